@@ -1,0 +1,71 @@
+#pragma once
+
+#include <Orbic/Utils/SharedPointer.h>
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+
+class QAbstractItemModel;
+
+namespace Orbic {
+namespace Configuration {
+class Config;
+}
+namespace Contacts {
+class Contacts;
+}
+namespace Sessions {
+class SessionManagerBase;
+}
+
+namespace ApiProvider {
+class ConnectorsModel;
+
+// The interface through which other programs (connectors) use the client.
+class Controller : public QObject
+{
+    Q_OBJECT
+
+public:
+    enum ModelKind {
+        AllConnectors = 0,
+        PendingConnectors = 1 // connectors waiting for the user's consent
+    };
+
+    explicit Controller(QObject* parent);
+    ~Controller() override;
+
+    void InitializeController();
+    // Connects the controller to a signed-in session; false without a session.
+    bool Initialize(Orbic::Utils::SharedPointer<Orbic::Contacts::Contacts> contacts,
+                    Orbic::Sessions::SessionManagerBase* session, Orbic::Configuration::Config* configuration);
+    void Uninitialize();
+    bool isInitialized() const { return m_initialized; }
+    void languageChanged();
+    void clearLogs();
+
+    // The connectors of a kind (ModelKind); null for other kinds. Rows give the connector object in role 349.
+    QAbstractItemModel* getModel(int kind);
+
+public slots:
+    void preferencesChanged();
+
+signals:
+    void showClientWindowCommand();
+    void communicationAttempt( );
+    void callVoicemail();
+    void createWebCollabSession(const QStringList&);
+    void setPresence(int, bool);
+    void setFreeText(QString);
+
+private:
+    ConnectorsModel* m_allConnectors = nullptr;
+    ConnectorsModel* m_pendingConnectors = nullptr;
+    QPointer<Orbic::Sessions::SessionManagerBase> m_session;
+    bool m_initialized = false;
+};
+
+} // namespace ApiProvider
+} // namespace Orbic

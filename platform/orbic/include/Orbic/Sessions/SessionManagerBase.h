@@ -1,0 +1,170 @@
+#pragma once
+
+#include <Orbic/Sessions/SubSession.h>
+#include <Orbic/Utils/SharedPointer.h>
+#include <Orbic/Vexa/VexaErrorInfo.h>
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QVariant>
+
+class QXmppClient;
+
+namespace Orbic {
+class Client;
+namespace Configuration {
+class Config;
+}
+namespace Contacts {
+class Contacts;
+}
+namespace Services {
+class ShortcutDialController;
+}
+namespace Utils {
+namespace Credentials {
+class CredentialsManager;
+}
+} // namespace Utils
+namespace VuDevo {
+class Controller;
+}
+namespace Testing {
+class Driver;
+}
+
+namespace Sessions {
+class SessionModel;
+
+// The session of a signed-in user. The core owns it: it is valid from sessionOpened to sessionClosed of the
+// client and is deleted (deleteLater) after sessionClosed. Getters of parts the session does not have return null.
+class SessionManagerBase : public QObject, public Orbic::Utils::DestructionObserver
+{
+    Q_OBJECT
+
+public:
+    enum State {
+        Idle = 0,
+        DetectingProxy = 1,
+        ProxyDetected = 2,
+        Connecting = 3,
+        Authenticating = 4,
+        FetchingConfiguration = 5,
+        ConfigurationReceived = 6,
+        StartingSip = 7,
+        StartingXmpp = 8,
+        StartingVexa = 9,
+        LoadingContacts = 10,
+        LoadingHistory = 11,
+        LoadingServices = 12,
+        Finalizing = 13,
+        SignedIn = 14,
+        SigningOut = 15
+    };
+    Q_ENUM(State)
+
+    enum Error {
+        NoError = 0,
+        NetworkError = 1,
+        AuthenticationError = 2,
+        ConnectionError = 3,
+        ProxyError = 4,
+        CertificateError = 5,
+        ConfigurationError = 6
+    };
+    Q_ENUM(Error)
+
+    explicit SessionManagerBase(QObject* parent = nullptr);
+    ~SessionManagerBase() override;
+
+    // The state as a number (14 = signed in, 15 = signing out).
+    int getState() const { return m_state; }
+    bool isConnected() const { return m_state == SignedIn; }
+    // The signed-in user's full address.
+    QString userName() const { return m_userName; }
+    // The per-user data folder (set when the session opens).
+    QString dataPath() const { return m_dataPath; }
+    bool isConferenceRoomMode() const { return m_conferenceRoomMode; }
+    // True from the moment the session starts to close (set before aboutToShutdown()).
+    bool isShuttingDown() const { return m_shuttingDown; }
+
+    Orbic::Configuration::Config* configuration() const { return m_configuration; }
+    QVariant value(int id) const;
+    Orbic::Utils::Credentials::CredentialsManager* credentialsManager() const;
+    Orbic::Utils::SharedPointer<Orbic::Contacts::Contacts> contactsManager() const;
+    Orbic::VuDevo::Controller* vudevoController() const { return m_vudevoController; }
+
+    // Opens the communications database (the files are made when missing); false when it cannot be created.
+    bool initCommsDb(const QString& encryptedPath, const QString& plainPath, const QString& key);
+    // Forgets a manually configured Vu Devo room when rooms use RVZ (configuration id 83).
+    void clearManualVuDevoConfigIfRvz();
+
+    // 1 = a normal client session, 2 = a conference-room device.
+    virtual int sessionKind() const;
+    // Whether the system-wide dial shortcut is offered.
+    virtual bool dialShortcutsEnabled() const;
+    void setShortcutDialController(Orbic::Services::ShortcutDialController* controller);
+    Orbic::Services::ShortcutDialController* shortcutDialController() const;
+
+    Orbic::Sessions::SubSession* sipSession() const { return m_sip; }
+    Orbic::Sessions::SubSession* xmppSession() const { return m_xmpp; }
+    Orbic::Sessions::SubSession* vexaSession() const { return m_vexa; }
+    // The sub-session of a type (0 SIP, 1 XMPP, 2 Vexa); null for other types.
+    Orbic::Sessions::SubSession* subSession(int type) const;
+    Orbic::Sessions::SessionModel* sessionModel() const { return m_sessionModel; }
+    // Not connected to an XMPP library in this build.
+    QXmppClient* xmppClient() const { return nullptr; }
+
+public slots:
+    // The user's operating-system session ends: mark the session as shutting down and tell its parts.
+    void handleAboutToShutdown();
+    // Asks the server to change the account password; passwordChangeResult answers later, once.
+    void sendCredentials(const QString& current, const QString& newPassword);
+
+signals:
+    void forceLogout();
+    void vexaAuthorizationFailed();
+    void callStarting( int, bool );
+    void preferencesChanged();
+    void reconnectingFinished();
+    void aboutToShutdown();
+    void subSessionStateChanged(Orbic::Sessions::SessionManagerBase* session, const Orbic::Sessions::SubSession* subSession,
+                                Orbic::Sessions::SubSession::State state);
+    void reconnectionStateChanged(Orbic::Sessions::SessionManagerBase* session, bool reconnecting);
+    void passwordChangeResult(bool success, const Orbic::Vexa::VexaErrorInfo& errorInfo);
+
+private:
+    friend class Orbic::Client;
+    friend class Orbic::Testing::Driver;
+
+    void setState(State state);
+    void setUserName(const QString& userName) { m_userName = userName; }
+    void setDataPath(const QString& path) { m_dataPath = path; }
+    void setCredentialsManager(Orbic::Utils::Credentials::CredentialsManager* manager);
+    void setConferenceRoomMode(bool conferenceRoomMode) { m_conferenceRoomMode = conferenceRoomMode; }
+    void markShuttingDown();
+    void startSubSessions();
+    void stopSubSessions();
+    void onSubSessionStateChanged(const Orbic::Sessions::SubSession* subSession, int state);
+    void onSubSessionReconnectionChanged();
+
+    State m_state = Idle;
+    QString m_userName;
+    QString m_dataPath;
+    bool m_conferenceRoomMode = false;
+    bool m_shuttingDown = false;
+    bool m_reconnecting = false;
+    Orbic::Configuration::Config* m_configuration = nullptr;
+    Orbic::Contacts::Contacts* m_contacts = nullptr;
+    Orbic::VuDevo::Controller* m_vudevoController = nullptr;
+    Orbic::Sessions::SessionModel* m_sessionModel = nullptr;
+    Orbic::Sessions::SubSession* m_sip = nullptr;
+    Orbic::Sessions::SubSession* m_xmpp = nullptr;
+    Orbic::Sessions::SubSession* m_vexa = nullptr;
+    QPointer<Orbic::Utils::Credentials::CredentialsManager> m_credentialsManager;
+    QPointer<Orbic::Services::ShortcutDialController> m_shortcutDialController;
+};
+
+} // namespace Sessions
+} // namespace Orbic

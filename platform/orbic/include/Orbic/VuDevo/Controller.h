@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+namespace Orbic {
+namespace Sessions {
+class SessionManagerBase;
+}
+namespace Testing {
+class Driver;
+}
+
+namespace VuDevo {
+
+// The user's own Vu Devo conference room; ready once the session's chat (XMPP) connection is up.
+class Controller : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit Controller(QObject* parent = nullptr);
+    ~Controller() override;
+
+    bool isReady() const { return m_ready; }
+
+public slots:
+    void preferencesChanged();
+    // Opens the Vu Devo room for an address (a chat room or a contact).
+    void startVuDevo(QString address);
+    // Whether a chat address is the chat of a Vu Devo room.
+    bool isVuDevoChat(QString address) const;
+
+signals:
+    // The controller became ready.
+    void vuDevoReady();
+
+private:
+    friend class Orbic::Sessions::SessionManagerBase;
+    friend class Orbic::Testing::Driver;
+    void setReady(bool ready);
+
+    bool m_ready = false;
+};
+
+} // namespace VuDevo
+} // namespace Orbic

@@ -1,0 +1,50 @@
+#include "metatypes.h"
+
+#include <Orbic/ApiProvider/Controller.h>
+#include <Orbic/Client.h>
+#include <Orbic/Contacts/Contacts.h>
+#include <Orbic/Settings.h>
+#include <Orbic/Sessions/SessionManagerBase.h>
+#include <Orbic/Sessions/SessionModel.h>
+#include <Orbic/Sessions/SubSession.h>
+#include <Orbic/Testing/Driver.h>
+#include <Orbic/Utils/Credentials.h>
+#include <Orbic/Vexa/VexaErrorInfo.h>
+#include <Orbic/VuDevo/Controller.h>
+
+#include <QMetaType>
+
+namespace Orbic {
+namespace Detail {
+
+void registerMetaTypes()
+{
+    static const bool registered = []() {
+        qRegisterMetaType<Orbic::Sessions::SessionManagerBase::State>("Orbic::Sessions::SessionManagerBase::State");
+        qRegisterMetaType<Orbic::Sessions::SessionManagerBase::Error>("Orbic::Sessions::SessionManagerBase::Error");
+        qRegisterMetaType<Orbic::Sessions::SessionManagerBase*>("Orbic::Sessions::SessionManagerBase*");
+        qRegisterMetaType<Orbic::Sessions::SubSession::State>("Orbic::Sessions::SubSession::State");
+        qRegisterMetaType<Orbic::Sessions::SubSession::Type>("Orbic::Sessions::SubSession::Type");
+        qRegisterMetaType<Orbic::Sessions::SubSession*>("Orbic::Sessions::SubSession*");
+        qRegisterMetaType<const Orbic::Sessions::SubSession*>("const Orbic::Sessions::SubSession*");
+        qRegisterMetaType<Orbic::Sessions::SessionModel*>("Orbic::Sessions::SessionModel*");
+        qRegisterMetaType<Orbic::Settings::SettingsType>("Orbic::Settings::SettingsType");
+        qRegisterMetaType<Orbic::Utils::Credentials::CredentialsData>("Orbic::Utils::Credentials::CredentialsData");
+        qRegisterMetaType<Orbic::Utils::Credentials::UserCredentials>("Orbic::Utils::Credentials::UserCredentials");
+        qRegisterMetaType<Orbic::Vexa::VexaErrorInfo>("Orbic::Vexa::VexaErrorInfo");
+        qRegisterMetaType<Orbic::Contacts::Contacts*>("Orbic::Contacts::Contacts*");
+        qRegisterMetaType<Orbic::VuDevo::Controller*>("Orbic::VuDevo::Controller*");
+        qRegisterMetaType<Orbic::Testing::Call>("Orbic::Testing::Call");
+        return true;
+    }();
+    Q_UNUSED(registered)
+}
+
+} // namespace Detail
+} // namespace Orbic
+
+static void registerOrbicMetaTypesAtLoad()
+{
+    Orbic::Detail::registerMetaTypes();
+}
+Q_CONSTRUCTOR_FUNCTION(registerOrbicMetaTypesAtLoad)

@@ -1,0 +1,117 @@
+#include <Orbic/Services/ShortcutDialController.h>
+#include <Orbic/Utils/CrashHandling/CrashReporter.h>
+#include <Orbic/VuDevo/Controller.h>
+
+#include "simulator.h"
+
+#include <Lattix/Core/Logging.h>
+
+namespace Orbic {
+
+namespace Services {
+
+ShortcutDialController::ShortcutDialController(QObject* parent)
+    : QObject(parent)
+{
+}
+
+ShortcutDialController::~ShortcutDialController() = default;
+
+void ShortcutDialController::init(bool enabled)
+{
+    Detail::Simulator::instance().record(QStringLiteral("Orbic::Services::ShortcutDialController::init"), {enabled});
+    m_initialized = true;
+    m_enabled = enabled;
+    LATTIX_LOG(1, "AppLogger") << "Dial shortcut " << (enabled ? "enabled" : "disabled")
+                               << " (no system-wide hotkey on this platform)";
+}
+
+} // namespace Services
+
+namespace Utils {
+namespace CrashHandling {
+
+CrashReporter::CrashReporter(QObject* parent)
+    : QObject(parent)
+{
+}
+
+CrashReporter::~CrashReporter() = default;
+
+void CrashReporter::setCrashReporterExe(const QString& path)
+{
+    Detail::Simulator::instance().record(
+        QStringLiteral("Orbic::Utils::CrashHandling::CrashReporter::setCrashReporterExe"), {path});
+    m_exe = path;
+}
+
+void CrashReporter::setRestartOptions(const QString& program, const QStringList& arguments)
+{
+    Detail::Simulator::instance().record(
+        QStringLiteral("Orbic::Utils::CrashHandling::CrashReporter::setRestartOptions"), {program, arguments});
+    m_restartProgram = program;
+    m_restartArguments = arguments;
+}
+
+void CrashReporter::setBuildVersion(const QString& version)
+{
+    Detail::Simulator::instance().record(
+        QStringLiteral("Orbic::Utils::CrashHandling::CrashReporter::setBuildVersion"), {version});
+    m_buildVersion = version;
+}
+
+bool CrashReporter::installExceptionHandler(const QString& servicePath, const QString& extra)
+{
+    Detail::Simulator::instance().record(
+        QStringLiteral("Orbic::Utils::CrashHandling::CrashReporter::installExceptionHandler"), {servicePath, extra});
+    LATTIX_LOG(2, "AppLogger") << "No crash service on this platform; " << servicePath << " is not started";
+    m_enabled = false;
+    return false;
+}
+
+} // namespace CrashHandling
+} // namespace Utils
+
+namespace VuDevo {
+
+Controller::Controller(QObject* parent)
+    : QObject(parent)
+{
+}
+
+Controller::~Controller() = default;
+
+void Controller::preferencesChanged()
+{
+    Detail::Simulator::instance().record(QStringLiteral("Orbic::VuDevo::Controller::preferencesChanged"));
+}
+
+void Controller::startVuDevo(QString address)
+{
+    Detail::Simulator::instance().record(QStringLiteral("Orbic::VuDevo::Controller::startVuDevo"), {address});
+    LATTIX_LOG(2, "AppLogger") << "Vu Devo requested for " << address << (m_ready ? "" : " (not ready yet)");
+}
+
+bool Controller::isVuDevoChat(QString address) const
+{
+    if (address.isEmpty())
+        return false;
+    const QStringList chats = Detail::Simulator::instance().dataTexts(QStringLiteral("vuDevoChats"));
+    for (const QString& chat : chats) {
+        if (chat.compare(address, Qt::CaseInsensitive) == 0)
+            return true;
+    }
+    return false;
+}
+
+void Controller::setReady(bool ready)
+{
+    if (m_ready == ready)
+        return;
+    m_ready = ready;
+    if (ready)
+        emit vuDevoReady();
+}
+
+} // namespace VuDevo
+} // namespace Orbic

@@ -1,0 +1,350 @@
+#include <harness/test_case.h>
+
+#include "application.h"
+#include "libqml/components/login_window.h"
+#include "preferences_watcher.h"
+#include "Providers/menu_action_provider.h"
+#include "Utils/dorn_url_handler.h"
+#include "Utils/shared_qml_engine.h"
+
+#include <Lattix/Core/Logging.h>
+#include <Orbic/Client.h>
+#include <Orbic/Settings.h>
+#include <Orbic/Testing/Driver.h>
+#include <Orbic/Utils/Path.h>
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QQmlEngine>
+#include <QStandardPaths>
+
+// The one application object of a test process, constructed by main() below with a command line that
+// carries invitation links, before any test function runs.
+class TestApplication : public Harness::TestCase
+{
+    Q_OBJECT
+
+    Application* app() const { return Application::instance(); }
+
+    QString handlerText() const { return app()->urlHandler() ? app()->urlHandler()->argument() : QString(); }
+
+    void setLoggingSetting(const QString& key, const QVariant& value)
+    {
+        Orbic::Settings(Orbic::Settings::ApplicationSettings).setValue(key, value);
+    }
+
+public:
+    static QString s_dataPath;
+
+private slots:
+    // Suites here share one application, so the per-test data folder is not used: the application's own is.
+    void init() { log().clear(); }
+    void cleanup() { Harness::TestCase::cleanup(); }
+
+    void commandLineLinksWithExactCaseOnly()
+    {
+        // main() passed "--dorn:first", "--dorn:  abc  " and "--DORN:xyz": the last exact-case one stays, trimmed.
+        QCOMPARE(handlerText(), QStringLiteral("abc"));
+    }
+
+    void constructorPreparesDataAndLog()
+    {
+        QCOMPARE(QCoreApplication::organizationName(), QStringLiteral("Ostrel"));
+        QCOMPARE(QCoreApplication::applicationName(), QStringLiteral("Halvor Parlance"));
+        QCOMPARE(QCoreApplication::applicationVersion(), QStringLiteral("21.5.0.982"));
+        QCOMPARE(Orbic::Utils::Path::writableDataPath(), s_dataPath);
+        QVERIFY(QFileInfo(s_dataPath + QStringLiteral("/application_setting.ini")).isWritable());
+        QVERIFY(QDir(s_dataPath + QStringLiteral("/logs/rivedo")).exists());
+        QVERIFY(QFile::exists(s_dataPath + QStringLiteral("/lattix_log.conf")));
+        QCOMPARE(QDir::currentPath(), s_dataPath);
+        QVERIFY(Utils::SharedQmlEngineHelper::engine());
+        QVERIFY(Utils::SharedQmlEngineHelper::engine()->importPathList().contains(QStringLiteral("qrc:/modules")));
+        QVERIFY(QMetaType::type("Orbic::Sessions::SessionModel*") != QMetaType::UnknownType);
+        // Before initialize there is no client.
+        QVERIFY(!app()->getConfig());
+        QVERIFY(app()->getMenuActionProvider());
+        QVERIFY(!app()->isWindowAlwaysOnTop());
+    }
+
+    void messages_data()
+    {
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("handler");
+        QTest::newRow("empty") << "" << "unchanged";
+        QTest::newRow("activate") << "activate!" << "unchanged";
+        QTest::newRow("activate in capitals with a link") << "ACTIVATE! --dorn:QUJD" << "unchanged";
+        QTest::newRow("link then argument") << "--dorn:QUJD --other" << "QUJD";
+        QTest::newRow("arguments around") << "--first --dorn:QUJD --last x" << "QUJD";
+        QTest::newRow("prefix in capitals") << "--DORN:QUJD" << "QUJD";
+        QTest::newRow("two links, last stays") << "--dorn:AAAA --dorn:BBBB" << "BBBB";
+        QTest::newRow("overlapping dashes") << "---dorn:CCCC" << "CCCC";
+        QTest::newRow("no link") << "--other --args" << "unchanged";
+        QTest::newRow("link without dashes") << "dorn:QUJD" << "unchanged";
+    }
+
+    void messages()
+    {
+        QFETCH(QString, message);
+        QFETCH(QString, handler);
+        app()->setUrlHandler(QStringLiteral("unchanged"));
+        QVERIFY(QMetaObject::invokeMethod(app(), "onMessageReceived", Q_ARG(QString, message)));
+        QCOMPARE(handlerText(), handler);
+    }
+
+    void linkClickedWithoutSessionIsDropped()
+    {
+        app()->setUrlHandler(QStringLiteral("unchanged"));
+        QVERIFY(QMetaObject::invokeMethod(app(), "cbDornLinkClicked", Q_ARG(QString, QStringLiteral("Zm9v"))));
+        QCOMPARE(handlerText(), QStringLiteral("unchanged"));
+    }
+
+    void activationEmitsUpdateWindowsOnce()
+    {
+        QSignalSpy spy(app(), &Application::updateWindows);
+        QApplicationStateChangeEvent active(Qt::ApplicationActive);
+        QApplicationStateChangeEvent inactive(Qt::ApplicationInactive);
+        QCoreApplication::sendEvent(app(), &inactive);
+        QCOMPARE(spy.count(), 0);
+        QCoreApplication::sendEvent(app(), &active);
+        QCOMPARE(spy.count(), 1);
+    }
+
+    void languageChangeRetranslatesAndOrdersFurigana()
+    {
+        QAction* signOut = app()->getMenuActionProvider()->getAction(Providers::SignOut);
+        signOut->setText(QString());
+        Orbic::Testing::Driver::clearCalls();
+
+        QEvent first(QEvent::LanguageChange);
+        QCoreApplication::sendEvent(app(), &first);
+        QCOMPARE(signOut->text(), QStringLiteral("&Sign Out"));
+        QEvent second(QEvent::LanguageChange);
+        QCoreApplication::sendEvent(app(), &second);
+
+        const QStringList names = Orbic::Testing::Driver::callNames();
+        const int initialized = names.indexOf(QStringLiteral("Orbic::Contacts::IContact::initializeFuriganaSelected"));
+        const int updated = names.indexOf(QStringLiteral("Orbic::Contacts::IContact::updateFuriganaSelected"));
+        QVERIFY2(initialized >= 0 && updated > initialized, qPrintable(names.join(QLatin1Char(','))));
+        QCOMPARE(Orbic::Testing::Driver::calls(QStringLiteral("Orbic::Contacts::IContact::initializeFuriganaSelected"))
+                     .first().args.value(0).toString(),
+                 QStringLiteral("en"));
+    }
+
+    void basicLogging_data()
+    {
+        QTest::addColumn<bool>("setting");
+        QTest::addColumn<bool>("enable");
+        QTest::addColumn<bool>("running");
+        QTest::newRow("on, enable") << true << true << true;
+        QTest::newRow("on, disable") << true << false << false;
+        QTest::newRow("off, enable") << false << true << false;
+        QTest::newRow("off, disable") << false << false << false;
+    }
+
+    void basicLogging()
+    {
+        QFETCH(bool, setting);
+        QFETCH(bool, enable);
+        QFETCH(bool, running);
+        setLoggingSetting(QStringLiteral("settings/loggingenabled"), setting);
+        QSignalSpy spy(app(), &Application::basicLoggingEnabled);
+        app()->enableBasicLogging(enable);
+        QCOMPARE(Lattix::Core::Logging::isRunning(), running);
+        QCOMPARE(spy.count(), 1);
+        QCOMPARE(spy.first().first().toBool(), enable);
+
+        // Qt's own messages reach the log only while logging runs.
+        const QtMessageHandler current = qInstallMessageHandler(nullptr);
+        qInstallMessageHandler(current);
+        QCOMPARE(current == &Application::qtMessageHandler, running);
+
+        setLoggingSetting(QStringLiteral("settings/loggingenabled"), true);
+        app()->enableBasicLogging(true);
+    }
+
+    void qtMessageLevels_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<int>("level");
+        QTest::newRow("debug") << int(QtDebugMsg) << 1;
+        QTest::newRow("warning") << int(QtWarningMsg) << 3;
+        QTest::newRow("critical") << int(QtCriticalMsg) << 4;
+        QTest::newRow("info") << int(QtInfoMsg) << 2;
+    }
+
+    void qtMessageLevels()
+    {
+        QFETCH(int, type);
+        QFETCH(int, level);
+        QMessageLogContext context("scene.cpp", 42, "void Scene::render()", "default");
+        Application::qtMessageHandler(QtMsgType(type), context, QStringLiteral("a Qt message"));
+        const auto records = log().matching(QStringLiteral("a Qt message"));
+        QCOMPARE(records.size(), 1);
+        QCOMPARE(records.first().level, level);
+        QCOMPARE(records.first().logger, QStringLiteral("QtLogger"));
+        QCOMPARE(records.first().file, QStringLiteral("scene.cpp"));
+        QCOMPARE(records.first().line, 42);
+        QCOMPARE(records.first().function, QStringLiteral("void Scene::render()"));
+
+        Application::qtMessageHandlerSilent(QtMsgType(type), context, QStringLiteral("a silent message"));
+        QVERIFY(!log().contains(QStringLiteral("a silent message")));
+    }
+
+    void fatalMessagesAbortInBothStates_data()
+    {
+        QTest::addColumn<QString>("mode");
+        QTest::newRow("logging") << "--fatal-child";
+        QTest::newRow("silent") << "--fatal-child-silent";
+    }
+
+    void fatalMessagesAbortInBothStates()
+    {
+        QFETCH(QString, mode);
+        QProcess child;
+        child.start(QCoreApplication::applicationFilePath(), {mode});
+        QVERIFY(child.waitForFinished(20000));
+        QCOMPARE(child.exitStatus(), QProcess::CrashExit);
+    }
+
+    void deleteLogFiles_data()
+    {
+        QTest::addColumn<bool>("logging");
+        QTest::addColumn<bool>("xmppLogging");
+        QTest::addColumn<bool>("currentFileCleared");
+        QTest::newRow("logging on") << true << false << true;
+        QTest::newRow("off, xmpp on") << false << true << true;
+        QTest::newRow("both off") << false << false << false;
+    }
+
+    void deleteLogFiles()
+    {
+        QFETCH(bool, logging);
+        QFETCH(bool, xmppLogging);
+        QFETCH(bool, currentFileCleared);
+        setLoggingSetting(QStringLiteral("settings/loggingenabled"), logging);
+        setLoggingSetting(QStringLiteral("settings/xmpploggingenabled"), xmppLogging);
+        app()->enableBasicLogging(true);
+        const QString file = s_dataPath + QStringLiteral("/logs/rivedo/halvor-parlance.log");
+        {
+            QFile f(file);
+            QVERIFY(f.open(QIODevice::Append));
+            f.write("an old line\n");
+        }
+        QFile::remove(file + QStringLiteral(".1"));
+        QFile(file + QStringLiteral(".1")).open(QIODevice::WriteOnly);
+
+        QSignalSpy spy(app(), &Application::clearLogs);
+        app()->deleteLogFiles();
+
+        QCOMPARE(spy.count(), 1);
+        QVERIFY(!QFile::exists(file + QStringLiteral(".1")));
+        QFile f(file);
+        const QByteArray content = f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+        QCOMPARE(!content.contains("an old line"), currentFileCleared);
+        QVERIFY(log().contains(QStringLiteral("Log files removed. Starting over!!!"), 2));
+
+        setLoggingSetting(QStringLiteral("settings/loggingenabled"), true);
+        setLoggingSetting(QStringLiteral("settings/xmpploggingenabled"), false);
+        app()->enableBasicLogging(true);
+    }
+
+    void deleteLogFilesWithoutDataFolder()
+    {
+        const QByteArray saved = qgetenv("XDG_DATA_HOME");
+        qputenv("XDG_DATA_HOME", "/nonexistent/parlance-test");
+        QSignalSpy spy(app(), &Application::clearLogs);
+        app()->deleteLogFiles();
+        qputenv("XDG_DATA_HOME", saved);
+        QCOMPARE(spy.count(), 1);
+        QVERIFY(log().contains(QStringLiteral("Failed to locate directory /nonexistent/parlance-test"), 4));
+        QDir::setCurrent(s_dataPath);
+    }
+
+    void userSettingsFolder()
+    {
+        QDir dir;
+        app()->ensureUserSettingsDirExists(dir, QStringLiteral("demo@halvor.example"));
+        QCOMPARE(dir.path(), s_dataPath + QStringLiteral("/demo@halvor.example"));
+        Orbic::Settings user(Orbic::Settings::UserSettings);
+        QCOMPARE(QFileInfo(user.fileName()).absolutePath(), s_dataPath + QStringLiteral("/demo@halvor.example"));
+    }
+
+    // From here on the application is initialised.
+    void initializeShowsTheLoginWindow()
+    {
+        QVERIFY(app()->initialize());
+        QVERIFY(app()->client());
+        QVERIFY(app()->getConfig());
+        QVERIFY(app()->preferencesWatcher());
+        QVERIFY(!QGuiApplication::quitOnLastWindowClosed());
+        QML::LoginWindow* login = app()->loginWindow();
+        QVERIFY(login);
+        QVERIFY(QTest::qWaitForWindowExposed(login));
+        QVERIFY(login->rootObject());
+        QVERIFY(login->showPreferencesLink());
+        QVERIFY(log().contains(QStringLiteral("Current system supports the following ciphers: \n"), 2));
+        QVERIFY(log().contains(QStringLiteral("Application initialization is complete. User agent is: "), 2));
+        const auto init = Orbic::Testing::Driver::calls(QStringLiteral("Orbic::Client::Initialize"));
+        QCOMPARE(init.size(), 1);
+        QCOMPARE(init.first().args.value(0).toString(), s_dataPath + QStringLiteral("/credentials_encrypted.db"));
+        QCOMPARE(init.first().args.value(1).toString(), s_dataPath + QStringLiteral("/credentials.dat"));
+    }
+
+    void activateRaisesTheVisibleLoginWindow()
+    {
+        QML::LoginWindow* login = app()->loginWindow();
+        QVERIFY(login);
+        login->showMinimized();
+        QTRY_VERIFY(login->windowState() & Qt::WindowMinimized || !login->isExposed());
+        QVERIFY(QMetaObject::invokeMethod(app(), "onMessageReceived", Q_ARG(QString, QStringLiteral("activate!"))));
+        QTRY_VERIFY(!(login->windowState() & Qt::WindowMinimized));
+        QVERIFY(login->isVisible());
+    }
+
+    void secondInstanceMessagesAreConnected()
+    {
+        app()->setUrlHandler(QStringLiteral("unchanged"));
+        emit app()->messageReceived(QStringLiteral("--dorn:RERE"));
+        QCOMPARE(handlerText(), QStringLiteral("RERE"));
+    }
+};
+
+QString TestApplication::s_dataPath;
+
+int main(int argc, char** argv)
+{
+    const QString mode = argc > 1 ? QString::fromLatin1(argv[1]) : QString();
+    if (mode.startsWith(QLatin1String("--fatal-child"))) {
+        qInstallMessageHandler(mode.endsWith(QLatin1String("silent")) ? &Application::qtMessageHandlerSilent
+                                                                      : &Application::qtMessageHandler);
+        qFatal("fatal for the test");
+        return 0;
+    }
+
+    QTemporaryDir home;
+    qputenv("XDG_DATA_HOME", QFile::encodeName(home.path() + QLatin1String("/data")));
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.path() + QLatin1String("/config")));
+    qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+    // A fresh user name keeps the single-instance server apart from any other running copy.
+    qputenv("USER", QByteArray("parlance-app-test-") + QByteArray::number(QCoreApplication::applicationPid()));
+    Orbic::Testing::Driver::setZeroDelays(true);
+
+    QByteArrayList arguments{argv[0], "--dorn:first", "--dorn:  abc  ", "--DORN:xyz"};
+    for (int i = 1; i < argc; ++i)
+        arguments.append(argv[i]);
+    std::vector<char*> args;
+    for (QByteArray& a : arguments)
+        args.push_back(a.data());
+    int count = int(args.size());
+    Application app(count, args.data());
+    TestApplication::s_dataPath = Orbic::Utils::Path::writableDataPath();
+
+    TestApplication test;
+    // Only the test's own options go to QTest.
+    std::vector<char*> testArgs{argv, argv + argc};
+    return QTest::qExec(&test, int(testArgs.size()), testArgs.data());
+}
+
+#include "tst_application.moc"

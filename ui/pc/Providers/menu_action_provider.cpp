@@ -1,0 +1,129 @@
+#include "menu_action_provider.h"
+
+#include "Utils/logging.h"
+
+#include <QAction>
+#include <QCoreApplication>
+
+namespace Providers {
+
+MenuActionProvider* MenuActionProvider::create(QObject* parent)
+{
+    return new MenuActionProviderWin(parent);
+}
+
+MenuActionProvider::MenuActionProvider(QObject* parent)
+    : QObject(parent)
+{
+    for (int id = 0; id <= KLastActionId; ++id)
+        addAction(id, new QAction(this));
+}
+
+MenuActionProvider::~MenuActionProvider()
+{
+    const QList<int> ids = m_Actions.keys();
+    for (int id : ids)
+        removeAction(id);
+}
+
+void MenuActionProvider::addAction(int id, QAction* action)
+{
+    removeAction(id);
+    m_Actions.insert(id, action);
+}
+
+void MenuActionProvider::removeAction(int id)
+{
+    delete m_Actions.take(id);
+}
+
+QAction* MenuActionProvider::getAction(int id) const
+{
+    return m_Actions.value(id, nullptr);
+}
+
+QString MenuActionProvider::getActionText(int id) const
+{
+    switch (id) {
+    case About:
+        return tr("&About %1", "In File/ and application_name/ menus, %1 is the application name")
+            .arg(QCoreApplication::applicationName());
+    case Preferences:
+        return tr("&Preferences...", "In File/ and application_name/ menus");
+    case CallCenter:
+        return tr("Call Ce&nter", "In Window/ menu");
+    case IncomingCalls:
+        return tr("Incoming Calls", "In Calls/ menu");
+    case OutgoingCalls:
+        return tr("Outgoing Calls", "In Calls/ menu");
+    case OpenApplication:
+        return tr("Open Application");
+    case AddContact:
+        return tr("Add Contact");
+    case RetrieveParkedCallWithClient:
+    case RetrieveParkedCallWithPhone: {
+        QAction* withClient = getAction(RetrieveParkedCallWithClient);
+        QAction* withPhone = getAction(RetrieveParkedCallWithPhone);
+        const bool both = withClient && withPhone && withClient->isVisible() && withPhone->isVisible();
+        if (!both)
+            return tr("&Retrieve Parked Call", "In Calls/ menu");
+        if (id == RetrieveParkedCallWithClient)
+            return tr("With %1", "In ../Retrieve Parked Call/ menu, %1 is the application name")
+                .arg(QCoreApplication::applicationName());
+        return tr("With Phone", "In ../Retrieve Parked Call/ menu");
+    }
+    case PullCall:
+        return tr("&Pull Call", "In Calls/ menu");
+    case SortByFirstName:
+        return tr("Sort by First Name", "In Contacts/ menu");
+    case SortByLastName:
+        return tr("Sort by Last Name", "In Contacts/ menu");
+    case ShowOfflineContacts:
+        return tr("Show Offline Contacts", "In Contacts/ menu");
+    case ShowProfilePhotos:
+        return tr("Show Profile Photos", "In Contacts/ menu");
+    case ShowStatus:
+        return tr("Show Status", "In Contacts/ menu");
+    case SignOut:
+        return tr("&Sign Out");
+    case Exit:
+        return tr("Exit");
+    case Help:
+        return tr("&Help", "In Help/ menu");
+    case UpdateEmergencyAddress:
+        return tr("Update Emergency Address", "In File/ and application_name/ menus");
+    case AlwaysOnTop:
+        return tr("Always on Top");
+    case CopyGuestJoinLink:
+        return tr("Copy &Guest Join Link", "In ../Vu Devo Invitations/ menu");
+    case ResetGuestJoinLink:
+        return tr("&Reset Guest Join Link", "In ../Vu Devo Invitations/ menu");
+    case TestCall:
+        return tr("&Test Call", "In Calls/ menu");
+    default:
+        APP_LOG(4) << "no such action: " << id;
+        return QString();
+    }
+}
+
+void MenuActionProvider::updateActionTexts()
+{
+    for (auto it = m_Actions.cbegin(); it != m_Actions.cend(); ++it)
+        it.value()->setText(getActionText(it.key()));
+}
+
+void MenuActionProvider::setSignedIn(bool)
+{
+}
+
+void MenuActionProvider::retranslate()
+{
+    updateActionTexts();
+}
+
+MenuActionProviderWin::MenuActionProviderWin(QObject* parent)
+    : MenuActionProvider(parent)
+{
+}
+
+} // namespace Providers

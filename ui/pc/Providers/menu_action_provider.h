@@ -1,0 +1,77 @@
+#pragma once
+
+#include <QMap>
+#include <QObject>
+
+class QAction;
+class QMenu;
+
+namespace Providers {
+
+// The application's own commands, addressed everywhere by these ids.
+enum MenuActionId {
+    About = 0,
+    Preferences = 1,
+    CallCenter = 2,
+    IncomingCalls = 3,
+    OutgoingCalls = 4,
+    OpenApplication = 5,
+    AddContact = 6,
+    RetrieveParkedCallWithClient = 7,
+    RetrieveParkedCallWithPhone = 8,
+    PullCall = 9,
+    SortByFirstName = 10,
+    SortByLastName = 11,
+    ShowOfflineContacts = 12,
+    ShowProfilePhotos = 13,
+    ShowStatus = 14,
+    SignOut = 15,
+    Exit = 16,
+    Help = 17,
+    UpdateEmergencyAddress = 18,
+    AlwaysOnTop = 19,
+    CopyGuestJoinLink = 20,
+    ResetGuestJoinLink = 21,
+    TestCall = 22,
+};
+
+// Holds one QAction per application command and keeps their translated texts.
+class MenuActionProvider : public QObject
+{
+    Q_OBJECT
+
+public:
+    static const int KLastActionId = TestCall;
+
+    // The platform's provider, with the application as parent.
+    static MenuActionProvider* create(QObject* parent);
+
+    explicit MenuActionProvider(QObject* parent);
+    ~MenuActionProvider() override;
+
+    QAction* getAction(int id) const;
+    QString getActionText(int id) const;
+    void updateActionTexts();
+
+public slots:
+    virtual void setSignedIn(bool signedIn);
+    virtual void retranslate();
+
+protected:
+    void addAction(int id, QAction* action);
+    void removeAction(int id);
+
+private:
+    QMap<int, QAction*> m_Actions;
+};
+
+// The provider of the desktop build.
+class MenuActionProviderWin : public MenuActionProvider
+{
+    Q_OBJECT
+
+public:
+    explicit MenuActionProviderWin(QObject* parent);
+};
+
+} // namespace Providers

@@ -1,0 +1,10 @@
+#include "image_provider_helper.h"
+
+namespace Utils {
+
+ImageProviderHelper::ImageProviderHelper(QObject* parent)
+    : QObject(parent)
+{
+}
+
+} // namespace Utils

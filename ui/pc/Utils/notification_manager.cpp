@@ -1,0 +1,10 @@
+#include "notification_manager.h"
+
+NotificationManager::NotificationManager()
+    : QObject(nullptr)
+{
+}
+
+void NotificationManager::removeNotifications()
+{
+}

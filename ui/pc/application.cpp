@@ -1,0 +1,326 @@
+#include "application.h"
+
+#include "libqml/components/login_window.h"
+#include "libqml/window/qml_window.h"
+#include "preferences_watcher.h"
+#include "Providers/menu_action_provider.h"
+#include "Utils/dorn_url_handler.h"
+#include "Utils/image_provider_helper.h"
+#include "Utils/logging.h"
+#include "Utils/notification_manager.h"
+#include "Utils/Settings/settings_model.h"
+#include "Utils/shared_qml_engine.h"
+#include "Utils/windowmanager.h"
+
+#include <Orbic/ApiProvider/Controller.h>
+#include <Orbic/Client.h>
+#include <Orbic/Configuration/Config.h>
+#include <Orbic/Contacts/Contacts.h>
+#include <Orbic/Contacts/IContact.h>
+#include <Orbic/Services/ShortcutDialController.h>
+#include <Orbic/Sessions/SessionManagerBase.h>
+#include <Orbic/Sessions/SessionModel.h>
+#include <Orbic/Settings.h>
+#include <Orbic/Utils/Path.h>
+#include <Orbic/Utils/SystemInfo.h>
+#include <Orbic/VuDevo/Controller.h>
+
+#include <QAction>
+#include <QEvent>
+#include <QGuiApplication>
+#include <QIcon>
+#include <QSessionManager>
+
+const char* const Application::KInstanceId = "DORN";
+const char* const Application::KApplicationVersion = "21.5.0.982";
+
+namespace {
+
+const QString KInvitationPrefix = QStringLiteral("--dorn:");
+const QString KActivationMessage = QStringLiteral("activate!");
+
+// The 56-byte key of the credentials cipher.
+const unsigned char KCipherKey[56] = {
+    0x4e, 0x91, 0x2c, 0x7a, 0xd3, 0x18, 0x65, 0xbf, 0x09, 0xe4, 0x5d, 0x32, 0xa8, 0x7f, 0x16, 0xc1,
+    0x83, 0x2e, 0xf5, 0x4a, 0x97, 0x6c, 0x1b, 0xd0, 0x38, 0xa5, 0x72, 0xee, 0x05, 0x59, 0xc6, 0x8d,
+    0x24, 0xfb, 0x6e, 0x13, 0xb7, 0x40, 0x9a, 0x5f, 0xe2, 0x0d, 0x76, 0xc9, 0x31, 0x8b, 0x54, 0x1f,
+    0xaa, 0x67, 0x3c, 0xd8, 0x02, 0x9e, 0x45, 0xf1,
+};
+
+} // namespace
+
+Application::Application(int& argc, char** argv)
+    : QtSingleApplication(QString::fromLatin1(KInstanceId), argc, argv)
+    , m_windowManager(new Utils::WindowManager)
+{
+    m_imageProviderHelper = new Utils::ImageProviderHelper(this);
+
+    m_shortcutDialController = new Orbic::Services::ShortcutDialController(this);
+    CONNECT4(m_shortcutDialController, SIGNAL(callToAddress(QString,bool&,bool)), this,
+             SLOT(onShortcutCallTriggered(QString,bool&,bool)));
+
+    setOrganizationName(QStringLiteral("Ostrel"));
+    setOrganizationDomain(QStringLiteral("halvor.example"));
+    setApplicationName(QStringLiteral("Halvor Parlance"));
+
+    createSettingsPaths();
+    new Utils::SharedQmlEngineHelper(this);
+    createMenuProviderAndActions();
+    initLogDirectory(Orbic::Utils::Path::writableDataPath());
+    applyLoggingSettings();
+
+    Orbic::Utils::SystemInfo::logSystemData();
+    APP_LOG(2) << "QT_LOGGING_RULES is set to: " << qgetenv("QT_LOGGING_RULES");
+
+    scanCommandLine(argc, argv);
+    setApplicationVersion(QString::fromLatin1(KApplicationVersion));
+    qRegisterMetaType<Orbic::Sessions::SessionModel*>("Orbic::Sessions::SessionModel*");
+
+    CONNECT5(this, SIGNAL(commitDataRequest(QSessionManager&)), this, SLOT(handleCommitData(QSessionManager&)),
+             Qt::DirectConnection);
+}
+
+Application::~Application()
+{
+    APP_LOG(1) << "Destroying the application; client exists: " << (m_client != nullptr);
+
+    for (auto it = m_translators.cbegin(); it != m_translators.cend(); ++it)
+        QCoreApplication::removeTranslator(it.value());
+
+    delete m_notificationManager;
+    m_notificationManager = nullptr;
+
+    delete m_loginWindow.data();
+    delete m_client;
+    m_client = nullptr;
+
+    delete m_urlHandler;
+    m_urlHandler = nullptr;
+}
+
+Application* Application::instance()
+{
+    return qobject_cast<Application*>(QCoreApplication::instance());
+}
+
+void Application::scanCommandLine(int argc, char** argv)
+{
+    for (int i = 0; i < argc; ++i) {
+        const QString argument = QString::fromLatin1(argv[i]);
+        // On the command line the prefix is matched with its exact case.
+        if (argument.startsWith(KInvitationPrefix, Qt::CaseSensitive))
+            setUrlHandler(argument.mid(KInvitationPrefix.size()).trimmed());
+    }
+}
+
+bool Application::initialize()
+{
+    setQuitOnLastWindowClosed(false);
+
+    m_cipher.Initialize(Lattix::Bytes::Copy(KCipherKey, int(sizeof(KCipherKey))), Lattix::Crypto::Blowfish::CBC);
+
+    log_SSL_TLS_SupportedCiphers();
+
+    if (!createClient())
+        return false;
+
+    m_preferencesWatcher = Preferences::Watcher::create(this);
+    setWindowIcon(QIcon(QStringLiteral(":/app_icon.ico")));
+
+    m_apiProviderController = new Orbic::ApiProvider::Controller(this);
+    m_apiProviderController->InitializeController();
+
+    using Providers::MenuActionId;
+    CONNECT5(m_menuActionProvider->getAction(Providers::SignOut), SIGNAL(triggered()), m_windowManager.get(),
+             SLOT(cbSigningOut()), Qt::QueuedConnection);
+    CONNECT5(m_menuActionProvider->getAction(Providers::Exit), SIGNAL(triggered()), m_windowManager.get(),
+             SLOT(cbSigningOut()), Qt::QueuedConnection);
+
+    CONNECT4(m_preferencesWatcher, SIGNAL(preferencesChanged()), m_apiProviderController, SLOT(preferencesChanged()));
+
+    m_settingsModel = new Utils::Settings::SettingsModel(m_apiProviderController, this);
+
+    m_loginWindow = createLoginWindow();
+    if (!m_loginWindow) {
+        APP_LOG(5) << "Unable to initialize login window!";
+        return false;
+    }
+
+    m_notificationManager = new NotificationManager();
+    CONNECT4(m_client, SIGNAL(sessionClosed(Orbic::Sessions::SessionManagerBase&)), m_notificationManager,
+             SLOT(removeNotifications()));
+    CONNECT4(m_menuActionProvider->getAction(Providers::SignOut), SIGNAL(triggered()), m_notificationManager,
+             SLOT(removeNotifications()));
+    CONNECT4(m_menuActionProvider->getAction(Providers::Exit), SIGNAL(triggered()), m_notificationManager,
+             SLOT(removeNotifications()));
+
+    showLoginWindow(true);
+
+    CONNECT4(this, SIGNAL(messageReceived(const QString&)), this, SLOT(onMessageReceived(const QString&)));
+
+    APP_LOG(2) << "Application initialization is complete. User agent is: " << Orbic::Utils::userAgent();
+    return true;
+}
+
+bool Application::createClient()
+{
+    m_client = new Orbic::Client(m_menuActionProvider->getAction(Providers::SignOut),
+                                 m_menuActionProvider->getAction(Providers::Exit),
+                                 QCoreApplication::applicationDirPath(), false);
+    const QString dataPath = Orbic::Utils::Path::writableDataPath();
+    if (!m_client->Initialize(dataPath + QLatin1String("/credentials_encrypted.db"),
+                              dataPath + QLatin1String("/credentials.dat"), &m_cipher)) {
+        APP_LOG(5) << "Initialization of the application failed!";
+        return false;
+    }
+
+    CONNECT4(this, SIGNAL(basicLoggingEnabled(bool)), m_client, SLOT(basicLoggingEnabled(bool)));
+    CONNECT4(this, SIGNAL(advancedLoggingEnabled(bool)), m_client, SLOT(advancedLoggingEnabled(bool)));
+    CONNECT4(this, SIGNAL(clearLogs()), m_client, SLOT(clearLogs()));
+    CONNECT4(m_client, SIGNAL(sessionClosed(Orbic::Sessions::SessionManagerBase&)), m_windowManager.get(),
+             SLOT(cbSessionClosed()));
+    CONNECT4(m_client, SIGNAL(quit()), this, SLOT(cbQuit()));
+    CONNECT4(m_client, SIGNAL(ensureUserSettingsDirExists(QDir&,QString)), this,
+             SLOT(ensureUserSettingsDirExists(QDir&,QString)));
+    return true;
+}
+
+QML::LoginWindow* Application::createLoginWindow()
+{
+    m_settingsModel->createPages(nullptr);
+    auto* window = new QML::LoginWindow(m_client->getCredentialsManager(), m_settingsModel, nullptr);
+    window->activate();
+
+    CONNECT4(m_menuActionProvider->getAction(Providers::OpenApplication), SIGNAL(triggered()), window,
+             SLOT(showAndActivate()));
+    CONNECT4(window, SIGNAL(signoutClicked()), m_menuActionProvider->getAction(Providers::SignOut), SLOT(trigger()));
+    CONNECT4(m_menuActionProvider->getAction(Providers::Exit), SIGNAL(triggered()), window, SLOT(cbActionQuit()));
+    CONNECT4(window, SIGNAL(windowClosed()), m_client, SLOT(maybeQuit()));
+    CONNECT4(m_menuActionProvider->getAction(Providers::SignOut), SIGNAL(triggered()), window, SLOT(cbActionSignout()));
+    CONNECT4(m_client, SIGNAL(sessionClosed( Orbic::Sessions::SessionManagerBase& )), window, SLOT(cbSessionClosed()));
+    CONNECT4(m_client,
+             SIGNAL(sessionError( Orbic::Sessions::SessionManagerBase*, Orbic::Sessions::SessionManagerBase::State, Orbic::Sessions::SessionManagerBase::Error )),
+             window, SLOT(cbSessionClosed()));
+    CONNECT4(m_client,
+             SIGNAL(sessionStateChange( Orbic::Sessions::SessionManagerBase*, Orbic::Sessions::SessionManagerBase::State )),
+             window, SLOT(sessionStateChange( Orbic::Sessions::SessionManagerBase*, Orbic::Sessions::SessionManagerBase::State )));
+    if (m_preferencesWatcher)
+        CONNECT4(m_preferencesWatcher, SIGNAL(preferencesChanged()), window, SLOT(preferencesChanged()));
+    if (m_apiProviderController)
+        CONNECT4(m_apiProviderController, SIGNAL(showClientWindowCommand()), window, SLOT(showAndActivate()));
+    return window;
+}
+
+void Application::showLoginWindow(bool autoSignIn)
+{
+    if (!m_loginWindow) {
+        APP_LOG(4) << "m_LoginWindow is null";
+        return;
+    }
+    m_loginWindow->setPreferencesAction(m_menuActionProvider->getAction(Providers::Preferences));
+    m_loginWindow->showLogin(autoSignIn);
+}
+
+void Application::createMenuProviderAndActions()
+{
+    m_menuActionProvider = static_cast<Providers::MenuActionProviderWin*>(Providers::MenuActionProvider::create(this));
+}
+
+Orbic::Configuration::Config* Application::getConfig() const
+{
+    return m_client ? m_client->getConfig() : nullptr;
+}
+
+Providers::MenuActionProvider* Application::getMenuActionProvider() const
+{
+    return m_menuActionProvider;
+}
+
+bool Application::isWindowAlwaysOnTop() const
+{
+    // Only a signed-in session's windows can be kept on top.
+    return false;
+}
+
+void Application::onMessageReceived(const QString& message)
+{
+    if (message.isEmpty())
+        return;
+    APP_LOG(2) << "Message from another instance: " << message;
+
+    if (message.toLower().startsWith(KActivationMessage)) {
+        if (m_loginWindow && m_loginWindow->isVisible())
+            m_loginWindow->showAndActivate();
+        return;
+    }
+
+    // Cut at every "--"; each search starts one character after the previous hit, so hits may overlap.
+    QList<int> starts;
+    for (int at = message.indexOf(QLatin1String("--")); at >= 0; at = message.indexOf(QLatin1String("--"), at + 1))
+        starts.append(at);
+    QStringList pieces;
+    pieces.append(message.left(starts.isEmpty() ? message.size() : starts.first()));
+    for (int i = 0; i < starts.size(); ++i) {
+        const int end = (i + 1 < starts.size()) ? starts.at(i + 1) : message.size();
+        pieces.append(message.mid(starts.at(i), end - starts.at(i)));
+    }
+
+    for (const QString& piece : qAsConst(pieces)) {
+        if (piece.toLower().startsWith(KInvitationPrefix))
+            setUrlHandler(piece.mid(KInvitationPrefix.size()).trimmed());
+    }
+}
+
+void Application::setUrlHandler(const QString& link)
+{
+    auto* handler = new Utils::DornUrlHandler(link);
+    delete m_urlHandler;
+    m_urlHandler = handler;
+    m_urlHandler->initialize(m_sessionManager);
+}
+
+void Application::cbDornLinkClicked(const QString& link)
+{
+    if (!m_sessionManager)
+        return;
+    Orbic::VuDevo::Controller* controller = m_sessionManager->vudevoController();
+    if (!controller || !controller->isReady())
+        return;
+    setUrlHandler(link);
+}
+
+void Application::cbQuit()
+{
+    QCoreApplication::quit();
+}
+
+void Application::onShortcutCallTriggered(QString, bool&, bool)
+{
+}
+
+bool Application::event(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange) {
+        if (m_menuActionProvider)
+            m_menuActionProvider->retranslate();
+        if (m_apiProviderController)
+            m_apiProviderController->languageChanged();
+        const QWindowList windows = QGuiApplication::topLevelWindows();
+        for (QWindow* window : windows) {
+            if (qobject_cast<QML::Window*>(window))
+                QCoreApplication::postEvent(window, new QEvent(QEvent::LanguageChange));
+        }
+        if (m_firstLanguageChange) {
+            Orbic::Contacts::IContact::initializeFuriganaSelected(QStringLiteral("en"));
+            m_firstLanguageChange = false;
+        } else if (m_sessionManager && !m_sessionManager->contactsManager().isNull()) {
+            m_sessionManager->contactsManager()->updateFuriganaSelected();
+        } else {
+            Orbic::Contacts::IContact::updateFuriganaSelected();
+        }
+    } else if (event->type() == QEvent::ApplicationStateChange) {
+        if (static_cast<QApplicationStateChangeEvent*>(event)->applicationState() == Qt::ApplicationActive)
+            emit updateWindows();
+    }
+    return QtSingleApplication::event(event);
+}

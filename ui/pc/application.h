@@ -1,0 +1,125 @@
+#pragma once
+
+#include "libqml/components/login_window.h"
+
+#include <qtsingleapplication.h>
+
+#include <Lattix/Crypto/Blowfish.h>
+
+#include <QDir>
+#include <QMap>
+#include <QPointer>
+#include <QString>
+#include <QTranslator>
+
+#include <memory>
+
+class QSessionManager;
+
+namespace Orbic {
+class Client;
+namespace ApiProvider { class Controller; }
+namespace Configuration { class Config; }
+namespace Services { class ShortcutDialController; }
+namespace Sessions { class SessionManagerBase; }
+} // namespace Orbic
+
+namespace Preferences { class Watcher; }
+namespace Providers { class MenuActionProvider; class MenuActionProviderWin; }
+namespace Utils {
+class DornUrlHandler;
+class ImageProviderHelper;
+class WindowManager;
+namespace Settings { class SettingsModel; }
+} // namespace Utils
+class NotificationManager;
+
+// The one application object: owner of everything that lives longer than a window.
+class Application : public QtSingleApplication
+{
+    Q_OBJECT
+
+public:
+    // The single-instance id shared by every start of the program for one user.
+    static const char* const KInstanceId;
+    static const char* const KApplicationVersion;
+
+    Application(int& argc, char** argv);
+    ~Application() override;
+
+    static Application* instance();
+
+    // Second start-up stage, first instance only: false when the program cannot run.
+    bool initialize();
+
+    Orbic::Configuration::Config* getConfig() const;
+    Providers::MenuActionProvider* getMenuActionProvider() const;
+    bool isWindowAlwaysOnTop() const;
+
+    // Replaces the invitation handler with one for the given link text and initialises it.
+    void setUrlHandler(const QString& link);
+    Utils::DornUrlHandler* urlHandler() const { return m_urlHandler; }
+
+    QML::LoginWindow* loginWindow() const { return m_loginWindow; }
+    Orbic::Client* client() const { return m_client; }
+    Preferences::Watcher* preferencesWatcher() const { return m_preferencesWatcher; }
+    Utils::WindowManager& windowManager() { return *m_windowManager; }
+
+    // Qt message handlers: the first writes Qt's messages to the log, the second drops them.
+    static void qtMessageHandler(QtMsgType type, const QMessageLogContext& context, const QString& message);
+    static void qtMessageHandlerSilent(QtMsgType type, const QMessageLogContext& context, const QString& message);
+
+signals:
+    void basicLoggingEnabled(bool enable);
+    void advancedLoggingEnabled(bool enable);
+    void clearLogs();
+    void updateWindows();
+    void aboutToShutdown();
+
+public slots:
+    void ensureUserSettingsDirExists(QDir& directory, const QString& folder);
+    void cbQuit();
+    void enableBasicLogging(bool enable);
+    void enableAdvancedLogging(bool enable);
+    void openLogFolder();
+    void deleteLogFiles();
+    void handleCommitData(QSessionManager& sessionManager);
+    // Dial-shortcut calls are the main window's business; the application ignores them.
+    void onShortcutCallTriggered(QString addr, bool& accepted, bool);
+
+protected slots:
+    void onMessageReceived(const QString& message);
+    void cbDornLinkClicked(const QString& link);
+
+protected:
+    bool event(QEvent* event) override;
+
+private:
+    void createSettingsPaths();
+    void createMenuProviderAndActions();
+    void initLogDirectory(const QString& dataPath);
+    void applyLoggingSettings();
+    void log_SSL_TLS_SupportedCiphers();
+    bool createClient();
+    QML::LoginWindow* createLoginWindow();
+    void showLoginWindow(bool autoSignIn);
+    void scanCommandLine(int argc, char** argv);
+
+    QDir m_userDataDir;
+    Lattix::Crypto::Blowfish m_cipher;
+    QPointer<Orbic::Sessions::SessionManagerBase> m_sessionManager;
+    QPointer<QML::LoginWindow> m_loginWindow;
+    Preferences::Watcher* m_preferencesWatcher = nullptr;
+    Orbic::Client* m_client = nullptr;
+    Utils::ImageProviderHelper* m_imageProviderHelper = nullptr;
+    QMap<int, QPointer<QTranslator>> m_translators;
+    NotificationManager* m_notificationManager = nullptr;
+    // A plain member in spirit; held by pointer so its header stays out of every includer.
+    std::unique_ptr<Utils::WindowManager> m_windowManager;
+    Utils::DornUrlHandler* m_urlHandler = nullptr;
+    Orbic::ApiProvider::Controller* m_apiProviderController = nullptr;
+    Providers::MenuActionProviderWin* m_menuActionProvider = nullptr;
+    Utils::Settings::SettingsModel* m_settingsModel = nullptr;
+    Orbic::Services::ShortcutDialController* m_shortcutDialController = nullptr;
+    bool m_firstLanguageChange = true;
+};

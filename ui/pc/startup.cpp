@@ -1,0 +1,86 @@
+#include "startup.h"
+
+#include "application.h"
+#include "Utils/logging.h"
+
+#include <Orbic/Utils/SystemInfo.h>
+
+#include <QLibrary>
+#include <QOpenGLContext>
+#include <QtWebEngine/qtwebengineglobal.h>
+
+Q_GUI_EXPORT void qt_gl_set_global_share_context(QOpenGLContext* context);
+Q_GUI_EXPORT QOpenGLContext* qt_gl_global_share_context();
+
+namespace Startup {
+
+namespace {
+const char* const KDefaultLoggingRules = "qt.scenegraph.info.debug=true";
+const int KHandOverTimeoutMs = 5000;
+} // namespace
+
+void disableDpiAwareness()
+{
+    QLibrary user32(QStringLiteral("user32.dll"));
+    using SetDpiAwareness = long (*)(int);
+    if (auto setAwareness = reinterpret_cast<SetDpiAwareness>(user32.resolve("SetProcessDpiAwarenessInternal")))
+        setAwareness(0);
+}
+
+void ensureLoggingRules()
+{
+    if (qEnvironmentVariableIsEmpty("QT_LOGGING_RULES"))
+        qputenv("QT_LOGGING_RULES", KDefaultLoggingRules);
+}
+
+QString secondInstanceMessage(const QStringList& arguments)
+{
+    if (arguments.size() < 2)
+        return QStringLiteral("activate!");
+    return arguments.mid(1).join(QLatin1Char(' '));
+}
+
+void ensureSharedOpenGLContext()
+{
+    if (qt_gl_global_share_context())
+        return;
+    // Never deleted: it lives as long as the process.
+    auto* context = new QOpenGLContext();
+    context->create();
+    qt_gl_set_global_share_context(context);
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts, true);
+}
+
+int run(int argc, char** argv)
+{
+    disableDpiAwareness();
+    ensureLoggingRules();
+    // Web views and every QML window share one OpenGL context; Qt wants the attribute before the
+    // application object exists, and then makes the shared context itself.
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts, true);
+
+    int exitCode = 0;
+    {
+        Application application(argc, argv);
+        if (application.isRunning()) {
+            // The application took Qt's own options out of argc and argv.
+            QStringList arguments;
+            for (int i = 0; i < argc; ++i)
+                arguments.append(QString::fromLocal8Bit(argv[i]));
+            application.sendMessage(secondInstanceMessage(arguments), KHandOverTimeoutMs);
+            return 0;
+        }
+
+        Orbic::Utils::GPUSettings::initialize();
+        ensureSharedOpenGLContext();
+        QtWebEngine::initialize();
+
+        if (application.initialize())
+            exitCode = QApplication::exec();
+        else
+            exitCode = 1;
+    }
+    return exitCode;
+}
+
+} // namespace Startup

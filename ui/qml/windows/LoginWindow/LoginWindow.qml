@@ -1,0 +1,65 @@
+import QtQuick 2.15
+import QtQuick.Controls 1.4
+import QtQuick.Layouts 1.15
+
+Rectangle {
+    id: root
+    width: 360
+    height: 480
+    color: "#f4f6f8"
+
+    readonly property bool signedOut: rootWindow.loginState === 0
+
+    ColumnLayout {
+        anchors.centerIn: parent
+        width: parent.width - 64
+        spacing: 10
+
+        Text {
+            Layout.alignment: Qt.AlignHCenter
+            Layout.bottomMargin: 16
+            text: Qt.application.name
+            font.pixelSize: 24
+            color: "#1d3557"
+        }
+        Label { text: qsTr("User name") + rootWindow.languageChangeProperty }
+        TextField {
+            id: userName
+            objectName: "userName"
+            Layout.fillWidth: true
+            enabled: root.signedOut
+            focus: true
+            onAccepted: password.forceActiveFocus()
+        }
+        Label { text: qsTr("Password") + rootWindow.languageChangeProperty }
+        TextField {
+            id: password
+            objectName: "password"
+            Layout.fillWidth: true
+            echoMode: TextInput.Password
+            enabled: root.signedOut
+            onAccepted: signInButton.clicked()
+        }
+        Label { text: qsTr("Server address") + rootWindow.languageChangeProperty }
+        TextField {
+            id: serverAddress
+            objectName: "serverAddress"
+            Layout.fillWidth: true
+            enabled: root.signedOut
+        }
+        CheckBox {
+            id: rememberPassword
+            text: qsTr("Remember password") + rootWindow.languageChangeProperty
+            enabled: root.signedOut
+        }
+        Button {
+            id: signInButton
+            objectName: "signInButton"
+            Layout.fillWidth: true
+            Layout.topMargin: 8
+            text: (root.signedOut ? qsTr("Sign In") : qsTr("Signing In...")) + rootWindow.languageChangeProperty
+            enabled: root.signedOut && userName.text.length > 0 && password.text.length > 0
+            onClicked: rootWindow.requestSignIn(userName.text, password.text, serverAddress.text, rememberPassword.checked)
+        }
+    }
+}
