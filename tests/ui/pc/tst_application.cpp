@@ -284,6 +284,12 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(login));
         QVERIFY(login->rootObject());
         QVERIFY(login->showPreferencesLink());
+        // The scene loads without a single QML warning or error.
+        for (const auto& record : log().records())
+            QVERIFY2(!(record.logger == QLatin1String("QtLogger") && record.level >= 3), qPrintable(record.text));
+        const QString shots = qEnvironmentVariable("PARLANCE_SCREENSHOT_DIR");
+        if (!shots.isEmpty())
+            QVERIFY(login->grabWindow().save(shots + QStringLiteral("/login_window.png")));
         QVERIFY(log().contains(QStringLiteral("Current system supports the following ciphers: \n"), 2));
         QVERIFY(log().contains(QStringLiteral("Application initialization is complete. User agent is: "), 2));
         const auto init = Orbic::Testing::Driver::calls(QStringLiteral("Orbic::Client::Initialize"));
