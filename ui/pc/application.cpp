@@ -2,7 +2,9 @@
 
 #include "libqml/components/login_window.h"
 #include "libqml/window/qml_window.h"
+#include "i18n.h"
 #include "preferences_watcher.h"
+#include "tray.h"
 #include "Providers/menu_action_provider.h"
 #include "Utils/dorn_url_handler.h"
 #include "Utils/image_provider_helper.h"
@@ -26,6 +28,8 @@
 #include <Orbic/VuDevo/Controller.h>
 
 #include <QAction>
+#include <QFile>
+#include <QLocale>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QIcon>
@@ -89,6 +93,8 @@ Application::~Application()
 
     delete m_notificationManager;
     m_notificationManager = nullptr;
+    delete m_tray;
+    m_tray = nullptr;
 
     delete m_loginWindow.data();
     delete m_client;
@@ -127,6 +133,8 @@ bool Application::initialize()
     m_preferencesWatcher = Preferences::Watcher::create(this);
     setWindowIcon(QIcon(QStringLiteral(":/app_icon.ico")));
 
+    chooseLanguageAndInstallTranslators();
+
     m_apiProviderController = new Orbic::ApiProvider::Controller(this);
     m_apiProviderController->InitializeController();
 
@@ -135,6 +143,10 @@ bool Application::initialize()
              SLOT(cbSigningOut()), Qt::QueuedConnection);
     CONNECT5(m_menuActionProvider->getAction(Providers::Exit), SIGNAL(triggered()), m_windowManager.get(),
              SLOT(cbSigningOut()), Qt::QueuedConnection);
+
+    m_tray = new Tray(m_menuActionProvider->getAction(Providers::SignOut), m_menuActionProvider->getAction(Providers::Exit),
+                      m_menuActionProvider->getAction(Providers::About),
+                      m_menuActionProvider->getAction(Providers::OpenApplication), this);
 
     CONNECT4(m_preferencesWatcher, SIGNAL(preferencesChanged()), m_apiProviderController, SLOT(preferencesChanged()));
 
@@ -305,6 +317,8 @@ bool Application::event(QEvent* event)
             m_menuActionProvider->retranslate();
         if (m_apiProviderController)
             m_apiProviderController->languageChanged();
+        if (m_tray)
+            m_tray->updateToolTip();
         const QWindowList windows = QGuiApplication::topLevelWindows();
         for (QWindow* window : windows) {
             if (qobject_cast<QML::Window*>(window))
@@ -323,4 +337,41 @@ bool Application::event(QEvent* event)
             emit updateWindows();
     }
     return QtSingleApplication::event(event);
+}
+
+void Application::chooseLanguageAndInstallTranslators()
+{
+    I18N::loadLanguages();
+    const QStringList uiLanguages = QLocale::system().uiLanguages();
+    const QString systemLocale = QLocale(uiLanguages.isEmpty() ? QString() : uiLanguages.first()).name();
+    APP_LOG(2) << "systemLocale: " << systemLocale;
+
+    Orbic::Settings settings(Orbic::Settings::ApplicationSettings);
+    const QString savedKey = QStringLiteral("settings/language/active");
+    const QString saved = settings.value(savedKey, QString()).toString();
+    const QString language = I18N::chooseLanguage(I18N::getInstallerLanguage(), saved, systemLocale);
+    APP_LOG(2) << "language: " << language;
+    if (language != saved || !settings.contains(savedKey))
+        settings.setValue(savedKey, language);
+
+    const QString directory = QStringLiteral(":/translations");
+    setTranslator(0, QStringLiteral("ui_") + language, directory);
+    setTranslator(1, QStringLiteral("qt_") + language, directory);
+    setTranslator(2, QStringLiteral("ui_custom_") + language, directory);
+}
+
+void Application::setTranslator(int slot, const QString& fileName, const QString& directory)
+{
+    QPointer<QTranslator> translator = m_translators.value(slot);
+    if (slot == 2 && !translator && !QFile::exists(directory + QLatin1Char('/') + fileName + QLatin1String(".qm")))
+        return;
+    const bool created = !translator;
+    if (created) {
+        translator = new QTranslator(this);
+        m_translators.insert(slot, translator);
+    }
+    if (!translator->load(fileName, directory))
+        APP_LOG(3) << "Failed to load translation file " << fileName;
+    if (created)
+        QCoreApplication::installTranslator(translator);
 }

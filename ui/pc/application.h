@@ -33,6 +33,7 @@ class WindowManager;
 namespace Settings { class SettingsModel; }
 } // namespace Utils
 class NotificationManager;
+class Tray;
 
 // The one application object: owner of everything that lives longer than a window.
 class Application : public QtSingleApplication
@@ -60,7 +61,11 @@ public:
     void setUrlHandler(const QString& link);
     Utils::DornUrlHandler* urlHandler() const { return m_urlHandler; }
 
+    // Loads one translator slot (0 user interface, 1 Qt, 2 edition texts) from the given directory.
+    void setTranslator(int slot, const QString& fileName, const QString& directory);
+
     QML::LoginWindow* loginWindow() const { return m_loginWindow; }
+    Tray* tray() const { return m_tray; }
     Orbic::Client* client() const { return m_client; }
     Preferences::Watcher* preferencesWatcher() const { return m_preferencesWatcher; }
     Utils::WindowManager& windowManager() { return *m_windowManager; }
@@ -105,6 +110,9 @@ private:
     void showLoginWindow(bool autoSignIn);
     void scanCommandLine(int argc, char** argv);
 
+    void chooseLanguageAndInstallTranslators();
+
+    Tray* m_tray = nullptr;
     QDir m_userDataDir;
     Lattix::Crypto::Blowfish m_cipher;
     QPointer<Orbic::Sessions::SessionManagerBase> m_sessionManager;
