@@ -1,6 +1,7 @@
 #include "startup.h"
 
 #include "application.h"
+#include "libqml/components/login_window.h"
 #include "Utils/logging.h"
 
 #include <Orbic/Utils/SystemInfo.h>
@@ -75,8 +76,13 @@ int run(int argc, char** argv)
         ensureSharedOpenGLContext();
         QtWebEngine::initialize();
 
-        if (application.initialize())
+        if (application.initialize()) {
+            // Start-up measurements end the run as soon as the sign-in window has shown its first frame.
+            if (qEnvironmentVariableIsSet("PARLANCE_QUIT_AFTER_FIRST_FRAME") && application.loginWindow())
+                QObject::connect(application.loginWindow(), &QQuickWindow::frameSwapped, &application,
+                                 &QCoreApplication::quit, Qt::QueuedConnection);
             exitCode = QApplication::exec();
+        }
         else
             exitCode = 1;
     }

@@ -1,3 +1,4 @@
+#include "../../../platform/lattix/src/pi_digits.h"
 #include <harness/test_case.h>
 
 #include <Lattix/Crypto/Blowfish.h>
@@ -51,6 +52,15 @@ private slots:
         QCOMPARE(words[18 + 255], 0x6E85076Au);  // S[0][255]
         QCOMPARE(words[18 + 3 * 256], 0x3A39CE37u); // S[3][0]
         QCOMPARE(words[18 + 3 * 256 + 255], 0x3AC372E6u); // S[3][255]
+    }
+
+    void compiledTableMatchesTheComputation()
+    {
+        const auto computed = Lattix::Crypto::PiDigits::computePiWords();
+        const auto& compiled = Blowfish::initialSubkeys();
+        QCOMPARE(int(computed.size()), int(compiled.size()));
+        for (std::size_t i = 0; i < computed.size(); ++i)
+            QCOMPARE(compiled[i], computed[i]);
     }
 
     void initialSubkeysAreComputedOnceAcrossThreads()

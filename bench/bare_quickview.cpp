@@ -1,0 +1,14 @@
+// The reference for the start-up benchmark: a bare QQuickView that quits after its first frame.
+#include <QApplication>
+#include <QQuickView>
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    QQuickView view;
+    view.setResizeMode(QQuickView::SizeViewToRootObject);
+    view.setSource(QUrl(QStringLiteral("qrc:/bare_scene.qml")));
+    QObject::connect(&view, &QQuickWindow::frameSwapped, &app, &QCoreApplication::quit, Qt::QueuedConnection);
+    view.show();
+    return app.exec();
+}
