@@ -228,7 +228,8 @@ private slots:
         QVERIFY(cipher.Initialize(Bytes::Copy(fixedKey().constData(), 56), mode));
         const QByteArray encrypted = cipher.encrypt(plain);
         QCOMPARE(encrypted.size(), expectedSize);
-        if (!plain.isEmpty())
+        // Short texts can turn up in random cipher bytes by chance; only longer ones must never show through.
+        if (plain.size() >= 8)
             QVERIFY(!encrypted.contains(plain));
         const QByteArray decrypted = cipher.decrypt(encrypted);
         QVERIFY(!decrypted.isNull());
