@@ -4,6 +4,7 @@
 #include "libqml/window/qml_window.h"
 #include "i18n.h"
 #include "preferences_watcher.h"
+#include "qml_type_registration.h"
 #include "tray.h"
 #include "Providers/menu_action_provider.h"
 #include "Utils/dorn_url_handler.h"
@@ -132,6 +133,7 @@ bool Application::initialize()
 
     m_preferencesWatcher = Preferences::Watcher::create(this);
     setWindowIcon(QIcon(QStringLiteral(":/app_icon.ico")));
+    registerQmlTypes();
 
     chooseLanguageAndInstallTranslators();
 

@@ -2,6 +2,7 @@
 
 #include "application.h"
 
+#include "libqml/qml_logger.h"
 #include "Utils/logging.h"
 
 #include <Lattix/Core/Logging.h>
@@ -86,8 +87,10 @@ void Application::enableAdvancedLogging(bool enable)
 
 void Application::qtMessageHandler(QtMsgType type, const QMessageLogContext& context, const QString& message)
 {
-    Lattix::Core::Logging::ApacheLogger(context.file, context.line, context.function, levelOf(type), "QtLogger")
-        << message;
+    // Messages of the QML Logger item carry their own level and place.
+    if (!QML::Logger::tryLogEncoded(message, &context))
+        Lattix::Core::Logging::ApacheLogger(context.file, context.line, context.function, levelOf(type), "QtLogger")
+            << message;
     if (type == QtFatalMsg)
         std::abort();
 }

@@ -2,6 +2,7 @@
 
 #include "application.h"
 #include "libqml/components/login_window.h"
+#include "libqml/style.h"
 #include "Utils/logging.h"
 
 #include <Orbic/Utils/SystemInfo.h>
@@ -74,6 +75,8 @@ int run(int argc, char** argv)
 
         Orbic::Utils::GPUSettings::initialize();
         ensureSharedOpenGLContext();
+        // The theme lives as long as the event loop runs; every scene reads it.
+        QML::Style style(nullptr);
         QtWebEngine::initialize();
 
         if (application.initialize()) {

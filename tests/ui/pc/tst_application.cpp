@@ -3,6 +3,7 @@
 #include "application.h"
 #include "libqml/components/login_window.h"
 #include "preferences_watcher.h"
+#include "qml_type_registration.h"
 #include "Providers/menu_action_provider.h"
 #include "Utils/dorn_url_handler.h"
 #include "Utils/shared_qml_engine.h"
@@ -17,6 +18,7 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QQmlComponent>
 #include <QQmlEngine>
 #include <QStandardPaths>
 
@@ -296,6 +298,28 @@ private slots:
         QCOMPARE(init.size(), 1);
         QCOMPARE(init.first().args.value(0).toString(), s_dataPath + QStringLiteral("/credentials_encrypted.db"));
         QCOMPARE(init.first().args.value(1).toString(), s_dataPath + QStringLiteral("/credentials.dat"));
+    }
+
+    void typesAreRegisteredOnce()
+    {
+        QQmlEngine* engine = Utils::SharedQmlEngineHelper::engine();
+        registerQmlTypes(); // a second call changes nothing
+
+        QQmlComponent uncreatable(engine);
+        uncreatable.setData("import Velloro 2.0\nLoginWindow {}\n", QUrl(QStringLiteral("qrc:/test/Uncreatable.qml")));
+        QVERIFY(uncreatable.isError());
+        QVERIFY2(uncreatable.errorString().contains(QStringLiteral("LoginWindow cannot be created from QML")),
+                 qPrintable(uncreatable.errorString()));
+
+        QQmlComponent scene(engine);
+        scene.setData("import QtQuick 2.15\nimport Velloro 2.0\nimport Velloro.Styles 2.0\n"
+                      "Item { property int state: LoginWindow.SignedIn; property int sub: SubSession.Connected\n"
+                      "  Logger { id: logger } }\n",
+                      QUrl(QStringLiteral("qrc:/test/Registered.qml")));
+        std::unique_ptr<QObject> item(scene.create());
+        QVERIFY2(item, qPrintable(scene.errorString()));
+        QCOMPARE(item->property("state").toInt(), int(QML::LoginWindow::SignedIn));
+        QCOMPARE(item->property("sub").toInt(), 3);
     }
 
     void activateRaisesTheVisibleLoginWindow()
