@@ -122,10 +122,16 @@ void Application::scanCommandLine(int argc, char** argv)
 
 bool Application::initialize()
 {
+    if (QCoreApplication::arguments().contains(QStringLiteral("--disable-breakpad")))
+        APP_LOG(2) << "breakpad disabled";
+    else
+        setupBreakpad();
+
     setQuitOnLastWindowClosed(false);
 
     m_cipher.Initialize(Lattix::Bytes::Copy(KCipherKey, int(sizeof(KCipherKey))), Lattix::Crypto::Blowfish::CBC);
 
+    updateClientPathVariable();
     log_SSL_TLS_SupportedCiphers();
 
     if (!createClient())
@@ -167,6 +173,8 @@ bool Application::initialize()
              SLOT(removeNotifications()));
     CONNECT4(m_menuActionProvider->getAction(Providers::Exit), SIGNAL(triggered()), m_notificationManager,
              SLOT(removeNotifications()));
+
+    registerUrlScheme(true);
 
     showLoginWindow(true);
 

@@ -112,6 +112,15 @@ private:
 
     void chooseLanguageAndInstallTranslators();
 
+public:
+    // Registration with the system (crash reporting, path variable, URL scheme).
+    void setupBreakpad();
+    void updateClientPathVariable();
+    void registerUrlScheme(bool registerScheme);
+    void registerHandler(bool registerScheme, const QString& protocol, const QString& scheme);
+
+private:
+
     Tray* m_tray = nullptr;
     QDir m_userDataDir;
     Lattix::Crypto::Blowfish m_cipher;

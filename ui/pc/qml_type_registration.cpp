@@ -4,6 +4,7 @@
 #include "libqml/config_xml.h"
 #include "libqml/qml_helper.h"
 #include "libqml/qml_logger.h"
+#include "Utils/Menu/menu_identifiers.h"
 
 #include <Orbic/Sessions/SubSession.h>
 
@@ -56,4 +57,7 @@ void registerQmlTypes()
     uncreatable<QML::QmlHelper>("QmlHelper");
     uncreatable<QML::LoginWindow>("LoginWindow");
     uncreatable<Orbic::Sessions::SubSession>("SubSession");
+    // The menu identifiers, items and models (WindowContext, MenuBarActionId, MenuBarTextId, MenuItem,
+    // MenuModel, ItemType).
+    Utils::Menu::registerQmlTypes(KUri, KMajor, KMinor);
 }

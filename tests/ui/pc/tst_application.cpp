@@ -13,11 +13,13 @@
 #include <Orbic/Settings.h>
 #include <Orbic/Testing/Driver.h>
 #include <Orbic/Utils/Path.h>
+#include <Win/win.h>
 
 #include <QAction>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QSettings>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QStandardPaths>
@@ -273,6 +275,64 @@ private slots:
         QCOMPARE(QFileInfo(user.fileName()).absolutePath(), s_dataPath + QStringLiteral("/demo@halvor.example"));
     }
 
+    void clientPathVariable_data()
+    {
+        QTest::addColumn<QString>("user");
+        QTest::addColumn<QString>("machine");
+        QTest::addColumn<QString>("userAfter");
+        QTest::addColumn<QString>("machineAfter");
+        const QString self = QStringLiteral("SELF");
+        QTest::newRow("nothing anywhere") << "" << "" << self << "";
+        QTest::newRow("user has it") << self << "/other" << self << "/other";
+        QTest::newRow("user has another") << "/old" << "/other" << self << "/other";
+        QTest::newRow("only machine, other path") << "" << "/other" << "" << self;
+        QTest::newRow("only machine, same path") << "" << self << "" << self;
+    }
+
+    void clientPathVariable()
+    {
+        QFETCH(QString, user);
+        QFETCH(QString, machine);
+        QFETCH(QString, userAfter);
+        QFETCH(QString, machineAfter);
+        const QString self = QDir::toNativeSeparators(QCoreApplication::applicationFilePath());
+        auto resolve = [&](const QString& v) { return v == QLatin1String("SELF") ? self : v; };
+        const QString userKey = QStringLiteral("HKEY_CURRENT_USER\\Environment");
+        const QString machineKey =
+            QStringLiteral("HKEY_LOCAL_MACHINE\\SYSTEM\\CurrentControlSet\\Control\\Session Manager\\Environment");
+        const QString name = QStringLiteral("DEVA8_CLIENT_PATH");
+        auto set = [&](const QString& key, const QString& value) {
+            auto registry = Win::registrySettings(key);
+            if (value.isEmpty())
+                registry->remove(name);
+            else
+                registry->setValue(name, resolve(value));
+        };
+        set(userKey, user);
+        set(machineKey, machine);
+
+        app()->updateClientPathVariable();
+
+        QCOMPARE(Win::registrySettings(userKey)->value(name, QString()).toString(), resolve(userAfter));
+        QCOMPARE(Win::registrySettings(machineKey)->value(name, QString()).toString(), resolve(machineAfter));
+    }
+
+    void urlSchemeRegistration()
+    {
+        app()->registerUrlScheme(true);
+        const QString key = QStringLiteral("HKEY_CURRENT_USER\\SOFTWARE\\CLASSES\\dorn");
+        QCOMPARE(Win::registrySettings(key)->value("Default").toString(), QStringLiteral("URL:DORN Protocol"));
+        QVERIFY(Win::registrySettings(key)->contains("URL Protocol"));
+        QCOMPARE(Win::registrySettings(key + "\\DefaultIcon")->value("Default").toString(), QStringLiteral("tst_application,1"));
+        QCOMPARE(Win::registrySettings(key + "\\shell\\open\\command")->value("Default").toString(),
+                 QStringLiteral("\"%1\" --%l").arg(QCoreApplication::applicationFilePath()));
+        QVERIFY(log().contains(QStringLiteral("Register: dorn for protocol: DORN"), 2));
+
+        app()->registerUrlScheme(false);
+        QVERIFY(!Win::registrySettings(key)->contains("Default"));
+        // Registering again after removal works (initialize does it below).
+    }
+
     // From here on the application is initialised.
     void initializeShowsTheLoginWindow()
     {
@@ -293,6 +353,9 @@ private slots:
         if (!shots.isEmpty())
             QVERIFY(login->grabWindow().save(shots + QStringLiteral("/login_window.png")));
         QVERIFY(log().contains(QStringLiteral("Current system supports the following ciphers: \n"), 2));
+        // No crash programs on this system: crash reporting is set up and reports that it is unavailable.
+        QVERIFY(log().contains(QStringLiteral("Unable to find crash reporting application. Crash reporting will be unavailable."), 4));
+        QVERIFY(Win::registrySettings(QStringLiteral("HKEY_CURRENT_USER\\SOFTWARE\\CLASSES\\dorn"))->contains("Default"));
         QVERIFY(log().contains(QStringLiteral("Application initialization is complete. User agent is: "), 2));
         const auto init = Orbic::Testing::Driver::calls(QStringLiteral("Orbic::Client::Initialize"));
         QCOMPARE(init.size(), 1);

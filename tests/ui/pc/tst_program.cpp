@@ -51,10 +51,11 @@ private slots:
         QProcess first;
         first.setProcessEnvironment(environment(home.path()));
         first.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        first.start(program(), {});
+        first.start(program(), {QStringLiteral("--disable-breakpad")});
         QVERIFY(first.waitForStarted());
         QVERIFY2(waitForLogLine(logFile(home.path()), QStringLiteral("Application initialization is complete")),
                  "the first instance did not come up");
+        QVERIFY(waitForLogLine(logFile(home.path()), QStringLiteral("breakpad disabled"), 1000));
 
         const QList<QStringList> starts = {{QStringLiteral("--dorn:Y2FsbD0iMSI="), QStringLiteral("--other")}, {}};
         const QStringList expected = {QStringLiteral("--dorn:Y2FsbD0iMSI= --other"), QStringLiteral("activate!")};
@@ -86,11 +87,13 @@ private slots:
         QProcessEnvironment env = environment(home.path());
         env.insert(QStringLiteral("ORBIC_DATA_FILE"), data.fileName());
         process.setProcessEnvironment(env);
-        process.start(program(), {});
+        // The switch counts only with its exact case: crash reporting is set up (and finds no crash program).
+        process.start(program(), {QStringLiteral("--DISABLE-BREAKPAD")});
         QVERIFY(process.waitForFinished(30000));
         QCOMPARE(process.exitStatus(), QProcess::NormalExit);
         QCOMPARE(process.exitCode(), 1);
         QVERIFY(waitForLogLine(logFile(home.path()), QStringLiteral("Initialization of the application failed!"), 1000));
+        QVERIFY(waitForLogLine(logFile(home.path()), QStringLiteral("Unable to find crash reporting application"), 1000));
     }
 };
 
