@@ -1,14 +1,18 @@
 import QtQuick 2.15
 import QtQuick.Controls 1.4
 import QtQuick.Layouts 1.15
+import Velloro 2.0
+import Velloro.Controls 2.0 as Velloro
 
-Rectangle {
+Velloro.Window {
     id: root
     width: 360
     height: 480
     color: "#f4f6f8"
+    menuModel: typeof menuBarHandler !== "undefined" && menuBarHandler ? menuBarHandler.menuModel : null
+    windowContext: typeof menuBarHandler !== "undefined" && menuBarHandler ? menuBarHandler.windowContext : 0
 
-    readonly property bool signedOut: rootWindow.loginState === 0
+    readonly property bool signedOut: rootWindow.loginState === LoginWindow.SignedOut
 
     ColumnLayout {
         anchors.centerIn: parent

@@ -1,0 +1,54 @@
+import QtQuick 2.3
+import QtQuick.Controls 1.3 as Controls
+
+// One menu of a window's menu bar, mirroring one menu item of the window's menu model.
+Controls.Menu {
+    id: menu
+
+    property QtObject item: null
+    property QtObject window: null
+    property QtObject parentMenu: null
+
+    title: item ? item.text : ""
+    enabled: item ? item.enabled : false
+    visible: item !== null && item.visible && window !== null && (item.visibilityContext & window.windowContext) !== 0
+
+    function reset() {
+        var count = menu.items.length
+        for (var i = count - 1; i >= 0; --i)
+            window.removeItem(menu, menu.items[i])
+    }
+
+    function modelChanged() {
+        reset()
+        var current = menu.item
+        menu.item = null
+        window.populateMenu(current, menu)
+    }
+
+    function typeChanged() {
+        if (parentMenu && window)
+            window.itemTypeChanged(menu.item, menu, parentMenu)
+    }
+
+    property var __model: item ? item.menuModel : null
+
+    Connections {
+        target: menu.item
+        ignoreUnknownSignals: true
+        function onMenuModelChanged() { menu.modelChanged() }
+        function onItemTypeChanged() { menu.typeChanged() }
+    }
+
+    Connections {
+        target: menu.__model
+        ignoreUnknownSignals: true
+        function onRowsInserted(parent, start, end) { menu.window.addItems(menu, menu.__model, start, end) }
+        function onRowsRemoved(parent, start, end) { menu.window.removeItems(menu, menu.__model, start, end) }
+        function onRowsMoved(parent, start, end, destination, row) { menu.window.moveItems(menu, start, end, row) }
+        function onModelReset() {
+            menu.reset()
+            menu.window.addItems(menu, menu.__model)
+        }
+    }
+}
