@@ -25,6 +25,36 @@
 
 namespace OrbicTest {
 
+// Base of the suites on the simulated core: the driver starts afresh for every test function (with every simulated
+// step after 0 ms unless a suite asks for the data file's own delays) and is reset again afterwards.
+class OrbicTestCase : public Harness::TestCase
+{
+    Q_OBJECT
+
+public:
+    explicit OrbicTestCase(bool zeroDelays = true)
+        : m_zeroDelays(zeroDelays)
+    {
+    }
+
+protected slots:
+    void init()
+    {
+        Harness::TestCase::init();
+        Orbic::Testing::Driver::reset();
+        if (m_zeroDelays)
+            Orbic::Testing::Driver::setZeroDelays();
+    }
+    void cleanup()
+    {
+        Orbic::Testing::Driver::reset();
+        Harness::TestCase::cleanup();
+    }
+
+private:
+    bool m_zeroDelays;
+};
+
 inline std::unique_ptr<Lattix::Crypto::Blowfish> makeCipher(const QByteArray& key)
 {
     auto cipher = std::make_unique<Lattix::Crypto::Blowfish>();

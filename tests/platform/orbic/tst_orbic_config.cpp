@@ -16,23 +16,11 @@
 
 using Orbic::Testing::Driver;
 
-class TestOrbicConfig : public Harness::TestCase
+class TestOrbicConfig : public OrbicTest::OrbicTestCase
 {
     Q_OBJECT
 
 private slots:
-    void init()
-    {
-        Harness::TestCase::init();
-        Driver::reset();
-        Driver::setZeroDelays();
-    }
-    void cleanup()
-    {
-        Driver::reset();
-        Harness::TestCase::cleanup();
-    }
-
     void clientValuesFromTheData_data()
     {
         QTest::addColumn<int>("id");

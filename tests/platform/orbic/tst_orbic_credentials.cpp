@@ -52,25 +52,20 @@ signals:
     void saveCredentials(const Orbic::Utils::Credentials::UserCredentials& credentials);
 };
 
-class TestOrbicCredentials : public Harness::TestCase
+class TestOrbicCredentials : public OrbicTest::OrbicTestCase
 {
     Q_OBJECT
+
+public:
+    TestOrbicCredentials()
+        : OrbicTest::OrbicTestCase(false)
+    {
+    }
 
 private:
     QString storePath() const { return dataDir() + QStringLiteral("/credentials_encrypted.db"); }
 
 private slots:
-    void init()
-    {
-        Harness::TestCase::init();
-        Driver::reset();
-    }
-    void cleanup()
-    {
-        Driver::reset();
-        Harness::TestCase::cleanup();
-    }
-
     void storedUsersSurviveANewManagerWithTheSameKey()
     {
         auto cipher = OrbicTest::makeCipher(OrbicTest::programKey());

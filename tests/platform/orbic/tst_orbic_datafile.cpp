@@ -17,23 +17,18 @@
 
 using Orbic::Testing::Driver;
 
-class TestOrbicDataFile : public Harness::TestCase
+class TestOrbicDataFile : public OrbicTest::OrbicTestCase
 {
     Q_OBJECT
 
-private slots:
-    void initTestCase() { QVERIFY2(!qEnvironmentVariableIsEmpty("ORBIC_DATA_FILE"), "run this suite through CTest"); }
-    void init()
+public:
+    TestOrbicDataFile()
+        : OrbicTest::OrbicTestCase(false)
     {
-        Harness::TestCase::init();
-        Driver::reset();
-    }
-    void cleanup()
-    {
-        Driver::reset();
-        Harness::TestCase::cleanup();
     }
 
+private slots:
+    void initTestCase() { QVERIFY2(!qEnvironmentVariableIsEmpty("ORBIC_DATA_FILE"), "run this suite through CTest"); }
     void textsOfTheSettingsStore()
     {
         QCOMPARE(Orbic::Settings::KHelpFileUrl, QStringLiteral("https://help.other.example/client"));

@@ -49,23 +49,11 @@ public slots:
     void callStarting(int callId, bool accepted) { events << QStringLiteral("call:%1:%2").arg(callId).arg(accepted); }
 };
 
-class TestOrbicSession : public Harness::TestCase
+class TestOrbicSession : public OrbicTest::OrbicTestCase
 {
     Q_OBJECT
 
 private slots:
-    void init()
-    {
-        Harness::TestCase::init();
-        Driver::reset();
-        Driver::setZeroDelays();
-    }
-    void cleanup()
-    {
-        Driver::reset();
-        Harness::TestCase::cleanup();
-    }
-
     void subSessionsConnectOnlyAfterOpening()
     {
         OrbicTest::Fixture f;

@@ -7,6 +7,8 @@
 
 #include <harness/test_case.h>
 
+#include "orbic_test_support.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QSignalSpy>
@@ -31,22 +33,17 @@ public slots:
     }
 };
 
-class TestOrbicSettings : public Harness::TestCase
+class TestOrbicSettings : public OrbicTest::OrbicTestCase
 {
     Q_OBJECT
 
-private slots:
-    void init()
+public:
+    TestOrbicSettings()
+        : OrbicTest::OrbicTestCase(false)
     {
-        Harness::TestCase::init();
-        Driver::reset();
-    }
-    void cleanup()
-    {
-        Driver::reset();
-        Harness::TestCase::cleanup();
     }
 
+private slots:
     void defaultFolders_data()
     {
         QTest::addColumn<int>("type");

@@ -67,23 +67,11 @@ public slots:
     void cbQuit() { events << QStringLiteral("quit"); }
 };
 
-class TestOrbicSignin : public Harness::TestCase
+class TestOrbicSignin : public OrbicTest::OrbicTestCase
 {
     Q_OBJECT
 
 private slots:
-    void init()
-    {
-        Harness::TestCase::init();
-        Driver::reset();
-        Driver::setZeroDelays();
-    }
-    void cleanup()
-    {
-        Driver::reset();
-        Harness::TestCase::cleanup();
-    }
-
     void signinReportsStatesThenOpens()
     {
         Fixture f;

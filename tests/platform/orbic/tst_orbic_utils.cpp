@@ -22,6 +22,8 @@
 
 #include <harness/test_case.h>
 
+#include "orbic_test_support.h"
+
 #include <QAbstractItemModelTester>
 #include <QHash>
 #include <QPointer>
@@ -56,22 +58,17 @@ public slots:
     }
 };
 
-class TestOrbicUtils : public Harness::TestCase
+class TestOrbicUtils : public OrbicTest::OrbicTestCase
 {
     Q_OBJECT
 
-private slots:
-    void init()
+public:
+    TestOrbicUtils()
+        : OrbicTest::OrbicTestCase(false)
     {
-        Harness::TestCase::init();
-        Driver::reset();
-    }
-    void cleanup()
-    {
-        Driver::reset();
-        Harness::TestCase::cleanup();
     }
 
+private slots:
     // Every signal and slot the program connects by its signature string, written as the program writes it.
     void programConnectStringsExist_data()
     {
