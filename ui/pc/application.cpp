@@ -7,10 +7,12 @@
 #include "qml_type_registration.h"
 #include "tray.h"
 #include "Providers/menu_action_provider.h"
+#include "Dialogs/message_window.h"
 #include "Utils/dorn_url_handler.h"
 #include "Utils/image_provider_helper.h"
 #include "Utils/logging.h"
 #include "Utils/notification_manager.h"
+#include "Utils/qobject_language_change.h"
 #include "Utils/Settings/settings_model.h"
 #include "Utils/shared_qml_engine.h"
 #include "Utils/windowmanager.h"
@@ -29,6 +31,9 @@
 #include <Orbic/VuDevo/Controller.h>
 
 #include <QAction>
+#include <QDesktopServices>
+#include <QDialog>
+#include <QUrl>
 #include <QFile>
 #include <QLocale>
 #include <QEvent>
@@ -98,8 +103,13 @@ Application::~Application()
     m_tray = nullptr;
 
     delete m_loginWindow.data();
+    const bool hadClient = m_client != nullptr;
     delete m_client;
     m_client = nullptr;
+
+    // Only a started program has registered objects for language changes.
+    if (hadClient)
+        Utils::QObjectLanguageChange::destroyInstance();
 
     delete m_urlHandler;
     m_urlHandler = nullptr;
@@ -162,6 +172,11 @@ bool Application::initialize()
 
     m_loginWindow = createLoginWindow();
     if (!m_loginWindow) {
+        Dialogs::MessageWindow::critical(
+            QCoreApplication::applicationName() + QStringLiteral(": ")
+                + tr("Initialization error", "ERROR TITLE for Unable to initialize login window!"),
+            tr("Unable to initialize login window!", "ERROR DESCRIPTION Unable to initialize login window!"),
+            false, QDialogButtonBox::Ok, nullptr);
         APP_LOG(5) << "Unable to initialize login window!";
         return false;
     }
@@ -175,6 +190,10 @@ bool Application::initialize()
              SLOT(removeNotifications()));
 
     registerUrlScheme(true);
+
+    CONNECT5(m_client, SIGNAL(showDisclaimerDialog()), this, SLOT(onShowDisclaimerDialog()), Qt::QueuedConnection);
+    CONNECT4(this, SIGNAL(disclaimerAccepted()), m_client, SLOT(disclaimerAccepted()));
+    CONNECT4(this, SIGNAL(disclaimerRejected()), m_client, SLOT(disclaimerRejected()));
 
     showLoginWindow(true);
 
@@ -192,6 +211,11 @@ bool Application::createClient()
     const QString dataPath = Orbic::Utils::Path::writableDataPath();
     if (!m_client->Initialize(dataPath + QLatin1String("/credentials_encrypted.db"),
                               dataPath + QLatin1String("/credentials.dat"), &m_cipher)) {
+        Dialogs::MessageWindow::critical(
+            QCoreApplication::applicationName() + QStringLiteral(": ")
+                + tr("Initialization Error", "ERROR TITLE for Initialization of the application failed!"),
+            tr("Initialization of the application failed!", "ERROR DESCRIPTION Initialization of the application failed!"),
+            isWindowAlwaysOnTop(), QDialogButtonBox::Ok, nullptr);
         APP_LOG(5) << "Initialization of the application failed!";
         return false;
     }
@@ -384,4 +408,48 @@ void Application::setTranslator(int slot, const QString& fileName, const QString
         APP_LOG(3) << "Failed to load translation file " << fileName;
     if (created)
         QCoreApplication::installTranslator(translator);
+}
+
+void Application::onShowDisclaimerDialog()
+{
+    Orbic::Configuration::Config* config = getConfig();
+    if (!config)
+        APP_LOG(2) << "Config is NULL";
+    const QString mode = config ? config->value(441).toString() : QString();
+    const bool refusable = mode != QLatin1String("disabled");
+
+    QDialogButtonBox::StandardButton clicked = QDialogButtonBox::NoButton;
+    const int result = Dialogs::MessageWindow::question(
+        tr("E911 Disclosure"),
+        tr("WARNING: Do not use your soft phone to dial 911 except from your registered physical location. Use at a "
+           "location other than the registered physical location may route 911 calls to an incorrect 911 dispatch "
+           "center, potentially delaying or preventing emergency services. It is recommended that you maintain "
+           "alternative access to 911 services."),
+        true, isWindowAlwaysOnTop(), refusable ? (QDialogButtonBox::Ok | QDialogButtonBox::Cancel) : QDialogButtonBox::Ok,
+        &clicked, QDialogButtonBox::Ok);
+
+    if (result == QDialog::Accepted && clicked == QDialogButtonBox::Ok) {
+        emit disclaimerAccepted();
+        return;
+    }
+    if (config)
+        QDesktopServices::openUrl(QUrl(config->value(442).toString()));
+    if (mode == QLatin1String("exit"))
+        QCoreApplication::quit();
+    else
+        emit disclaimerRejected();
+}
+
+void Application::onUnableToShowContent()
+{
+    const bool signedIn = !m_sessionManager.isNull();
+    const QString text = signedIn
+        ? tr("The client was unable to display any content. The client will logout. Please sign in again and if the "
+             "problem persists contact your system administrator.")
+        : tr("The client was unable to display any content. The client will exit. Restart the client and if the "
+             "problem persists contact your system administrator.");
+    const int result = Dialogs::MessageWindow::critical(tr("Unable to Show Content"), text, isWindowAlwaysOnTop(),
+                                                        QDialogButtonBox::Ok, nullptr);
+    if (result != 0)
+        m_menuActionProvider->getAction(signedIn ? Providers::SignOut : Providers::Exit)->trigger();
 }

@@ -74,10 +74,15 @@ public:
     static void qtMessageHandler(QtMsgType type, const QMessageLogContext& context, const QString& message);
     static void qtMessageHandlerSilent(QtMsgType type, const QMessageLogContext& context, const QString& message);
 
+    // A window whose scene cannot be shown calls this: the user is told, then signed out or the program exits.
+    Q_INVOKABLE void onUnableToShowContent();
+
 signals:
     void basicLoggingEnabled(bool enable);
     void advancedLoggingEnabled(bool enable);
     void clearLogs();
+    void disclaimerAccepted();
+    void disclaimerRejected();
     void updateWindows();
     void aboutToShutdown();
 
@@ -91,6 +96,8 @@ public slots:
     void handleCommitData(QSessionManager& sessionManager);
     // Dial-shortcut calls are the main window's business; the application ignores them.
     void onShortcutCallTriggered(QString addr, bool& accepted, bool);
+    // The emergency-call disclosure that the core asks for before sign-in.
+    void onShowDisclaimerDialog();
 
 protected slots:
     void onMessageReceived(const QString& message);

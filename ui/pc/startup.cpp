@@ -1,6 +1,7 @@
 #include "startup.h"
 
 #include "application.h"
+#include "Dialogs/message_window.h"
 #include "libqml/components/login_window.h"
 #include "libqml/style.h"
 #include "Utils/logging.h"
@@ -64,6 +65,9 @@ int run(int argc, char** argv)
     int exitCode = 0;
     {
         Application application(argc, argv);
+        // Whole-process tests cannot click: every box then closes unanswered as soon as it is shown.
+        if (qEnvironmentVariableIsSet("PARLANCE_TEST_CLOSE_DIALOGS"))
+            Dialogs::MessageWindow::Testing::enable();
         if (application.isRunning()) {
             // The application took Qt's own options out of argc and argv.
             QStringList arguments;

@@ -3,6 +3,7 @@
 #include "application.h"
 #include "libqml/components/login_window.h"
 #include "preferences_watcher.h"
+#include "Dialogs/message_window.h"
 #include "qml_type_registration.h"
 #include "Providers/menu_action_provider.h"
 #include "Utils/dorn_url_handler.h"
@@ -16,6 +17,7 @@
 #include <Win/win.h>
 
 #include <QAction>
+#include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -23,6 +25,16 @@
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QStandardPaths>
+
+// Receives the addresses the program hands to the desktop's browser.
+class UrlCatcher : public QObject
+{
+    Q_OBJECT
+public:
+    QList<QUrl> urls;
+public slots:
+    void open(const QUrl& url) { urls.append(url); }
+};
 
 // The one application object of a test process, constructed by main() below with a command line that
 // carries invitation links, before any test function runs.
@@ -394,6 +406,57 @@ private slots:
         QVERIFY(QMetaObject::invokeMethod(app(), "onMessageReceived", Q_ARG(QString, QStringLiteral("activate!"))));
         QTRY_VERIFY(!(login->windowState() & Qt::WindowMinimized));
         QVERIFY(login->isVisible());
+    }
+
+    void disclaimer_data()
+    {
+        QTest::addColumn<QString>("mode");
+        QTest::addColumn<int>("answer"); // button, or 0 for a close without a button
+        QTest::addColumn<int>("buttons");
+        QTest::addColumn<bool>("accepted");
+        QTest::addColumn<bool>("rejected");
+        QTest::addColumn<bool>("opened");
+        const int okCancel = int(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+        QTest::newRow("accepted") << "" << int(QDialogButtonBox::Ok) << okCancel << true << false << false;
+        QTest::newRow("refused") << "" << int(QDialogButtonBox::Cancel) << okCancel << false << true << true;
+        QTest::newRow("closed") << "accept-or-refuse" << 0 << okCancel << false << true << true;
+        QTest::newRow("disabled: OK only") << "disabled" << int(QDialogButtonBox::Ok) << int(QDialogButtonBox::Ok) << true
+                                          << false << false;
+        QTest::newRow("exit on refusal") << "exit" << int(QDialogButtonBox::Cancel) << okCancel << false << false << true;
+    }
+
+    void disclaimer()
+    {
+        QFETCH(QString, mode);
+        QFETCH(int, answer);
+        QFETCH(int, buttons);
+        QFETCH(bool, accepted);
+        QFETCH(bool, rejected);
+        QFETCH(bool, opened);
+        using Seam = Dialogs::MessageWindow::Testing;
+        Seam::reset();
+        Seam::enable();
+        Orbic::Testing::Driver::setClientConfigValue(441, mode.isEmpty() ? QVariant() : QVariant(mode));
+        Orbic::Testing::Driver::setClientConfigValue(442, QStringLiteral("https://help.halvor.example/e911"));
+        UrlCatcher catcher;
+        QDesktopServices::setUrlHandler(QStringLiteral("https"), &catcher, "open");
+        Seam::queueAnswer(answer ? Seam::Answer::clickButton(QDialogButtonBox::StandardButton(answer)) : Seam::Answer::close());
+        QSignalSpy accepts(app(), SIGNAL(disclaimerAccepted()));
+        QSignalSpy refusals(app(), SIGNAL(disclaimerRejected()));
+
+        QVERIFY(QMetaObject::invokeMethod(app(), "onShowDisclaimerDialog"));
+
+        QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
+        const auto shown = Seam::shownBoxes();
+        QCOMPARE(shown.size(), 1);
+        QCOMPARE(shown.first().title, QStringLiteral("E911 Disclosure"));
+        QCOMPARE(int(shown.first().buttons), buttons);
+        QCOMPARE(accepts.count(), accepted ? 1 : 0);
+        QCOMPARE(refusals.count(), rejected ? 1 : 0);
+        QCOMPARE(catcher.urls.size(), opened ? 1 : 0);
+        if (opened)
+            QCOMPARE(catcher.urls.first(), QUrl(QStringLiteral("https://help.halvor.example/e911")));
+        Seam::reset();
     }
 
     void secondInstanceMessagesAreConnected()

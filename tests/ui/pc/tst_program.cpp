@@ -86,6 +86,7 @@ private slots:
         QProcess process;
         QProcessEnvironment env = environment(home.path());
         env.insert(QStringLiteral("ORBIC_DATA_FILE"), data.fileName());
+        env.insert(QStringLiteral("PARLANCE_TEST_CLOSE_DIALOGS"), QStringLiteral("1"));
         process.setProcessEnvironment(env);
         // The switch counts only with its exact case: crash reporting is set up (and finds no crash program).
         process.start(program(), {QStringLiteral("--DISABLE-BREAKPAD")});

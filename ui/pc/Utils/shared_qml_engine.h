@@ -13,6 +13,7 @@ class SharedQmlEngineHelper : public QObject
 
 public:
     explicit SharedQmlEngineHelper(QObject* parent);
+    ~SharedQmlEngineHelper() override;
     static QQmlEngine* engine();
 
 protected slots:
