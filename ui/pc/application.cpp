@@ -225,7 +225,15 @@ bool Application::createClient()
     CONNECT4(this, SIGNAL(clearLogs()), m_client, SLOT(clearLogs()));
     CONNECT4(m_client, SIGNAL(sessionClosed(Orbic::Sessions::SessionManagerBase&)), m_windowManager.get(),
              SLOT(cbSessionClosed()));
+    CONNECT4(m_client, SIGNAL(sessionClosed(Orbic::Sessions::SessionManagerBase&)), this,
+             SLOT(cbSessionClosed(Orbic::Sessions::SessionManagerBase&)));
     CONNECT4(m_client, SIGNAL(quit()), this, SLOT(cbQuit()));
+    CONNECT4(m_client, SIGNAL(sessionOpened(Orbic::Sessions::SessionManagerBase&)), this,
+             SLOT(cbSessionOpened(Orbic::Sessions::SessionManagerBase&)));
+    CONNECT4(m_client,
+             SIGNAL(sessionError(Orbic::Sessions::SessionManagerBase*,Orbic::Sessions::SessionManagerBase::State,Orbic::Sessions::SessionManagerBase::Error)),
+             this,
+             SLOT(cbSessionError(Orbic::Sessions::SessionManagerBase*,Orbic::Sessions::SessionManagerBase::State,Orbic::Sessions::SessionManagerBase::Error)));
     CONNECT4(m_client, SIGNAL(ensureUserSettingsDirExists(QDir&,QString)), this,
              SLOT(ensureUserSettingsDirExists(QDir&,QString)));
     return true;
@@ -237,6 +245,7 @@ QML::LoginWindow* Application::createLoginWindow()
     auto* window = new QML::LoginWindow(m_client->getCredentialsManager(), m_settingsModel, nullptr);
     window->activate();
 
+    CONNECT4(window, SIGNAL(signin( QString, QString, QString )), this, SLOT(signin( QString, QString, QString )));
     CONNECT4(m_menuActionProvider->getAction(Providers::OpenApplication), SIGNAL(triggered()), window,
              SLOT(showAndActivate()));
     CONNECT4(window, SIGNAL(signoutClicked()), m_menuActionProvider->getAction(Providers::SignOut), SLOT(trigger()));
@@ -270,6 +279,10 @@ void Application::showLoginWindow(bool autoSignIn)
 void Application::createMenuProviderAndActions()
 {
     m_menuActionProvider = static_cast<Providers::MenuActionProviderWin*>(Providers::MenuActionProvider::create(this));
+    CONNECT5(m_menuActionProvider->getAction(Providers::SignOut), SIGNAL(triggered()), this, SLOT(startingLogout()),
+             Qt::QueuedConnection);
+    CONNECT5(m_menuActionProvider->getAction(Providers::Exit), SIGNAL(triggered()), this, SLOT(startingLogout()),
+             Qt::QueuedConnection);
 }
 
 Orbic::Configuration::Config* Application::getConfig() const

@@ -4,7 +4,9 @@
 
 #include <qtsingleapplication.h>
 
+#include <Lattix/Core/Refcounting.h>
 #include <Lattix/Crypto/Blowfish.h>
+#include <Orbic/Models/SmileysPtr.h>
 
 #include <QDir>
 #include <QMap>
@@ -88,6 +90,14 @@ signals:
 
 public slots:
     void ensureUserSettingsDirExists(QDir& directory, const QString& folder);
+    void cbSessionOpened(Orbic::Sessions::SessionManagerBase& session);
+    void cbSessionClosed(Orbic::Sessions::SessionManagerBase& session);
+    void cbSessionError(Orbic::Sessions::SessionManagerBase* session, Orbic::Sessions::SessionManagerBase::State state,
+                        Orbic::Sessions::SessionManagerBase::Error error);
+    void signin(QString username, QString password, QString vexaAddress);
+    void startingLogout();
+    void showForcedLogoutDialog();
+    void showAuthorizationFailedDialog();
     void cbQuit();
     void enableBasicLogging(bool enable);
     void enableAdvancedLogging(bool enable);
@@ -132,6 +142,11 @@ private:
     QDir m_userDataDir;
     Lattix::Crypto::Blowfish m_cipher;
     QPointer<Orbic::Sessions::SessionManagerBase> m_sessionManager;
+
+public:
+    Orbic::Sessions::SessionManagerBase* sessionManager() const { return m_sessionManager; }
+
+private:
     QPointer<QML::LoginWindow> m_loginWindow;
     Preferences::Watcher* m_preferencesWatcher = nullptr;
     Orbic::Client* m_client = nullptr;
@@ -145,5 +160,6 @@ private:
     Providers::MenuActionProviderWin* m_menuActionProvider = nullptr;
     Utils::Settings::SettingsModel* m_settingsModel = nullptr;
     Orbic::Services::ShortcutDialController* m_shortcutDialController = nullptr;
+    Lattix::Core::Refcounting::SmartPtr<Orbic::Models::SmileysPtr> m_smileys;
     bool m_firstLanguageChange = true;
 };

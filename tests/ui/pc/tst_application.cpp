@@ -11,6 +11,7 @@
 
 #include <Lattix/Core/Logging.h>
 #include <Orbic/Client.h>
+#include <Orbic/Sessions/SessionManagerBase.h>
 #include <Orbic/Settings.h>
 #include <Orbic/Testing/Driver.h>
 #include <Orbic/Utils/Path.h>
@@ -19,6 +20,8 @@
 #include <QAction>
 #include <QDesktopServices>
 #include <QDir>
+#include <QEventLoop>
+#include <QTimer>
 #include <QFile>
 #include <QProcess>
 #include <QSettings>
@@ -456,6 +459,103 @@ private slots:
         QCOMPARE(catcher.urls.size(), opened ? 1 : 0);
         if (opened)
             QCOMPARE(catcher.urls.first(), QUrl(QStringLiteral("https://help.halvor.example/e911")));
+        if (mode == QLatin1String("exit")) {
+            // A quit was asked for: every event loop now ends at once.
+            QEventLoop loop;
+            QTimer::singleShot(2000, &loop, [&loop] { loop.exit(1); });
+            QCOMPARE(loop.exec(), -1);
+            // Leave that state behind for the next tests: a run of the main loop clears it.
+            QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
+            QCoreApplication::exec();
+        }
+        Seam::reset();
+    }
+
+    void signInFailures_data()
+    {
+        QTest::addColumn<QString>("user");
+        QTest::addColumn<QString>("password");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<int>("icon");
+        QTest::newRow("wrong password") << "demo@halvor.example" << "wrong" << "Invalid User"
+                                        << int(Dialogs::MessageWindow::Critical);
+        QTest::newRow("network") << "offline@halvor.example" << "parlance" << "Connection Error"
+                                 << int(Dialogs::MessageWindow::Warning);
+        QTest::newRow("configuration") << "misconfigured@halvor.example" << "parlance" << "Login Failed"
+                                       << int(Dialogs::MessageWindow::Warning);
+    }
+
+    void signInFailures()
+    {
+        QFETCH(QString, user);
+        QFETCH(QString, password);
+        QFETCH(QString, title);
+        QFETCH(int, icon);
+        using Seam = Dialogs::MessageWindow::Testing;
+        Seam::reset();
+        Seam::enable();
+        QSignalSpy errors(app()->client(), SIGNAL(sessionError(Orbic::Sessions::SessionManagerBase*,Orbic::Sessions::SessionManagerBase::State,Orbic::Sessions::SessionManagerBase::Error)));
+        emit app()->loginWindow()->signin(user, password, QString());
+        QVERIFY(Harness::waitForSignals(errors));
+        QTRY_COMPARE(Seam::shownBoxes().size(), 1);
+        QCOMPARE(Seam::shownBoxes().first().title, title);
+        QCOMPARE(int(Seam::shownBoxes().first().icon), icon);
+        QVERIFY(log().contains(QStringLiteral("Session error. State="), 4));
+        QVERIFY(!app()->sessionManager());
+        QTRY_COMPARE(app()->loginWindow()->loginState(), int(QML::LoginWindow::SignedOut));
+        for (Dialogs::MessageWindow* box : Seam::visibleBoxes())
+            box->close();
+        Seam::reset();
+    }
+
+    void signInAndOut()
+    {
+        QSignalSpy opened(app()->client(), SIGNAL(sessionOpened(Orbic::Sessions::SessionManagerBase&)));
+        emit app()->loginWindow()->signin(QStringLiteral("demo"), QStringLiteral("parlance"), QString());
+        QVERIFY(Harness::waitForSignals(opened));
+        QVERIFY(app()->sessionManager());
+        QTRY_COMPARE(app()->loginWindow()->loginState(), int(QML::LoginWindow::SignedIn));
+        // The user part was completed with the provider's domain; the name as typed is the settings' login name.
+        const auto signins = Orbic::Testing::Driver::calls(QStringLiteral("Orbic::Client::signin"));
+        QVERIFY(!signins.isEmpty());
+        QVERIFY(signins.last().args.value(0).toString().startsWith(QStringLiteral("demo@halvor.example")));
+        QCOMPARE(QDir(s_dataPath).exists(QStringLiteral("demo@halvor.example")), true);
+
+        QPointer<Orbic::Sessions::SessionManagerBase> session = app()->sessionManager();
+        QSignalSpy closed(app()->client(), SIGNAL(sessionClosed(Orbic::Sessions::SessionManagerBase&)));
+        app()->getMenuActionProvider()->getAction(Providers::SignOut)->trigger();
+        QVERIFY(Harness::waitForSignals(closed));
+        QVERIFY(!app()->sessionManager());
+        QTRY_VERIFY(session.isNull());
+        QTRY_COMPARE(app()->loginWindow()->loginState(), int(QML::LoginWindow::SignedOut));
+        QVERIFY(log().contains(QStringLiteral("Session closed"), 2));
+    }
+
+    void forcedLogoutTellsTheUser_data()
+    {
+        QTest::addColumn<bool>("authorisation");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("forced logout") << false << "Forced Logout";
+        QTest::newRow("authorisation failure") << true << "Signed Out";
+    }
+
+    void forcedLogoutTellsTheUser()
+    {
+        QFETCH(bool, authorisation);
+        QFETCH(QString, title);
+        using Seam = Dialogs::MessageWindow::Testing;
+        Seam::reset();
+        Seam::enable();
+        QSignalSpy opened(app()->client(), SIGNAL(sessionOpened(Orbic::Sessions::SessionManagerBase&)));
+        emit app()->loginWindow()->signin(QStringLiteral("demo@halvor.example"), QStringLiteral("parlance"), QString());
+        QVERIFY(Harness::waitForSignals(opened));
+        QSignalSpy closed(app()->client(), SIGNAL(sessionClosed(Orbic::Sessions::SessionManagerBase&)));
+        QVERIFY(authorisation ? Orbic::Testing::Driver::authorizationFailure() : Orbic::Testing::Driver::forceLogout());
+        QVERIFY(Harness::waitForSignals(closed));
+        QTRY_VERIFY(!Seam::shownBoxes().isEmpty());
+        QCOMPARE(Seam::shownBoxes().first().title, title);
+        QVERIFY(!app()->sessionManager());
+        QTRY_COMPARE(app()->loginWindow()->loginState(), int(QML::LoginWindow::SignedOut));
         Seam::reset();
     }
 

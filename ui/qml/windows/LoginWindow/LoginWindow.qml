@@ -61,9 +61,23 @@ Velloro.Window {
             objectName: "signInButton"
             Layout.fillWidth: true
             Layout.topMargin: 8
-            text: (root.signedOut ? qsTr("Sign In") : qsTr("Signing In...")) + rootWindow.languageChangeProperty
+            text: qsTr("Sign In") + rootWindow.languageChangeProperty
             enabled: root.signedOut && userName.text.length > 0 && password.text.length > 0
             onClicked: rootWindow.requestSignIn(userName.text, password.text, serverAddress.text, rememberPassword.checked)
+        }
+        Text {
+            objectName: "stateText"
+            Layout.alignment: Qt.AlignHCenter
+            color: "#1d3557"
+            text: {
+                switch (rootWindow.loginState) {
+                case LoginWindow.DetectingProxy: return qsTr("Detecting proxy...") + rootWindow.languageChangeProperty
+                case LoginWindow.SigningIn: return qsTr("Signing in...") + rootWindow.languageChangeProperty
+                case LoginWindow.SignedIn: return qsTr("Signed in") + rootWindow.languageChangeProperty
+                case LoginWindow.SigningOut: return qsTr("Signing out...") + rootWindow.languageChangeProperty
+                default: return ""
+                }
+            }
         }
     }
 }
