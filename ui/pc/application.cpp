@@ -283,6 +283,8 @@ void Application::createMenuProviderAndActions()
              Qt::QueuedConnection);
     CONNECT5(m_menuActionProvider->getAction(Providers::Exit), SIGNAL(triggered()), this, SLOT(startingLogout()),
              Qt::QueuedConnection);
+    CONNECT5(m_menuActionProvider->getAction(Providers::UpdateEmergencyAddress), SIGNAL(triggered()), this,
+             SLOT(cbActionUpdateEmergencyAddress()), Qt::QueuedConnection);
 }
 
 Orbic::Configuration::Config* Application::getConfig() const

@@ -30,6 +30,7 @@ namespace Preferences { class Watcher; }
 namespace Providers { class MenuActionProvider; class MenuActionProviderWin; }
 namespace Utils {
 class DornUrlHandler;
+class ExternalServiceVerification;
 class ImageProviderHelper;
 class WindowManager;
 namespace Settings { class SettingsModel; }
@@ -98,6 +99,8 @@ public slots:
     void startingLogout();
     void showForcedLogoutDialog();
     void showAuthorizationFailedDialog();
+    void cbActionUpdateEmergencyAddress();
+    void cbUpdateEmergencyAddressFailed();
     void cbQuit();
     void enableBasicLogging(bool enable);
     void enableAdvancedLogging(bool enable);
@@ -128,6 +131,7 @@ private:
     void scanCommandLine(int argc, char** argv);
 
     void chooseLanguageAndInstallTranslators();
+    void initExternalServiceVerification();
 
 public:
     // Registration with the system (crash reporting, path variable, URL scheme).
@@ -161,5 +165,7 @@ private:
     Utils::Settings::SettingsModel* m_settingsModel = nullptr;
     Orbic::Services::ShortcutDialController* m_shortcutDialController = nullptr;
     Lattix::Core::Refcounting::SmartPtr<Orbic::Models::SmileysPtr> m_smileys;
+    Utils::ExternalServiceVerification* m_externalServiceVerification = nullptr;
+    bool m_addressUpdateByUser = false;
     bool m_firstLanguageChange = true;
 };

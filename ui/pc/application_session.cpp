@@ -6,6 +6,7 @@
 #include "Dialogs/message_window.h"
 #include "Providers/menu_action_provider.h"
 #include "Utils/dorn_url_handler.h"
+#include "Utils/external_service_verification.h"
 #include "Utils/image_provider_helper.h"
 #include "Utils/logging.h"
 #include "Utils/Settings/settings_model.h"
@@ -24,6 +25,8 @@
 #include <Orbic/Utils/Credentials.h>
 
 #include <QAction>
+#include <QDesktopServices>
+#include <QUrl>
 #include <QMetaEnum>
 
 void Application::signin(QString username, QString password, QString vexaAddress)
@@ -80,6 +83,7 @@ void Application::cbSessionOpened(Orbic::Sessions::SessionManagerBase& session)
     m_shortcutDialController->init(session.dialShortcutsEnabled());
 
     m_settingsModel->createPages(&session);
+    initExternalServiceVerification();
     session.clearManualVuDevoConfigIfRvz();
 
     if (session.value(152).toBool()) {
@@ -117,6 +121,9 @@ void Application::startingLogout()
     else
         m_loginWindow->cbActionSignout();
 
+    if (m_externalServiceVerification)
+        m_externalServiceVerification->sessionClosed();
+
     if (m_apiProviderController) {
         APP_LOG(2) << "Uninitializing API provider controller";
         m_apiProviderController->Uninitialize();
@@ -130,6 +137,9 @@ void Application::cbSessionClosed(Orbic::Sessions::SessionManagerBase& session)
 
     delete m_urlHandler;
     m_urlHandler = nullptr;
+
+    if (m_externalServiceVerification)
+        m_externalServiceVerification->sessionClosed();
 
     if (m_apiProviderController) {
         if (m_loginWindow)
@@ -225,4 +235,48 @@ void Application::showForcedLogoutDialog()
         tr("Forced Logout"),
         tr("You have been signed out due to signing in from another %1 client.").arg(QCoreApplication::applicationName()),
         isWindowAlwaysOnTop(), QDialogButtonBox::Ok, nullptr, false, false);
+}
+
+void Application::initExternalServiceVerification()
+{
+    if (!m_sessionManager)
+        return;
+    delete m_externalServiceVerification;
+    m_externalServiceVerification = nullptr;
+    bool startNow = false;
+    m_externalServiceVerification = Utils::ExternalServiceVerification::createForSession(m_sessionManager, this, &startNow);
+    if (!m_externalServiceVerification)
+        return;
+    CONNECT4(m_externalServiceVerification, SIGNAL(verificationFailed()), this, SLOT(cbUpdateEmergencyAddressFailed()));
+    if (startNow) {
+        m_addressUpdateByUser = false;
+        m_externalServiceVerification->start();
+    }
+}
+
+void Application::cbActionUpdateEmergencyAddress()
+{
+    if (m_externalServiceVerification) {
+        APP_LOG(2) << "Updating of emergency address started from actions menu";
+        m_addressUpdateByUser = true;
+        m_externalServiceVerification->update();
+        return;
+    }
+    const QVariant configured = m_sessionManager ? m_sessionManager->value(464)
+                                                 : (getConfig() ? getConfig()->value(464) : QVariant());
+    const QString address = configured.toString();
+    APP_LOG(2) << "Opening address in default browser: " << address;
+    if (!address.isEmpty())
+        QDesktopServices::openUrl(QUrl(address));
+}
+
+void Application::cbUpdateEmergencyAddressFailed()
+{
+    // A stale verification object, or one whose session is already gone, decides nothing.
+    if (sender() != m_externalServiceVerification || !m_sessionManager || !m_externalServiceVerification)
+        return;
+    if (m_externalServiceVerification->isStartedByUser())
+        return;
+    APP_LOG(2) << "Updating of emergency address canceled and action not started by user, throwing the user away";
+    m_menuActionProvider->getAction(Providers::SignOut)->trigger();
 }
