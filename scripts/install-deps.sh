@@ -6,7 +6,7 @@ set -euo pipefail
 PACKAGES=(
   cmake g++ make ccache pkg-config
   qtbase5-dev qtbase5-private-dev qtdeclarative5-dev qtdeclarative5-private-dev
-  qtwebengine5-dev qtmultimedia5-dev libqt5svg5-dev
+  qtwebengine5-dev qtmultimedia5-dev libqt5multimedia5-plugins gstreamer1.0-plugins-base gstreamer1.0-plugins-good libqt5svg5-dev
   qttools5-dev qttools5-dev-tools qttranslations5-l10n
   qml-module-qtquick2 qml-module-qtquick-window2 qml-module-qtquick-controls
   qml-module-qtquick-layouts qml-module-qtquick-dialogs qml-module-qtquick-privatewidgets

@@ -1,6 +1,7 @@
 #include "application.h"
 
 #include "libqml/components/login_window.h"
+#include "libqml/items/declarative_drag_area.h"
 #include "libqml/window/qml_window.h"
 #include "i18n.h"
 #include "preferences_watcher.h"
@@ -31,6 +32,8 @@
 #include <Orbic/VuDevo/Controller.h>
 
 #include <QAction>
+#include <QDrag>
+#include <QMimeData>
 #include <QDesktopServices>
 #include <QDialog>
 #include <QUrl>
@@ -467,4 +470,26 @@ void Application::onUnableToShowContent()
                                                         QDialogButtonBox::Ok, nullptr);
     if (result != 0)
         m_menuActionProvider->getAction(signedIn ? Providers::SignOut : Providers::Exit)->trigger();
+}
+
+void Application::startDrag(QString mimeType, QByteArray data, QPixmap pixmap)
+{
+    static bool s_dragRunning = false;
+    APP_LOG(0) << "mime type empty: " << mimeType.isEmpty() << ", data empty: " << data.isEmpty()
+               << ", drag running: " << s_dragRunning;
+    if (mimeType.isEmpty() || data.isEmpty() || s_dragRunning)
+        return;
+    s_dragRunning = true;
+    // Drags belong to the main window; while there is none the drag still runs and is deleted after it.
+    QObject* owner = nullptr;
+    if (!owner)
+        APP_LOG(4) << "m_MainWindow failed";
+    auto* drag = new QDrag(owner ? owner : this);
+    drag->setMimeData(DeclarativeDragArea::createMimeData(mimeType, data));
+    if (!pixmap.isNull())
+        drag->setPixmap(pixmap);
+    drag->exec(Qt::MoveAction);
+    s_dragRunning = false;
+    if (!owner)
+        drag->deleteLater();
 }

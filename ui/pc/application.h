@@ -12,6 +12,7 @@
 #include <QMap>
 #include <QPointer>
 #include <QString>
+#include <QPixmap>
 #include <QTranslator>
 
 #include <memory>
@@ -109,6 +110,8 @@ public slots:
     void handleCommitData(QSessionManager& sessionManager);
     // Dial-shortcut calls are the main window's business; the application ignores them.
     void onShortcutCallTriggered(QString addr, bool& accepted, bool);
+    // A native drag of list rows that a QML drag area asked for; one at a time.
+    void startDrag(QString mimeType, QByteArray data, QPixmap pixmap);
     // The emergency-call disclosure that the core asks for before sign-in.
     void onShowDisclaimerDialog();
 

@@ -1,11 +1,19 @@
 #include <Orbic/Contacts/Contacts.h>
 #include <Orbic/Contacts/IContact.h>
+#include <Orbic/Contacts/IGroup.h>
+#include <Orbic/Models/Groups.h>
+#include <Orbic/Presence/PresenceData.h>
 #include <Orbic/Settings.h>
 
+#include "contactsupport.h"
 #include "simulator.h"
 
 #include <Lattix/Core/Logging.h>
 
+#include <QCollator>
+#include <QJsonArray>
+
+#include <algorithm>
 
 namespace Orbic {
 namespace Contacts {
@@ -20,7 +28,61 @@ bool selectsFurigana(const QString& language)
     return language.startsWith(QLatin1String("ja"), Qt::CaseInsensitive);
 }
 
+// The fields a data-file contact may name, by their names there.
+const QList<QPair<QString, int>>& fieldNames()
+{
+    static const QList<QPair<QString, int>> names = {
+        {QStringLiteral("displayName"), Properties::DisplayName},
+        {QStringLiteral("uri"), Properties::Uri},
+        {QStringLiteral("firstName"), Properties::FirstName},
+        {QStringLiteral("lastName"), Properties::LastName},
+        {QStringLiteral("email"), Properties::Email},
+        {QStringLiteral("title"), Properties::Title},
+        {QStringLiteral("department"), Properties::Department},
+        {QStringLiteral("city"), Properties::City},
+        {QStringLiteral("country"), Properties::Country},
+        {QStringLiteral("work"), Properties::WorkPhone},
+        {QStringLiteral("mobile"), Properties::Mobile},
+        {QStringLiteral("home"), Properties::HomePhone},
+        {QStringLiteral("extension"), Properties::Extension},
+        {QStringLiteral("lineNumber"), Properties::LineNumber},
+        {QStringLiteral("jid"), Properties::ChatAddress},
+        {QStringLiteral("conference"), Properties::ConferenceNumber},
+    };
+    return names;
+}
+
+// The address a temporary contact is kept under.
+QString addressKey(const QString& address)
+{
+    return address.trimmed().toLower();
+}
+
+// The user part of a call address ("sip:2001@host" -> "2001", "tel:+1555" -> "+1555").
+QString userPart(const QString& address)
+{
+    QString text = address.trimmed();
+    const int colon = text.indexOf(QLatin1Char(':'));
+    if (text.startsWith(QLatin1String("sip"), Qt::CaseInsensitive) || text.startsWith(QLatin1String("tel"), Qt::CaseInsensitive))
+        text = text.mid(colon + 1);
+    const int at = text.indexOf(QLatin1Char('@'));
+    return at >= 0 ? text.left(at) : text;
+}
+
+bool lessByName(const IContact* a, const IContact* b)
+{
+    static const QCollator collator = [] {
+        QCollator c(QLocale::c());
+        c.setCaseSensitivity(Qt::CaseInsensitive);
+        return c;
+    }();
+    const int order = collator.compare(a->getName(), b->getName());
+    return order != 0 ? order < 0 : a->getId() < b->getId();
+}
+
 } // namespace
+
+// --- IContact --------------------------------------------------------------------------------------------------
 
 IContact::IContact(QObject* parent)
     : QObject(parent)
@@ -30,6 +92,323 @@ IContact::IContact(QObject* parent)
 IContact::~IContact()
 {
     notifyDestruction();
+}
+
+int IContact::getId() const
+{
+    return m_id;
+}
+
+QString IContact::getName() const
+{
+    const QString display = m_fields.value(Properties::DisplayName).toString();
+    if (!display.isEmpty())
+        return display;
+    const QString composed = getListName();
+    if (!composed.isEmpty())
+        return composed;
+    const QString jid = getJid();
+    if (!jid.isEmpty())
+        return jid;
+    return getCallAddress();
+}
+
+QString IContact::getDisplayName() const
+{
+    return getName();
+}
+
+void IContact::setDisplayName(const QString& name)
+{
+    if (storeField(Properties::DisplayName, name))
+        emitFieldSignals({Properties::DisplayName});
+}
+
+QString IContact::getListName() const
+{
+    if (!m_listName.isEmpty())
+        return m_listName;
+    const QString first = m_fields.value(Properties::FirstName).toString();
+    const QString last = m_fields.value(Properties::LastName).toString();
+    return (first + QLatin1Char(' ') + last).trimmed();
+}
+
+QString IContact::getPreferredDisplayName() const
+{
+    if (!m_preferredDisplayName.isEmpty())
+        return m_preferredDisplayName;
+    return m_fields.value(Properties::DisplayName).toString();
+}
+
+QString IContact::getTitleName() const
+{
+    return m_titleName.isEmpty() ? getName() : m_titleName;
+}
+
+QString IContact::getJid() const
+{
+    return m_fields.value(Properties::ChatAddress).toString();
+}
+
+void IContact::setJid(const QString& jid)
+{
+    if (storeField(Properties::ChatAddress, jid))
+        emitFieldSignals({Properties::ChatAddress});
+}
+
+bool IContact::isTemporary() const
+{
+    return m_temporary;
+}
+
+void IContact::setTemporary(bool temporary)
+{
+    m_temporary = temporary;
+}
+
+bool IContact::isSearchResult() const
+{
+    return m_searchResult;
+}
+
+void IContact::setSearchResult(bool searchResult)
+{
+    m_searchResult = searchResult;
+}
+
+bool IContact::isFavorite() const
+{
+    return m_favorite;
+}
+
+bool IContact::isInContactList() const
+{
+    return !m_temporary && !m_searchResult && m_id > 0;
+}
+
+QVariant IContact::getProperty(int key) const
+{
+    if (key == Properties::GroupIds) {
+        QVariantList ids;
+        for (int id : getGroupIds())
+            ids.append(id);
+        return ids;
+    }
+    return m_fields.value(key);
+}
+
+QVariantMap IContact::getProperties(const QList<int>& keys) const
+{
+    QVariantMap values;
+    const QList<int> wanted = keys.isEmpty() ? m_fields.keys() : keys;
+    for (int key : wanted) {
+        const QVariant value = getProperty(key);
+        if (value.isValid())
+            values.insert(QString::number(key), value);
+    }
+    return values;
+}
+
+void IContact::setField(int key, const QVariant& value)
+{
+    if (storeField(key, value))
+        emitFieldSignals({key});
+}
+
+bool IContact::updateProperties(const QVariantMap& properties, const QVariantMap& attributes, bool notify)
+{
+    bool taken = false;
+    QList<int> changed;
+    for (auto it = properties.begin(); it != properties.end(); ++it) {
+        bool ok = false;
+        const int key = it.key().toInt(&ok);
+        if (!ok)
+            continue;
+        taken = true;
+        if (storeField(key, it.value()))
+            changed.append(key);
+    }
+    bool namesChanged = false;
+    for (auto it = attributes.begin(); it != attributes.end(); ++it) {
+        const QString& name = it.key();
+        const QVariant& value = it.value();
+        taken = true;
+        if (name == QLatin1String("listName")) {
+            namesChanged = namesChanged || m_listName != value.toString();
+            m_listName = value.toString();
+        } else if (name == QLatin1String("preferredDisplayName")) {
+            namesChanged = namesChanged || m_preferredDisplayName != value.toString();
+            m_preferredDisplayName = value.toString();
+        } else if (name == QLatin1String("titleName")) {
+            namesChanged = namesChanged || m_titleName != value.toString();
+            m_titleName = value.toString();
+        } else if (name == QLatin1String("favorite")) {
+            if (m_favorite != value.toBool()) {
+                m_favorite = value.toBool();
+                if (notify)
+                    emit groupIdsChanged();
+            }
+        } else if (name == QLatin1String("searchResult")) {
+            m_searchResult = value.toBool();
+        } else if (name == QLatin1String("temporary")) {
+            m_temporary = value.toBool();
+        } else if (name == QLatin1String("blfState")) {
+            setBlfState(value.toInt());
+        } else {
+            taken = false;
+        }
+    }
+    if (notify) {
+        emitFieldSignals(changed);
+        if (namesChanged && !changed.contains(Properties::DisplayName))
+            emit nameChanged();
+    }
+    return taken;
+}
+
+QString IContact::getCallAddress() const
+{
+    const int kind = getCallAddressKind();
+    return kind == 0 ? QString() : m_fields.value(kind).toString();
+}
+
+int IContact::getCallAddressKind() const
+{
+    for (int key : {int(Properties::WorkPhone), int(Properties::Mobile), int(Properties::HomePhone),
+                    int(Properties::Extension), int(Properties::ConferenceNumber), int(Properties::Uri)}) {
+        if (!m_fields.value(key).toString().isEmpty())
+            return key;
+    }
+    return 0;
+}
+
+QString IContact::getChatAddress() const
+{
+    return getJid();
+}
+
+QString IContact::getTransferAddress() const
+{
+    return m_fields.value(Properties::LineNumber).toString();
+}
+
+QList<int> IContact::getGroupIds() const
+{
+    QList<int> ids;
+    const QVariantList stored = m_fields.value(Properties::GroupIds).toList();
+    for (const QVariant& id : stored)
+        ids.append(id.toInt());
+    return ids;
+}
+
+Presence::PresenceData* IContact::getPresence() const
+{
+    return m_presence;
+}
+
+int IContact::getBlfState() const
+{
+    return m_blfState;
+}
+
+QObject* IContact::presenceObject() const
+{
+    return m_presence;
+}
+
+void IContact::setId(int id)
+{
+    if (m_id == id)
+        return;
+    m_id = id;
+    if (m_presence)
+        m_presence->setObjectName(QString::number(id));
+    emit idChanged();
+}
+
+void IContact::setBlfState(int state)
+{
+    if (m_blfState == state)
+        return;
+    m_blfState = state;
+    emit blfStateChanged(BlfState(state));
+}
+
+void IContact::createPresence()
+{
+    if (m_presence)
+        return;
+    m_presence = new Presence::PresenceData(QString::number(m_id), this);
+    m_presence->setCallOnly(getJid().isEmpty());
+}
+
+void IContact::removePresence()
+{
+    delete m_presence;
+    m_presence = nullptr;
+}
+
+bool IContact::storeField(int key, const QVariant& value)
+{
+    const bool empty = !value.isValid() || (value.type() == QVariant::String && value.toString().isEmpty());
+    if (empty) {
+        if (!m_fields.contains(key))
+            return false;
+        m_fields.remove(key);
+        return true;
+    }
+    if (m_fields.value(key) == value)
+        return false;
+    m_fields.insert(key, value);
+    return true;
+}
+
+void IContact::emitFieldSignals(const QList<int>& changedKeys)
+{
+    if (changedKeys.isEmpty())
+        return;
+    bool name = false;
+    bool jid = false;
+    bool call = false;
+    bool groups = false;
+    for (int key : changedKeys) {
+        switch (key) {
+        case Properties::DisplayName:
+        case Properties::FirstName:
+        case Properties::LastName:
+            name = true;
+            break;
+        case Properties::ChatAddress:
+            jid = true;
+            name = true;
+            break;
+        case Properties::WorkPhone:
+        case Properties::Mobile:
+        case Properties::HomePhone:
+        case Properties::Extension:
+        case Properties::ConferenceNumber:
+        case Properties::Uri:
+            call = true;
+            name = true;
+            break;
+        case Properties::GroupIds:
+            groups = true;
+            break;
+        default:
+            break;
+        }
+    }
+    if (jid && m_presence)
+        m_presence->setCallOnly(getJid().isEmpty());
+    if (name)
+        emit nameChanged();
+    if (jid)
+        emit jidChanged();
+    if (call)
+        emit callUriChanged();
+    if (groups)
+        emit groupIdsChanged();
+    emit propertiesChanged();
 }
 
 void IContact::initializeFuriganaSelected(const QString& language)
@@ -56,15 +435,421 @@ bool IContact::isFuriganaSelected()
     return s_furiganaSelected;
 }
 
+// --- IGroup ----------------------------------------------------------------------------------------------------
+
+IGroup::IGroup(int id, const QString& name, int order, QObject* parent)
+    : QObject(parent)
+    , m_id(id)
+    , m_name(name)
+    , m_order(order)
+{
+}
+
+IGroup::~IGroup()
+{
+    notifyDestruction();
+}
+
+void IGroup::setName(const QString& name)
+{
+    Detail::Simulator::instance().record(QStringLiteral("Orbic::Contacts::IGroup::setName"), {m_id, name});
+    if (m_name == name || isBuiltIn())
+        return;
+    m_name = name;
+    emit qValueChanged();
+}
+
+void IGroup::setOpen(bool open)
+{
+    if (m_open == open)
+        return;
+    m_open = open;
+    emit qValueChanged();
+}
+
+void IGroup::setOrder(int order)
+{
+    if (m_order == order)
+        return;
+    m_order = order;
+    emit qValueChanged();
+}
+
+// --- Contacts ----------------------------------------------------------------------------------------------------
+
 Contacts::Contacts(QObject* parent)
     : QObject(parent)
     , m_furiganaSelected(IContact::isFuriganaSelected())
 {
+    m_own = new IContact(this);
+    m_own->setId(0);
+    m_own->createPresence();
+    adoptGroup(new IGroup(IGroup::KFavoritesId, QStringLiteral("Favorites"), 0, this));
+    adoptGroup(new IGroup(IGroup::KMyContactsId, QStringLiteral("My Contacts"), 1 << 30, this));
 }
 
 Contacts::~Contacts()
 {
     notifyDestruction();
+}
+
+IContact* Contacts::createContact(int id)
+{
+    auto* contact = new IContact(this);
+    if (id < 0) {
+        contact->setTemporary(true);
+    } else {
+        contact->setId(id);
+    }
+    return contact;
+}
+
+bool Contacts::addContact(IContact* contact, bool notify, bool fromSource)
+{
+    Q_UNUSED(fromSource)
+    if (!contact || contact == m_own || m_contacts.value(contact->getId()) == contact)
+        return false;
+    int id = contact->getId();
+    if (id <= 0) {
+        id = m_nextContactId++;
+        contact->setId(id);
+    } else if (m_contacts.contains(id)) {
+        return false;
+    }
+    m_nextContactId = qMax(m_nextContactId, id + 1);
+    contact->setParent(this);
+    contact->setTemporary(false);
+    m_contacts.insert(id, contact);
+    if (!contact->isSearchResult())
+        contact->createPresence();
+    watch(contact);
+    if (notify)
+        emit contactAdded(*contact, nullptr);
+    emit contactListChanged();
+    return true;
+}
+
+bool Contacts::removeContact(IContact* contact)
+{
+    if (!contact || m_contacts.value(contact->getId()) != contact)
+        return false;
+    m_contacts.remove(contact->getId());
+    emit contactRemoved(*contact, nullptr);
+    emit contactListChanged();
+    contact->deleteLater();
+    return true;
+}
+
+IContact* Contacts::getContact(int id) const
+{
+    if (id == 0)
+        return m_own;
+    return m_contacts.value(id);
+}
+
+IContact* Contacts::getContactByJid(const QString& jid) const
+{
+    if (jid.isEmpty())
+        return nullptr;
+    if (m_own->getJid().compare(jid, Qt::CaseInsensitive) == 0)
+        return m_own;
+    for (IContact* contact : m_contacts) {
+        if (contact->getJid().compare(jid, Qt::CaseInsensitive) == 0)
+            return contact;
+    }
+    return nullptr;
+}
+
+IContact* Contacts::getSimilarContact(const IContact* contact, bool includeOwn) const
+{
+    if (!contact)
+        return nullptr;
+    if (contact == m_own)
+        return includeOwn ? m_own : nullptr;
+    if (m_contacts.value(contact->getId()) == contact)
+        return const_cast<IContact*>(contact);
+    const QString jid = contact->getJid();
+    const QString call = contact->getCallAddress();
+    for (IContact* stored : m_contacts) {
+        if (stored->isSearchResult())
+            continue;
+        if (!jid.isEmpty() && stored->getJid().compare(jid, Qt::CaseInsensitive) == 0)
+            return stored;
+        if (!call.isEmpty() && stored->getCallAddress() == call)
+            return stored;
+    }
+    return nullptr;
+}
+
+IContact* Contacts::getCreateContact(const QString& address, bool chatAddress, bool store)
+{
+    if (address.trimmed().isEmpty())
+        return nullptr;
+    if (chatAddress) {
+        if (IContact* known = getContactByJid(address))
+            return known;
+    } else {
+        const QString user = userPart(address);
+        for (IContact* stored : qAsConst(m_contacts)) {
+            for (int key : {int(Properties::WorkPhone), int(Properties::Mobile), int(Properties::HomePhone),
+                            int(Properties::Extension), int(Properties::LineNumber)}) {
+                const QString number = stored->getProperty(key).toString();
+                if (!number.isEmpty() && (number == address || number == user))
+                    return stored;
+            }
+        }
+    }
+    const QString key = (chatAddress ? QStringLiteral("x:") : QStringLiteral("c:")) + addressKey(address);
+    IContact* temporary = m_temporary.value(key).data();
+    if (!temporary) {
+        temporary = createContact(-1);
+        if (chatAddress)
+            temporary->setJid(address.trimmed());
+        else
+            temporary->setField(Properties::Uri, address.trimmed());
+        m_temporary.insert(key, temporary);
+    }
+    if (store) {
+        m_temporary.remove(key);
+        addContact(temporary, true, false);
+    }
+    return temporary;
+}
+
+QString Contacts::getOwnContactIdText() const
+{
+    return QString::number(m_own->getId());
+}
+
+QList<IContact*> Contacts::contacts() const
+{
+    QList<int> ids = m_contacts.keys();
+    std::sort(ids.begin(), ids.end());
+    QList<IContact*> result;
+    for (int id : ids)
+        result.append(m_contacts.value(id));
+    return result;
+}
+
+void Contacts::addFavorite(int contactId)
+{
+    Detail::Simulator::instance().record(QStringLiteral("Orbic::Contacts::Contacts::addFavorite"), {contactId});
+    if (IContact* contact = m_contacts.value(contactId)) {
+        if (contact->updateProperties({}, {{QStringLiteral("favorite"), true}}, true))
+            emit contactListChanged();
+    }
+}
+
+void Contacts::removeFavorite(int contactId)
+{
+    Detail::Simulator::instance().record(QStringLiteral("Orbic::Contacts::Contacts::removeFavorite"), {contactId});
+    if (IContact* contact = m_contacts.value(contactId)) {
+        if (contact->updateProperties({}, {{QStringLiteral("favorite"), false}}, true))
+            emit contactListChanged();
+    }
+}
+
+GroupPtr Contacts::getGroup(int id) const
+{
+    return GroupPtr(m_groups.value(id));
+}
+
+QList<GroupPtr> Contacts::getGroups() const
+{
+    QList<IGroup*> groups = m_groups.values();
+    std::sort(groups.begin(), groups.end(), [](const IGroup* a, const IGroup* b) {
+        return a->getOrder() != b->getOrder() ? a->getOrder() < b->getOrder() : a->getId() < b->getId();
+    });
+    QList<GroupPtr> result;
+    for (IGroup* group : groups)
+        result.append(GroupPtr(group));
+    return result;
+}
+
+GroupPtr Contacts::addGroup(const QString& name)
+{
+    Detail::Simulator::instance().record(QStringLiteral("Orbic::Contacts::Contacts::addGroup"), {name});
+    int order = 1;
+    for (IGroup* group : qAsConst(m_groups)) {
+        if (!group->isBuiltIn())
+            order = qMax(order, group->getOrder() + 1);
+    }
+    auto* group = new IGroup(m_nextGroupId++, name, order, this);
+    adoptGroup(group);
+    emit groupAdded(GroupPtr(group));
+    emit contactListChanged();
+    return GroupPtr(group);
+}
+
+bool Contacts::removeGroup(int id)
+{
+    Detail::Simulator::instance().record(QStringLiteral("Orbic::Contacts::Contacts::removeGroup"), {id});
+    IGroup* group = m_groups.value(id);
+    if (!group || group->isBuiltIn())
+        return false;
+    for (IContact* contact : qAsConst(m_contacts)) {
+        QVariantList ids = contact->getProperty(Properties::GroupIds).toList();
+        if (ids.removeAll(id) > 0)
+            contact->setField(Properties::GroupIds, ids);
+    }
+    m_groups.remove(id);
+    emit groupRemoved(GroupPtr(group));
+    emit contactListChanged();
+    group->deleteLater();
+    return true;
+}
+
+bool Contacts::addContactToGroup(int contactId, int groupId)
+{
+    IContact* contact = m_contacts.value(contactId);
+    IGroup* group = m_groups.value(groupId);
+    if (!contact || !group || group->isBuiltIn())
+        return false;
+    QVariantList ids = contact->getProperty(Properties::GroupIds).toList();
+    if (ids.contains(groupId))
+        return false;
+    ids.append(groupId);
+    contact->setField(Properties::GroupIds, ids);
+    return true;
+}
+
+bool Contacts::removeContactFromGroup(int contactId, int groupId)
+{
+    IContact* contact = m_contacts.value(contactId);
+    if (!contact)
+        return false;
+    QVariantList ids = contact->getProperty(Properties::GroupIds).toList();
+    if (ids.removeAll(groupId) == 0)
+        return false;
+    contact->setField(Properties::GroupIds, ids);
+    return true;
+}
+
+QList<IContact*> Contacts::groupMembers(int groupId) const
+{
+    QList<IContact*> members;
+    for (IContact* contact : m_contacts) {
+        if (contact->isSearchResult())
+            continue;
+        const bool member = groupId == IGroup::KMyContactsId
+            || (groupId == IGroup::KFavoritesId && contact->isFavorite()) || contact->getGroupIds().contains(groupId);
+        if (member)
+            members.append(contact);
+    }
+    std::sort(members.begin(), members.end(), lessByName);
+    return members;
+}
+
+QAbstractItemModel* Contacts::getGroupsModel()
+{
+    if (!m_groupsModel)
+        m_groupsModel = new Models::Groups(this, this);
+    return m_groupsModel;
+}
+
+QAbstractItemModel* Contacts::getModel(int kind, bool withContactRoles, QObject* parent)
+{
+    Q_UNUSED(withContactRoles)
+    std::function<bool(const IContact*)> accepts;
+    switch (kind) {
+    case OnlineModel:
+        accepts = [](const IContact* c) { return c->getPresence() && c->getPresence()->online(); };
+        break;
+    case FavoritesModel:
+        accepts = [](const IContact* c) { return c->isFavorite(); };
+        break;
+    case BlfModel:
+        accepts = [](const IContact* c) { return c->getBlfState() != IContact::BlfUnknown; };
+        break;
+    case ExecutivesModel:
+        accepts = [](const IContact*) { return false; };
+        break;
+    default:
+        accepts = [](const IContact*) { return true; };
+        break;
+    }
+    return new Detail::ContactListModel(this, accepts, parent ? parent : this);
+}
+
+void Contacts::load(const QJsonObject& data)
+{
+    const QJsonObject own = data.value(QStringLiteral("ownContact")).toObject();
+    if (!own.isEmpty()) {
+        for (const auto& field : fieldNames()) {
+            if (own.contains(field.first))
+                m_own->setField(field.second, own.value(field.first).toString());
+        }
+        if (own.contains(QStringLiteral("presence")))
+            m_own->getPresence()->setInternalPresence(own.value(QStringLiteral("presence")).toInt());
+    }
+    const QJsonArray groups = data.value(QStringLiteral("groups")).toArray();
+    for (const QJsonValue& value : groups) {
+        const QJsonObject object = value.toObject();
+        const int id = object.value(QStringLiteral("id")).toInt();
+        if (id <= 0 || m_groups.contains(id))
+            continue;
+        adoptGroup(new IGroup(id, object.value(QStringLiteral("name")).toString(),
+                              object.value(QStringLiteral("order")).toInt(id), this));
+        m_nextGroupId = qMax(m_nextGroupId, id + 1);
+    }
+    const QJsonArray contacts = data.value(QStringLiteral("contacts")).toArray();
+    for (const QJsonValue& value : contacts) {
+        const QJsonObject object = value.toObject();
+        IContact* contact = contactFromData(object, object.value(QStringLiteral("id")).toInt());
+        if (!addContact(contact, false, false))
+            delete contact;
+        else
+            Detail::applyContactPresence(contact, object);
+    }
+}
+
+IContact* Contacts::contactFromData(const QJsonObject& object, int id)
+{
+    IContact* contact = createContact(qMax(0, id));
+    QVariantMap fields;
+    for (const auto& field : fieldNames()) {
+        if (object.contains(field.first))
+            fields.insert(QString::number(field.second), object.value(field.first).toString());
+    }
+    QVariantList groupIds;
+    const QJsonArray groups = object.value(QStringLiteral("groups")).toArray();
+    for (const QJsonValue& group : groups)
+        groupIds.append(group.toInt());
+    if (!groupIds.isEmpty())
+        fields.insert(QString::number(Properties::GroupIds), groupIds);
+    QVariantMap attributes;
+    for (const char* name : {"listName", "preferredDisplayName", "titleName", "favorite", "searchResult", "blfState"}) {
+        const QString key = QString::fromLatin1(name);
+        if (object.contains(key))
+            attributes.insert(key, object.value(key).toVariant());
+    }
+    contact->updateProperties(fields, attributes, false);
+    return contact;
+}
+
+void Contacts::adoptGroup(IGroup* group)
+{
+    m_groups.insert(group->getId(), group);
+    connect(group, &IGroup::qValueChanged, this, [this]() {
+        emit groupModified();
+        emit contactListChanged();
+    });
+}
+
+void Contacts::watch(IContact* contact)
+{
+    connect(contact, &IContact::nameChanged, this, &Contacts::contactListChanged);
+    connect(contact, &IContact::groupIdsChanged, this, &Contacts::contactListChanged);
+    if (Presence::PresenceData* presence = contact->getPresence())
+        connect(presence, &Presence::PresenceData::presenceStateChanged, this, &Contacts::contactListChanged);
+}
+
+void Contacts::setReadOnlyMode(bool readOnly)
+{
+    if (m_readOnly == readOnly)
+        return;
+    m_readOnly = readOnly;
+    emit readOnlyChanged(readOnly);
 }
 
 void Contacts::updateFuriganaSelected()

@@ -3,6 +3,13 @@
 #include <Orbic/ApiProvider/Controller.h>
 #include <Orbic/Client.h>
 #include <Orbic/Contacts/Contacts.h>
+#include <Orbic/Contacts/ContactPtr.h>
+#include <Orbic/Contacts/Properties.h>
+#include <Orbic/Controllers/ChatInterface.h>
+#include <Orbic/Controllers/CommunicationSession.h>
+#include <Orbic/Data/CommsSessionParticipant.h>
+#include <Orbic/MediaEngine/Call.h>
+#include <Orbic/Presence/PresenceOnDemandHandler.h>
 #include <Orbic/Settings.h>
 #include <Orbic/Sessions/SessionManagerBase.h>
 #include <Orbic/Sessions/SessionModel.h>
@@ -35,6 +42,23 @@ void registerMetaTypes()
         qRegisterMetaType<Orbic::Contacts::Contacts*>("Orbic::Contacts::Contacts*");
         qRegisterMetaType<Orbic::VuDevo::Controller*>("Orbic::VuDevo::Controller*");
         qRegisterMetaType<Orbic::Testing::Call>("Orbic::Testing::Call");
+        qRegisterMetaType<Orbic::Contacts::ContactPtr>("Orbic::Contacts::ContactPtr");
+        qRegisterMetaType<Orbic::Contacts::Const::ContactPtr>("Orbic::Contacts::Const::ContactPtr");
+        qRegisterMetaType<Orbic::Contacts::GroupPtr>("Orbic::Contacts::GroupPtr");
+        qRegisterMetaType<QList<Orbic::Contacts::ContactPtr>>("QList<Orbic::Contacts::ContactPtr>");
+        qRegisterMetaType<Orbic::Contacts::Properties::Key>("Orbic::Contacts::Properties::Key");
+        qRegisterMetaType<Orbic::Contacts::IContact::BlfState>("Orbic::Contacts::IContact::BlfState");
+        qRegisterMetaType<Orbic::MediaEngine::Call>("Orbic::MediaEngine::Call");
+        qRegisterMetaType<Orbic::MediaEngine::CallBasePtr::CallState>("Orbic::MediaEngine::CallBasePtr::CallState");
+        qRegisterMetaType<Orbic::Contacts::IContact*>("Orbic::Contacts::IContact*");
+        qRegisterMetaType<Orbic::Controllers::CommunicationSession*>("Orbic::Controllers::CommunicationSession*");
+        qRegisterMetaType<Orbic::Controllers::ChatInterface*>("Orbic::Controllers::ChatInterface*");
+        qRegisterMetaType<Orbic::MediaEngine::CallBasePtr*>("Orbic::MediaEngine::CallBasePtr*");
+        qRegisterMetaType<Orbic::Presence::PresenceOnDemandHandler*>("Orbic::Presence::PresenceOnDemandHandler*");
+        qRegisterMetaType<Orbic::Data::CommsSessionParticipant::ChatAffiliation>(
+            "Orbic::Data::CommsSessionParticipant::ChatAffiliation");
+        qRegisterMetaType<Orbic::Data::CommsSessionParticipant::ParticipantLeaveReason>(
+            "Orbic::Data::CommsSessionParticipant::ParticipantLeaveReason");
         return true;
     }();
     Q_UNUSED(registered)

@@ -1,5 +1,9 @@
 #include <Orbic/Configuration/Config.h>
 #include <Orbic/Contacts/Contacts.h>
+#include <Orbic/Controllers/CommsSessionController.h>
+#include <Orbic/Controllers/ExecutiveHandler.h>
+#include <Orbic/MediaEngine/CallControllerBase.h>
+#include <Orbic/Presence/PresenceOnDemandHandler.h>
 #include <Orbic/Services/ShortcutDialController.h>
 #include <Orbic/Sessions/SessionManagerBase.h>
 #include <Orbic/Sessions/SessionModel.h>
@@ -228,7 +232,13 @@ SessionManagerBase::SessionManagerBase(QObject* parent)
     m_configuration = new Configuration::Config(this);
     Detail::ConfigWriter::setValues(m_configuration, simulator.sessionConfiguration());
     m_contacts = new Contacts::Contacts(this);
+    m_contacts->load(simulator.data());
     m_vudevoController = new VuDevo::Controller(this);
+    m_commsSessionController =
+        new Controllers::CommsSessionController(Utils::SharedPointer<Contacts::Contacts>(m_contacts), this);
+    m_sipCallController = new MediaEngine::SipCallController(this);
+    if (simulator.dataFlag(QStringLiteral("executiveService"), false))
+        m_executiveHandler = new Controllers::ExecutiveHandler(this);
 
     QList<SubSession*> subSessions;
     for (int type = SubSession::SIP; type <= SubSession::Vexa; ++type) {
@@ -265,6 +275,26 @@ Utils::Credentials::CredentialsManager* SessionManagerBase::credentialsManager()
 Utils::SharedPointer<Contacts::Contacts> SessionManagerBase::contactsManager() const
 {
     return Utils::SharedPointer<Contacts::Contacts>(m_contacts);
+}
+
+Controllers::CommsSessionController* SessionManagerBase::commsSessionController() const
+{
+    return m_commsSessionController.data();
+}
+
+Controllers::ExecutiveHandler* SessionManagerBase::executiveHandler() const
+{
+    return m_executiveHandler.data();
+}
+
+Presence::PresenceOnDemandHandler* SessionManagerBase::presenceOnDemandHandler() const
+{
+    return m_presenceOnDemandHandler.data();
+}
+
+MediaEngine::CallControllerBase* SessionManagerBase::sipCallController() const
+{
+    return m_sipCallController.data();
 }
 
 bool SessionManagerBase::initCommsDb(const QString& encryptedPath, const QString& plainPath, const QString& key)

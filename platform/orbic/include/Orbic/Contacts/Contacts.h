@@ -1,23 +1,97 @@
 #pragma once
 
+#include <Orbic/Contacts/ContactPtr.h>
 #include <Orbic/Utils/SharedPointer.h>
 
+#include <QHash>
+#include <QJsonObject>
+#include <QList>
 #include <QObject>
+#include <QPointer>
+#include <QString>
+
+class QAbstractItemModel;
 
 namespace Orbic {
-namespace Contacts {
+namespace Testing {
+class Driver;
+}
+namespace Models {
+class Groups;
+}
 
-// The contact store of a session.
+namespace Contacts {
+class IContact;
+class IGroup;
+namespace Sources {
+class ISource;
+}
+
+// The contact store of a session: the user's own contact (id 0), the stored contacts (positive ids), the groups,
+// the temporary contacts made for addresses the store does not know, and list models over them.
 class Contacts : public QObject, public Orbic::Utils::DestructionObserver
 {
     Q_OBJECT
 
 public:
+    // Model kinds of getModel().
+    enum ModelKind {
+        LocalSearchModel = 3,  // every stored contact (what a local search runs over)
+        OnlineModel = 17,      // stored contacts that are online
+        FavoritesModel = 4099, // favourites
+        BlfModel = 16384,      // contacts with a busy lamp
+        ExecutivesModel = 32768
+    };
+
     explicit Contacts(QObject* parent = nullptr);
     ~Contacts() override;
 
     // Whether the store orders names by their furigana.
     bool isFuriganaSelected() const { return m_furiganaSelected; }
+    bool isReadOnlyMode() const { return m_readOnly; }
+
+    // --- contacts ------------------------------------------------------------------------------------------
+    // A new contact that is not stored yet: with the given id, or a temporary contact (id 0) for -1.
+    IContact* createContact(int id);
+    // Stores a contact made by createContact (the store then owns it); false for a contact already stored, a
+    // null contact or an id that another stored contact has.
+    bool addContact(IContact* contact, bool notify, bool fromSource);
+    bool removeContact(IContact* contact);
+    // The stored contact with the id; 0 is the user's own contact.
+    IContact* getContact(int id) const;
+    IContact* getContactByJid(const QString& jid) const;
+    // The stored contact of the same person: the contact itself when it is stored, else the stored contact with
+    // the same chat address or call address; null when there is none.
+    IContact* getSimilarContact(const IContact* contact, bool includeOwn = false) const;
+    // The stored contact for an address (a chat address when `chatAddress` is true, else a call address or its
+    // user part), else a temporary contact for it (the same one on every call for the same address).
+    IContact* getCreateContact(const QString& address, bool chatAddress, bool store);
+    IContact* getOwnContact() const { return m_own; }
+    QString getOwnContactIdText() const;
+    // The stored contacts in id order.
+    QList<IContact*> contacts() const;
+    void addFavorite(int contactId);
+    void removeFavorite(int contactId);
+
+    // --- groups --------------------------------------------------------------------------------------------
+    GroupPtr getGroup(int id) const;
+    // The groups in display order: Favorites, the user's groups by order, My Contacts.
+    QList<GroupPtr> getGroups() const;
+    GroupPtr addGroup(const QString& name);
+    bool removeGroup(int id);
+    bool addContactToGroup(int contactId, int groupId);
+    bool removeContactFromGroup(int contactId, int groupId);
+    // The contacts of a group, sorted by name (My Contacts: every stored contact; Favorites: the favourites).
+    QList<IContact*> groupMembers(int groupId) const;
+
+    // --- models --------------------------------------------------------------------------------------------
+    // The grouped contact list (headers and contacts; role 311 item kind, 320 contact). Owned by the store.
+    QAbstractItemModel* getGroupsModel();
+    // A flat list of one kind (rows of kind 1 with the contact in role 320); owned by `parent`, else by the store.
+    QAbstractItemModel* getModel(int kind, bool withContactRoles = false, QObject* parent = nullptr);
+
+    // Fills the store from data of the data file's form ("ownContact", "groups", "contacts").
+    void load(const QJsonObject& data);
 
 public slots:
     // Re-decides the furigana ordering for the active language; furiganaSelectedChanged() follows when it changed.
@@ -25,9 +99,33 @@ public slots:
 
 signals:
     void furiganaSelectedChanged();
+    void readOnlyChanged(bool readOnly);
+    void contactAdded(Orbic::Contacts::IContact& contact, const Orbic::Contacts::Sources::ISource* source);
+    void contactRemoved(Orbic::Contacts::IContact& contact, const Orbic::Contacts::Sources::ISource* source);
+    void groupAdded(Orbic::Contacts::GroupPtr group);
+    void groupRemoved(Orbic::Contacts::GroupPtr group);
+    void groupModified();
+    void ownProfileChanged();
+    // A stored contact or a group changed in a way lists show (name, presence, membership).
+    void contactListChanged();
 
 private:
+    friend class Orbic::Testing::Driver;
+
+    IContact* contactFromData(const QJsonObject& object, int id);
+    void watch(IContact* contact);
+    void adoptGroup(IGroup* group);
+    void setReadOnlyMode(bool readOnly);
+
     bool m_furiganaSelected = false;
+    bool m_readOnly = false;
+    IContact* m_own = nullptr;
+    QHash<int, IContact*> m_contacts;
+    QHash<QString, QPointer<IContact>> m_temporary; // by lower-case address
+    QHash<int, IGroup*> m_groups;
+    int m_nextGroupId = 1;
+    int m_nextContactId = 100000;
+    Orbic::Models::Groups* m_groupsModel = nullptr;
 };
 
 } // namespace Contacts

@@ -1,21 +1,103 @@
 #pragma once
 
+#include <Orbic/Contacts/Properties.h>
 #include <Orbic/Utils/SharedPointer.h>
 
+#include <QHash>
+#include <QList>
 #include <QObject>
 #include <QString>
+#include <QVariant>
+#include <QVariantMap>
 
 namespace Orbic {
-namespace Contacts {
+namespace Presence {
+class PresenceData;
+}
+namespace Testing {
+class Driver;
+}
 
-// A contact of the contact store. The statics decide whether names sort by their furigana (reading aid), which is
-// the case for a Japanese user interface.
+namespace Contacts {
+class Contacts;
+
+// A contact of the contact store: a person with names, addresses, group memberships, presence and a busy-lamp
+// state. The store owns its contacts; temporary contacts (made for an address the store does not know) have the
+// id 0. The statics decide whether names sort by their furigana (reading aid), which is the case for a Japanese
+// user interface.
+//
+// Names: `getName()` is the general name (the display name, else first and last name, else the chat or call
+// address); the list name is the first and last name as lists show them (may be empty); the preferred display
+// name is the display name the person chose (may be empty); the title name heads a one-to-one communication.
 class IContact : public QObject, public Orbic::Utils::DestructionObserver
 {
     Q_OBJECT
+    Q_PROPERTY(int id READ getId NOTIFY idChanged)
+    Q_PROPERTY(QString name READ getName NOTIFY nameChanged)
+    Q_PROPERTY(QString displayName READ getDisplayName NOTIFY nameChanged)
+    Q_PROPERTY(QString listName READ getListName NOTIFY nameChanged)
+    Q_PROPERTY(QString jid READ getJid NOTIFY jidChanged)
+    Q_PROPERTY(QString callAddress READ getCallAddress NOTIFY callUriChanged)
+    Q_PROPERTY(bool favorite READ isFavorite NOTIFY groupIdsChanged)
+    Q_PROPERTY(int blfState READ getBlfState NOTIFY blfStateChanged)
+    Q_PROPERTY(QObject* presence READ presenceObject CONSTANT)
 
 public:
+    enum BlfState {
+        BlfUnknown = 0,
+        BlfOffline = 1,
+        BlfAvailable = 2,
+        BlfIncomingCall = 3,
+        BlfOutgoingCall = 4,
+        BlfBusyInCall = 5
+    };
+    Q_ENUM(BlfState)
+
     ~IContact() override;
+
+    // --- identity and names ------------------------------------------------------------------------------
+    virtual int getId() const;
+    virtual QString getName() const;
+    virtual QString getDisplayName() const;
+    virtual void setDisplayName(const QString& name);
+    virtual QString getListName() const;
+    virtual QString getPreferredDisplayName() const;
+    virtual QString getTitleName() const;
+    virtual QString getJid() const;
+    virtual void setJid(const QString& jid);
+
+    // --- flags ---------------------------------------------------------------------------------------------
+    virtual bool isTemporary() const;
+    virtual void setTemporary(bool temporary);
+    // A contact of a directory search result, standing outside the stored contact list.
+    virtual bool isSearchResult() const;
+    virtual void setSearchResult(bool searchResult);
+    virtual bool isFavorite() const;
+    // Whether the contact is one of the store's contacts (not a temporary or a search result).
+    virtual bool isInContactList() const;
+
+    // --- fields --------------------------------------------------------------------------------------------
+    virtual QVariant getProperty(int key) const;
+    // The values of the given keys (all fields for an empty list).
+    virtual QVariantMap getProperties(const QList<int>& keys = QList<int>()) const;
+    virtual void setField(int key, const QVariant& value);
+    // Replaces fields (keys are decimal field numbers) and attributes ("listName", "preferredDisplayName",
+    // "titleName", "favorite", "searchResult", "temporary", "blfState"); true when something was taken.
+    virtual bool updateProperties(const QVariantMap& properties, const QVariantMap& attributes, bool notify);
+
+    // --- addresses -----------------------------------------------------------------------------------------
+    // The first of work, mobile, home phone, extension and conference number, else the address (Uri).
+    virtual QString getCallAddress() const;
+    // The field the call address comes from (20, 21, 22, 23, 49 or 2), 0 without one.
+    Q_INVOKABLE virtual int getCallAddressKind() const;
+    virtual QString getChatAddress() const;
+    virtual QString getTransferAddress() const;
+    virtual QList<int> getGroupIds() const;
+
+    // --- presence and busy lamp ------------------------------------------------------------------------------
+    // Null for contacts without presence (temporary contacts, search results).
+    virtual Orbic::Presence::PresenceData* getPresence() const;
+    virtual int getBlfState() const;
 
     // Sets the user-interface language the furigana ordering follows ("ja..." selects it).
     static void initializeFuriganaSelected(const QString& language);
@@ -23,9 +105,45 @@ public:
     static void updateFuriganaSelected();
     static bool isFuriganaSelected();
 
+signals:
+    void idChanged();
+    void nameChanged();
+    void jidChanged();
+    void callUriChanged();
+    void groupIdsChanged();
+    void blfStateChanged(Orbic::Contacts::IContact::BlfState state);
+    // Any field changed.
+    void propertiesChanged();
+
 protected:
     explicit IContact(QObject* parent = nullptr);
+
+private:
+    friend class Orbic::Contacts::Contacts;
+    friend class Orbic::Testing::Driver;
+
+    QObject* presenceObject() const;
+    void setId(int id);
+    void setBlfState(int state);
+    void createPresence();
+    void removePresence();
+    // Applies one field, returns whether it changed; the caller emits the change signals.
+    bool storeField(int key, const QVariant& value);
+    void emitFieldSignals(const QList<int>& changedKeys);
+
+    int m_id = 0;
+    QHash<int, QVariant> m_fields;
+    QString m_listName;             // overrides the composed list name when set
+    QString m_preferredDisplayName; // overrides the display name as the preferred one when set
+    QString m_titleName;            // overrides the general name as the title when set
+    bool m_temporary = false;
+    bool m_searchResult = false;
+    bool m_favorite = false;
+    int m_blfState = BlfUnknown;
+    Orbic::Presence::PresenceData* m_presence = nullptr;
 };
 
 } // namespace Contacts
 } // namespace Orbic
+
+Q_DECLARE_METATYPE(Orbic::Contacts::IContact::BlfState)

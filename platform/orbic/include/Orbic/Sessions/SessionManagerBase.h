@@ -19,6 +19,16 @@ class Config;
 namespace Contacts {
 class Contacts;
 }
+namespace Controllers {
+class CommsSessionController;
+class ExecutiveHandler;
+}
+namespace MediaEngine {
+class CallControllerBase;
+}
+namespace Presence {
+class PresenceOnDemandHandler;
+}
 namespace Services {
 class ShortcutDialController;
 }
@@ -94,6 +104,15 @@ public:
     Orbic::Utils::Credentials::CredentialsManager* credentialsManager() const;
     Orbic::Utils::SharedPointer<Orbic::Contacts::Contacts> contactsManager() const;
     Orbic::VuDevo::Controller* vudevoController() const { return m_vudevoController; }
+    // The communications of the session.
+    Orbic::Controllers::CommsSessionController* commsSessionController() const;
+    // The executive and assistant service; null when the user has none.
+    Orbic::Controllers::ExecutiveHandler* executiveHandler() const;
+    // Presence of people outside the contact list; null until the feature is enabled
+    // (presenceOnDemandFeatureEnabled).
+    Orbic::Presence::PresenceOnDemandHandler* presenceOnDemandHandler() const;
+    // The SIP call controller (owner of the audio handler); null when calls are not configured.
+    Orbic::MediaEngine::CallControllerBase* sipCallController() const;
 
     // Opens the communications database (the files are made when missing); false when it cannot be created.
     bool initCommsDb(const QString& encryptedPath, const QString& plainPath, const QString& key);
@@ -133,6 +152,7 @@ signals:
                                 Orbic::Sessions::SubSession::State state);
     void reconnectionStateChanged(Orbic::Sessions::SessionManagerBase* session, bool reconnecting);
     void passwordChangeResult(bool success, const Orbic::Vexa::VexaErrorInfo& errorInfo);
+    void presenceOnDemandFeatureEnabled(Orbic::Presence::PresenceOnDemandHandler* handler);
 
 private:
     friend class Orbic::Client;
@@ -159,6 +179,10 @@ private:
     Orbic::Contacts::Contacts* m_contacts = nullptr;
     Orbic::VuDevo::Controller* m_vudevoController = nullptr;
     Orbic::Sessions::SessionModel* m_sessionModel = nullptr;
+    QPointer<Orbic::Controllers::CommsSessionController> m_commsSessionController;
+    QPointer<Orbic::Controllers::ExecutiveHandler> m_executiveHandler;
+    QPointer<Orbic::Presence::PresenceOnDemandHandler> m_presenceOnDemandHandler;
+    QPointer<Orbic::MediaEngine::CallControllerBase> m_sipCallController;
     Orbic::Sessions::SubSession* m_sip = nullptr;
     Orbic::Sessions::SubSession* m_xmpp = nullptr;
     Orbic::Sessions::SubSession* m_vexa = nullptr;

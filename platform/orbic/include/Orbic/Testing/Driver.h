@@ -3,6 +3,7 @@
 // Test driver of the simulated core. Tests use it to replace the provider's data, inject outcomes and errors,
 // raise signals and read the record of what the program asked for. Program code never uses it.
 
+#include <QImage>
 #include <QJsonObject>
 #include <QList>
 #include <QMetaType>
@@ -21,6 +22,26 @@ class SessionManagerBase;
 namespace Services {
 class ShortcutDialController;
 }
+namespace Contacts {
+class Contacts;
+class IContact;
+}
+namespace Controllers {
+class CommunicationSession;
+class ExecutiveHandler;
+}
+namespace MediaEngine {
+class CallBasePtr;
+}
+namespace Models {
+class TimelineEntry;
+}
+namespace Presence {
+class PresenceOnDemandHandler;
+}
+namespace Actions {
+class CallServicesEnabler;
+}
 
 namespace Testing {
 
@@ -29,6 +50,40 @@ struct Call
 {
     QString name; // fully qualified, e.g. "Orbic::Client::signin"
     QVariantList args;
+};
+
+// What a simulated communication session starts with (Driver::createCommunicationSession).
+struct SessionSetup
+{
+    int contactId = -1;          // the stored contact of the session (0 = the user's own contact, -1 = none)
+    unsigned flags = 1;          // 1 chat, 2 call, 4 sharing, 8 several parties
+    bool incoming = false;
+    // The call (flag 2).
+    int callState = 3;           // Orbic::MediaEngine::CallBasePtr::CallState
+    int callType = 0;            // Orbic::MediaEngine::CallBasePtr::CallType
+    bool executiveCall = false;
+    QString remoteUri;           // e.g. "\"Ann Archer\" <sip:2001@halvor.example>"
+    QString executiveUri;        // the executive of a call placed for an executive
+    // The kind of communication.
+    bool group = false;
+    bool vuDevo = false;
+    bool ownVuDevo = false;
+    bool sessionOwner = false;
+    bool allowedToInvite = true;
+    bool associatedFirstCall = false;
+    // The chat (flag 1).
+    int chatType = 0;            // Orbic::Controllers::ChatType::Value
+    bool broadcast = false;
+    QString chatTitle;
+    QString roomOwnerName;
+    QString roomOwnerDisplayName;
+    bool ownsRoom = false;
+    // Participants by stored contact id; the user's own participant is added first when `withOwnParticipant`.
+    QList<int> participants;
+    bool withOwnParticipant = false;
+    // The share (flag 4).
+    int webcollabState = 0;      // Orbic::Webcollab::WebcollabBase::State
+    bool floorHolder = false;
 };
 
 class Driver
@@ -89,6 +144,69 @@ public:
                                     bool flag = false);
     // Emits the client's credentialsUpdateNeeded(days).
     static bool credentialsUpdateNeeded(int days);
+
+    // --- contacts -------------------------------------------------------------------------------------------
+    // Stores a contact described like the data file's contacts ("id", "displayName", "firstName", "lastName",
+    // "jid", "work", "mobile", "home", "extension", "lineNumber", "presence", "groups", "favorite",
+    // "searchResult", "listName", "preferredDisplayName", "titleName", "avatar": "initials" or "none");
+    // returns the stored contact, or null when the id is taken.
+    static Orbic::Contacts::IContact* addContact(Orbic::Contacts::Contacts* store, const QJsonObject& description);
+    static bool removeContact(Orbic::Contacts::Contacts* store, int contactId);
+    static bool setPresenceState(Orbic::Contacts::IContact* contact, int state);
+    // Gives the contact a published picture (a null image removes it).
+    static bool setAvatar(Orbic::Contacts::IContact* contact, const QImage& image);
+    // Drops the contact's presence data (as for a contact whose presence is not followed).
+    static bool removePresenceData(Orbic::Contacts::IContact* contact);
+    static bool setBlfState(Orbic::Contacts::IContact* contact, int state);
+    static bool setReadOnly(Orbic::Contacts::Contacts* store, bool readOnly);
+
+    // --- presence on demand ---------------------------------------------------------------------------------
+    // Switches the feature on (a handler is made and announced) or off (the handler is deleted).
+    static Orbic::Presence::PresenceOnDemandHandler* setPresenceOnDemand(Orbic::Sessions::SessionManagerBase* session,
+                                                                         bool enabled);
+    // The handler learns the presence of a contact id, with a picture.
+    static bool setPresenceOnDemandData(Orbic::Presence::PresenceOnDemandHandler* handler, int contactId, int state,
+                                        const QImage& avatar);
+
+    // --- communications -------------------------------------------------------------------------------------
+    // A new communication session (announced by sessionCreated); null when the session has no controller.
+    static Orbic::Controllers::CommunicationSession* createCommunicationSession(
+        Orbic::Sessions::SessionManagerBase* session, const SessionSetup& setup);
+    // Starts a call in a session (flag 2 set).
+    static bool startCall(Orbic::Controllers::CommunicationSession* session, int state, int type = 0,
+                          bool incoming = false);
+    static bool setCallState(Orbic::Controllers::CommunicationSession* session, int state);
+    // The call ends: its closed() fires, the session drops it (flag 2 cleared).
+    static bool endCall(Orbic::Controllers::CommunicationSession* session);
+    // The chat of a session ends or starts (flag 1).
+    static bool setChatActive(Orbic::Controllers::CommunicationSession* session, bool active);
+    static bool setAllowedToInvite(Orbic::Controllers::CommunicationSession* session, bool allowed);
+    static bool setWebcollabState(Orbic::Controllers::CommunicationSession* session, int state, bool floorHolder);
+    static bool addChatMessage(Orbic::Controllers::CommunicationSession* session, const QString& text,
+                               bool incoming = true);
+    static bool addParticipant(Orbic::Controllers::CommunicationSession* session, int contactId, bool own = false);
+    // The session ends and is deleted later.
+    static bool endCommunicationSession(Orbic::Controllers::CommunicationSession* session);
+
+    // --- executive and call services ---------------------------------------------------------------------------
+    // Gives the session an executive handler (or removes it); returns the handler.
+    static Orbic::Controllers::ExecutiveHandler* setExecutiveHandler(Orbic::Sessions::SessionManagerBase* session,
+                                                                     bool present);
+    static void setExecutiveModes(Orbic::Controllers::ExecutiveHandler* handler, int contactId, const QString& nameMode,
+                                  const QString& numberMode);
+    static void setFeatureAccessCodes(Orbic::Actions::CallServicesEnabler* enabler, const QString& retrieveCallPark,
+                                      const QString& callPull);
+
+    // --- audio ---------------------------------------------------------------------------------------------------
+    // The output volume or mute changes on the device (reported at once).
+    static bool setOutputVolume(Orbic::Sessions::SessionManagerBase* session, int volume);
+    static bool setOutputMute(Orbic::Sessions::SessionManagerBase* session, bool mute);
+    // The audio handler goes away (the device was removed).
+    static bool removeAudioHandler(Orbic::Sessions::SessionManagerBase* session);
+
+    // --- history -------------------------------------------------------------------------------------------------
+    static Orbic::Models::TimelineEntry* createTimelineEntry(int type, int direction, bool missed, bool newComms,
+                                                             QObject* parent = nullptr);
 
     // --- record ---------------------------------------------------------------------------------------------
     static QList<Call> calls();

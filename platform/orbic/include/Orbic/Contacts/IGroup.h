@@ -1,0 +1,54 @@
+#pragma once
+
+#include <Orbic/Utils/SharedPointer.h>
+
+#include <QObject>
+#include <QString>
+
+namespace Orbic {
+namespace Contacts {
+class Contacts;
+
+// A contact group of the store. Two groups are built in: 16777203 "My Contacts" (every contact) and 16777204
+// "Favorites"; the user's own groups have small positive ids and an order value that positions them.
+class IGroup : public QObject, public Orbic::Utils::DestructionObserver
+{
+    Q_OBJECT
+    Q_PROPERTY(int id READ getId CONSTANT)
+    Q_PROPERTY(QString name READ getName WRITE setName NOTIFY qValueChanged)
+    Q_PROPERTY(int order READ getOrder NOTIFY qValueChanged)
+    Q_PROPERTY(bool open READ isOpen WRITE setOpen NOTIFY qValueChanged)
+
+public:
+    static constexpr int KMyContactsId = 16777203;
+    static constexpr int KFavoritesId = 16777204;
+
+    ~IGroup() override;
+
+    int getId() const { return m_id; }
+    QString getName() const { return m_name; }
+    int getOrder() const { return m_order; }
+    bool isOpen() const { return m_open; }
+    bool isBuiltIn() const { return m_id == KMyContactsId || m_id == KFavoritesId; }
+
+public slots:
+    void setName(const QString& name);
+    void setOpen(bool open);
+
+signals:
+    // The name, the order or the open state changed.
+    void qValueChanged();
+
+private:
+    friend class Orbic::Contacts::Contacts;
+    IGroup(int id, const QString& name, int order, QObject* parent);
+    void setOrder(int order);
+
+    int m_id;
+    QString m_name;
+    int m_order;
+    bool m_open = true;
+};
+
+} // namespace Contacts
+} // namespace Orbic

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <Orbic/Contacts/ContactPtr.h>
+#include <Orbic/Utils/SharedPointer.h>
+
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QStringList>
+
+namespace Orbic {
+namespace Testing {
+class Driver;
+}
+namespace Contacts {
+class Contacts;
+}
+
+namespace Controllers {
+class CommunicationSession;
+
+// The communications of a session. Sessions are found by the id of their contact.
+class CommsSessionController : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit CommsSessionController(const Orbic::Utils::SharedPointer<Orbic::Contacts::Contacts>& contacts,
+                                    QObject* parent = nullptr);
+    ~CommsSessionController() override;
+
+    QList<Orbic::Controllers::CommunicationSession*> commsList() const;
+    // The session whose contact has the id; null when there is none.
+    Orbic::Controllers::CommunicationSession* getSession(int contactId) const;
+    Orbic::Contacts::Contacts* contactStore() const { return m_contacts.Ptr(); }
+
+signals:
+    void sessionCreated(Orbic::Controllers::CommunicationSession* session, bool incoming);
+    void sessionReady(Orbic::Controllers::CommunicationSession* session);
+    void sessionRemoved(Orbic::Controllers::CommunicationSession* session);
+    void sessionModified(Orbic::Controllers::CommunicationSession* session);
+    void callTransferred(Orbic::Controllers::CommunicationSession* session);
+    void failedToAddContacts(QStringList contacts);
+    void droppedOnCommunication();
+
+private:
+    friend class Orbic::Testing::Driver;
+    friend class Orbic::Controllers::CommunicationSession;
+
+    void add(Orbic::Controllers::CommunicationSession* session, bool incoming);
+    // Removes a session that closed; it is deleted later.
+    void remove(Orbic::Controllers::CommunicationSession* session);
+
+    Orbic::Utils::SharedPointer<Orbic::Contacts::Contacts> m_contacts;
+    QList<QPointer<Orbic::Controllers::CommunicationSession>> m_sessions;
+    int m_nextCallId = 1;
+};
+
+} // namespace Controllers
+} // namespace Orbic

@@ -1,0 +1,140 @@
+#pragma once
+
+#include <Orbic/Contacts/ContactPtr.h>
+#include <Orbic/MediaEngine/Call.h>
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QUrl>
+
+namespace Orbic {
+namespace Testing {
+class Driver;
+}
+namespace Webcollab {
+class WebcollabBase;
+}
+namespace Models {
+class CommsSessionParticipants;
+}
+
+namespace Controllers {
+class ChatInterface;
+class CommsSessionController;
+
+// One communication with a person or a group: any mix of a chat, a call and a screen share. State flags:
+// 1 chat, 2 call, 4 sharing, 8 several parties.
+class CommunicationSession : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(QObject* call READ callObject NOTIFY callChanged)
+    Q_PROPERTY(QObject* contact READ getContact NOTIFY contactChanged)
+    Q_PROPERTY(QObject* chat READ chatObject NOTIFY chatActiveChanged)
+    Q_PROPERTY(QObject* webcollab READ webcollabObject NOTIFY stateFlagsChanged)
+    Q_PROPERTY(uint state READ getState NOTIFY stateFlagsChanged)
+    Q_PROPERTY(bool chatActive READ chatActive NOTIFY chatActiveChanged)
+    Q_PROPERTY(bool isSessionOwner READ isSessionOwner NOTIFY stateFlagsChanged)
+    Q_PROPERTY(bool isGroup READ isGroup NOTIFY stateFlagsChanged)
+    Q_PROPERTY(bool allowedToInvite READ isAllowedToInvite NOTIFY allowedToInviteChanged)
+    Q_PROPERTY(bool hasOrphanShareInvitation READ hasOrphanShareInvitation NOTIFY stateFlagsChanged)
+
+public:
+    enum StateFlag { Chat = 1, Call = 2, Webcollab = 4, Group = 8 };
+    Q_ENUM(StateFlag)
+
+    explicit CommunicationSession(Orbic::Controllers::CommsSessionController* controller);
+    ~CommunicationSession() override;
+
+    // --- state -------------------------------------------------------------------------------------------
+    uint getState() const { return m_flags; }
+    bool chatActive() const;
+    // The session has a call that is not disconnected.
+    bool callActive() const;
+    bool vexaCallActive() const;
+    bool webCollabActive() const;
+    bool isOnlyAudioCall() const;
+    bool isGroup() const;
+    bool isVuDevoSession() const { return m_vuDevo; }
+    // The user's own Vu Devo room.
+    bool isOwnVuDevoSession() const { return m_ownVuDevo; }
+    bool isSessionOwner() const { return m_sessionOwner; }
+    bool isAllowedToInvite() const { return m_allowedToInvite; }
+    // The session came out of a call transfer and keeps the first call.
+    bool getHasAssociatedFirstCall() const { return m_hasAssociatedFirstCall; }
+    bool hasOrphanShareInvitation() const { return false; }
+
+    // --- parts -------------------------------------------------------------------------------------------
+    Orbic::MediaEngine::Call getCall() const { return m_call; }
+    // The session's contact (an Orbic::Contacts::IContact); null without one.
+    QObject* getContact() const;
+    Orbic::Controllers::ChatInterface* getChat() const { return m_chat; }
+    Orbic::Controllers::ChatInterface* getChatInterface() const { return m_chat; }
+    Orbic::Webcollab::WebcollabBase* getWebCollab() const { return m_webcollab; }
+    Orbic::Models::CommsSessionParticipants* getParticipants() const { return m_participants; }
+    // The session the call is transferred to or from, as the user set it up.
+    Orbic::Controllers::CommunicationSession* callTransferAssociatedSession() const { return m_transferAssociated; }
+    bool isCallTransferTarget() const { return m_transferTarget; }
+
+    // --- operations (answered later by the core) -----------------------------------------------------------
+    // Invites contacts by their ids (decimal, comma-joined) and/or an address.
+    Q_INVOKABLE void addParticipants(const QString& contactIds, const QString& uri = QString());
+    Q_INVOKABLE void closeChat();
+    Q_INVOKABLE void close();
+    Q_INVOKABLE void closeWebcollab();
+    Q_INVOKABLE void fileDropped(const QUrl& file);
+    // Transfers the call: to the address, or (empty address) to the session set up as associated.
+    Q_INVOKABLE void transferCall(const QString& address);
+    void setCallTransferAssociatedSession(Orbic::Controllers::CommunicationSession* session, bool isTarget);
+
+signals:
+    void sessionStateChanged( Orbic::Controllers::CommunicationSession *, unsigned int, unsigned int, bool, bool );
+    void stateFlagsChanged();
+    void aboutToBeDestroyed();
+    void callChanged();
+    void contactChanged();
+    void chatActiveChanged();
+    void allowedToInviteChanged();
+    void hasAssociatedFirstCallChanged();
+    void participantUpdated();
+    void closed();
+    void opened();
+    void callStateChanged(Orbic::MediaEngine::CallBasePtr* call, Orbic::MediaEngine::CallBasePtr::CallState state);
+    void transferFailed(Orbic::MediaEngine::Call call, int code);
+
+private:
+    friend class Orbic::Testing::Driver;
+    friend class Orbic::Controllers::CommsSessionController;
+
+    QObject* callObject() const { return m_call.Ptr(); }
+    QObject* chatObject() const;
+    QObject* webcollabObject() const;
+    void setFlags(uint flags);
+    void setContact(Orbic::Contacts::IContact* contact);
+    void setCall(const Orbic::MediaEngine::Call& call);
+    void dropCall();
+    void setChat(Orbic::Controllers::ChatInterface* chat);
+    void setAllowedToInvite(bool allowed);
+
+    QPointer<Orbic::Controllers::CommsSessionController> m_controller;
+    uint m_flags = 0;
+    bool m_incoming = false;
+    bool m_transferred = false;
+    bool m_group = false;
+    bool m_vuDevo = false;
+    bool m_ownVuDevo = false;
+    bool m_sessionOwner = false;
+    bool m_allowedToInvite = true;
+    bool m_hasAssociatedFirstCall = false;
+    bool m_transferTarget = false;
+    bool m_closing = false;
+    Orbic::Contacts::ContactPtr m_contact;
+    Orbic::MediaEngine::Call m_call;
+    Orbic::Controllers::ChatInterface* m_chat = nullptr;
+    Orbic::Webcollab::WebcollabBase* m_webcollab = nullptr;
+    Orbic::Models::CommsSessionParticipants* m_participants = nullptr;
+    QPointer<Orbic::Controllers::CommunicationSession> m_transferAssociated;
+};
+
+} // namespace Controllers
+} // namespace Orbic

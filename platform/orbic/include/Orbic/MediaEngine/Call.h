@@ -1,0 +1,152 @@
+#pragma once
+
+#include <Lattix/Core/Refcounting.h>
+#include <Lattix/Sip/Uri.h>
+
+#include <QMetaType>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QVariant>
+
+namespace Orbic {
+namespace Testing {
+class Driver;
+}
+namespace Detail {
+class CallEngine;
+}
+
+namespace MediaEngine {
+
+// One call of the media engine. The core holds a reference while the call lives; when the call ends it emits
+// closed(), then drops its reference; the object is deleted (later, never inside an emission) when the last
+// Orbic::MediaEngine::Call handle lets go of it.
+class CallBasePtr : public QObject, public Lattix::Core::Refcounting::RefCountable
+{
+    Q_OBJECT
+    Q_PROPERTY(bool microphoneMuted READ isMicrophoneMuted NOTIFY microphoneMutedChanged)
+    Q_PROPERTY(int state READ state NOTIFY stateChanged)
+    Q_PROPERTY(int videoState READ videoState NOTIFY stateChanged)
+    Q_PROPERTY(int type READ type NOTIFY typeChanged)
+    Q_PROPERTY(bool incoming READ isIncoming CONSTANT)
+    Q_PROPERTY(bool executiveCall READ isExecutiveCall CONSTANT)
+
+public:
+    enum CallState {
+        NotInACall = 0,
+        Calling = 1,
+        WaitingForUs = 2,
+        InACall = 3,
+        UpdatingVideo = 4,
+        Answered = 5,
+        Disconnected = 6,
+        OnHold = 7,
+        OnHoldByPeer = 8,
+        OnHoldBoth = 9,
+        Resuming = 10,
+        WaitingForThem = 11,
+        IncomingEarlyMedia = 12
+    };
+    Q_ENUM(CallState)
+
+    enum CallType {
+        Audio = 0,
+        Video = 1,
+        Vexa = 2,
+        AudioConference = 3,
+        VideoConference = 4,
+        VexaConference = 5,
+        VideoShareSending = 6,
+        VideoShareReceiving = 7
+    };
+    Q_ENUM(CallType)
+
+    enum RecordingState { CRS_UNKNOWN = -1, CRS_NONE = 0, CRS_RECORDING = 1, CRS_PAUSED = 2 };
+    Q_ENUM(RecordingState)
+
+    CallBasePtr(int callId, bool incoming, QObject* parent = nullptr);
+    ~CallBasePtr() override;
+
+    int getCallId() const { return m_callId; }
+    CallState getCallState() const { return m_state; }
+    CallState getVideoState() const { return m_videoState; }
+    CallType getCallType() const { return m_type; }
+    bool isIncoming() const { return m_incoming; }
+    bool isExecutiveCall() const { return m_executive; }
+    bool isConferenceCall() const;
+    bool isMicrophoneMuted() const { return m_muted; }
+    bool isSessionLost() const { return m_sessionLost; }
+    int getCallRecordingState() const { return m_recordingState; }
+
+    // The other side's address (display name and user part); null when unknown.
+    Lattix::Sip::UriPtr getRemoteUri() const { return m_remoteUri; }
+    // The executive's address of a call placed for an executive; null for other calls.
+    Lattix::Sip::UriPtr getExecutiveUri() const { return m_executiveUri; }
+
+    // The renderers the media engine paints the local and the remote picture into: a QVariant holding the
+    // renderer's QObject*, or an invalid QVariant to detach.
+    void setLocalVideoRenderer(const QVariant& renderer);
+    void setRemoteVideoRenderer(const QVariant& renderer);
+    QObject* localVideoRenderer() const { return m_localRenderer; }
+    QObject* remoteVideoRenderer() const { return m_remoteRenderer; }
+
+public slots:
+    void accept();
+    void decline();
+    void close();
+    void toggleHold();
+    void muteMicrophone();
+    void unmuteMicrophone();
+
+signals:
+    void closed();
+    void opened();
+    void stateChanged();
+    void typeChanged();
+    void microphoneMutedChanged();
+    void sessionLostChanged();
+    void callStateChanged(Orbic::MediaEngine::CallBasePtr* call, Orbic::MediaEngine::CallBasePtr::CallState state);
+
+protected:
+    void lastReferenceReleased() override;
+
+private:
+    friend class Orbic::Testing::Driver;
+    friend class Orbic::Detail::CallEngine;
+
+    int state() const { return m_state; }
+    int videoState() const { return m_videoState; }
+    int type() const { return m_type; }
+    void setCallState(CallState state);
+    void setCallType(CallType type);
+    void setRemoteUri(const Lattix::Sip::UriPtr& uri) { m_remoteUri = uri; }
+    void setExecutiveUri(const Lattix::Sip::UriPtr& uri) { m_executiveUri = uri; }
+    void setExecutive(bool executive) { m_executive = executive; }
+    // Ends the call: the state becomes Disconnected and closed() is emitted (once).
+    void end();
+
+    int m_callId;
+    bool m_incoming;
+    bool m_executive = false;
+    bool m_muted = false;
+    bool m_sessionLost = false;
+    bool m_ended = false;
+    int m_recordingState = CRS_NONE;
+    CallState m_state = NotInACall;
+    CallState m_videoState = NotInACall;
+    CallType m_type = Audio;
+    Lattix::Sip::UriPtr m_remoteUri;
+    Lattix::Sip::UriPtr m_executiveUri;
+    QPointer<QObject> m_localRenderer;
+    QPointer<QObject> m_remoteRenderer;
+};
+
+// The handle the core hands out for a call.
+using Call = Lattix::Core::Refcounting::SmartPtr<CallBasePtr>;
+
+} // namespace MediaEngine
+} // namespace Orbic
+
+Q_DECLARE_METATYPE(Orbic::MediaEngine::Call)
+Q_DECLARE_METATYPE(Orbic::MediaEngine::CallBasePtr::CallState)

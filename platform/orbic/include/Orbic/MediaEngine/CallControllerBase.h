@@ -1,0 +1,54 @@
+#pragma once
+
+#include <Orbic/MediaEngine/Call.h>
+
+#include <QObject>
+#include <QPointer>
+
+namespace Orbic {
+namespace Testing {
+class Driver;
+}
+
+namespace MediaEngine {
+class IMediaHandlerAudio;
+class IMediaHandlerVideo;
+
+// The session's call controller: owner of the media engine's handlers.
+class CallControllerBase : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit CallControllerBase(QObject* parent = nullptr);
+    ~CallControllerBase() override;
+
+    // The audio handler; null when the engine has none (no audio device at all).
+    Orbic::MediaEngine::IMediaHandlerAudio* GetMediaHandlerAudio() const;
+    // No video engine in this build.
+    Orbic::MediaEngine::IMediaHandlerVideo* GetMediaHandlerVideo() const { return nullptr; }
+
+signals:
+    void activeCalls(bool active);
+    void outgoingCall(Orbic::MediaEngine::Call call);
+    void incomingCall(Orbic::MediaEngine::Call call);
+
+protected:
+    QPointer<Orbic::MediaEngine::IMediaHandlerAudio> m_audio;
+
+private:
+    friend class Orbic::Testing::Driver;
+};
+
+// The SIP call controller of a session.
+class SipCallController : public CallControllerBase
+{
+    Q_OBJECT
+
+public:
+    explicit SipCallController(QObject* parent = nullptr);
+    ~SipCallController() override;
+};
+
+} // namespace MediaEngine
+} // namespace Orbic

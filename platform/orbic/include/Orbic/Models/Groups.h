@@ -1,0 +1,46 @@
+#pragma once
+
+#include <Orbic/Models/RowListModel.h>
+
+#include <QPointer>
+
+namespace Orbic {
+namespace Contacts {
+class Contacts;
+}
+
+namespace Models {
+
+// The grouped contact list: for each group a header row (kind 0, the group in role 313) followed by its contacts
+// (kind 1, the contact in role 320), sorted by name. Follows the store: contacts, groups, names, presence.
+class Groups : public RowListModel
+{
+    Q_OBJECT
+
+public:
+    // Item kinds of rows (role 311).
+    enum ItemType { TypeGroup = 0, TypeContact = 1, TypeActiveComm = 2, TypeParticipant = 3, TypeTimelineEntry = 4 };
+    Q_ENUM(ItemType)
+    // Filters of setFilter.
+    enum Filter { FilterAll = 0, FilterOnline = 16 };
+
+    explicit Groups(Orbic::Contacts::Contacts* store, QObject* parent = nullptr);
+    ~Groups() override;
+
+    // 0 all contacts, 16 only contacts that are online.
+    void setFilter(int filter);
+    int filter() const { return m_filter; }
+
+protected:
+    int objectRole() const override;
+    QString displayText(const Row& row) const override;
+
+private:
+    void rebuild();
+
+    QPointer<Orbic::Contacts::Contacts> m_store;
+    int m_filter = FilterAll;
+};
+
+} // namespace Models
+} // namespace Orbic

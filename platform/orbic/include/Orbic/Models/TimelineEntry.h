@@ -1,0 +1,73 @@
+#pragma once
+
+#include <Orbic/Contacts/ContactPtr.h>
+
+#include <QDateTime>
+#include <QObject>
+#include <QString>
+
+namespace Orbic {
+namespace Testing {
+class Driver;
+}
+
+namespace Models {
+
+// One entry of the history: a call, a chat or a voicemail, with its direction and whether it was missed.
+class TimelineEntry : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(int type READ getType CONSTANT)
+    Q_PROPERTY(int direction READ getDirection CONSTANT)
+    Q_PROPERTY(bool missed READ isMissed CONSTANT)
+    Q_PROPERTY(int subType READ getSubType CONSTANT)
+    Q_PROPERTY(bool newComms READ hasNewComms NOTIFY newCommsChanged)
+    Q_PROPERTY(QObject* contact READ contactObject CONSTANT)
+
+public:
+    enum Type { Call = 0, Chat = 1, VoiceMail = 2 };
+    Q_ENUM(Type)
+    enum Direction { Outgoing = 0, Incoming = 1 };
+    Q_ENUM(Direction)
+    enum SubType { Voice = 0, Video = 1, Fax = 2 };
+    Q_ENUM(SubType)
+    enum ChatKind { OnetoOneChat = 0, GroupChat = 1, GroupAliasChat = 2, GroupAlertChat = 3 };
+    Q_ENUM(ChatKind)
+    enum Flags { Missed = 1 };
+    Q_ENUM(Flags)
+
+    TimelineEntry(int type, int direction, bool missed, QObject* parent = nullptr);
+    ~TimelineEntry() override;
+
+    int getType() const { return m_type; }
+    int getDirection() const { return m_direction; }
+    bool isMissed() const { return m_missed; }
+    int getSubType() const { return m_subType; }
+    // The entry holds communications the user has not seen yet (a missed call, an unread chat or voicemail).
+    bool hasNewComms() const { return m_newComms; }
+    Orbic::Contacts::IContact* getContact() const { return m_contact.Ptr(); }
+    QDateTime getTime() const { return m_time; }
+
+public slots:
+    void resetMissedCalls();
+
+signals:
+    void newCommsChanged();
+    void dismissUnreadMessages();
+
+private:
+    friend class Orbic::Testing::Driver;
+    QObject* contactObject() const { return m_contact.Ptr(); }
+    void setNewComms(bool newComms);
+
+    int m_type;
+    int m_direction;
+    bool m_missed;
+    int m_subType = Voice;
+    bool m_newComms = false;
+    Orbic::Contacts::ContactPtr m_contact;
+    QDateTime m_time;
+};
+
+} // namespace Models
+} // namespace Orbic

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <QImage>
+#include <QObject>
+#include <QPixmap>
+#include <QString>
+
+namespace Orbic {
+namespace Testing {
+class Driver;
+}
+
+namespace Presence {
+
+// The presence of one person: the state (an IMPState number, 1-21), a status text and the picture the person
+// published. Scenes show the picture through the image address `avatarId` ("image://avatars/<contact id>").
+class PresenceData : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(int internalPresence READ internalPresence NOTIFY presenceStateChanged)
+    Q_PROPERTY(bool online READ online NOTIFY presenceStateChanged)
+    Q_PROPERTY(QString statusText READ statusText WRITE setStatusText NOTIFY presenceStateChanged)
+    Q_PROPERTY(QString avatarId READ avatarId NOTIFY avatarChanged)
+    Q_PROPERTY(bool applyCallAvatar READ applyCallAvatar NOTIFY presenceStateChanged)
+    Q_PROPERTY(bool initialPresenceReceived READ initialPresenceReceived NOTIFY initialPresenceReceivedChanged)
+
+public:
+    // `avatarKey` names the picture in image addresses (the contact id as text).
+    explicit PresenceData(const QString& avatarKey, QObject* parent = nullptr);
+    ~PresenceData() override;
+
+    int internalPresence() const { return m_state; }
+    void setInternalPresence(int state);
+    // Not pending (1) and not offline (2, 3).
+    bool online() const;
+    QString statusText() const { return m_statusText; }
+    bool initialPresenceReceived() const { return m_initialReceived; }
+
+    // The published picture; a null pixmap when the person published none.
+    QPixmap getAvatar() const;
+    QImage avatarImage() const { return m_avatar; }
+    void setAvatar(const QImage& image);
+    QString avatarId() const;
+    // The person can only be called (no chat address): scenes show the call-only picture.
+    bool applyCallAvatar() const { return m_callOnly; }
+    void setCallOnly(bool callOnly);
+
+public slots:
+    void setStatusText(const QString& text);
+    void publishInternalPresence(int state, bool manual);
+
+signals:
+    void presenceStateChanged();
+    void initialPresenceReceivedChanged();
+    void avatarChanged();
+
+private:
+    QString m_avatarKey;
+    int m_state = 1;
+    QString m_statusText;
+    QImage m_avatar;
+    bool m_callOnly = false;
+    bool m_initialReceived = false;
+};
+
+} // namespace Presence
+} // namespace Orbic

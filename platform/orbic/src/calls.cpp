@@ -1,0 +1,225 @@
+#include <Orbic/MediaEngine/Call.h>
+#include <Orbic/MediaEngine/CallControllerBase.h>
+#include <Orbic/MediaEngine/IMediaHandlerAudio.h>
+
+#include "callengine.h"
+#include "simulator.h"
+
+#include <Lattix/Core/Logging.h>
+
+#include <QJsonObject>
+
+namespace Orbic {
+
+namespace MediaEngine {
+
+// --- CallBasePtr -------------------------------------------------------------------------------------------------
+
+CallBasePtr::CallBasePtr(int callId, bool incoming, QObject* parent)
+    : QObject(parent)
+    , RefCountable("Orbic::MediaEngine::CallBasePtr")
+    , m_callId(callId)
+    , m_incoming(incoming)
+{
+}
+
+CallBasePtr::~CallBasePtr() = default;
+
+bool CallBasePtr::isConferenceCall() const
+{
+    return m_type == AudioConference || m_type == VideoConference || m_type == VexaConference;
+}
+
+void CallBasePtr::setLocalVideoRenderer(const QVariant& renderer)
+{
+    Detail::Simulator::instance().record(QStringLiteral("Orbic::MediaEngine::CallBasePtr::setLocalVideoRenderer"),
+                                         {m_callId, renderer});
+    m_localRenderer = renderer.isValid() ? renderer.value<QObject*>() : nullptr;
+}
+
+void CallBasePtr::setRemoteVideoRenderer(const QVariant& renderer)
+{
+    Detail::Simulator::instance().record(QStringLiteral("Orbic::MediaEngine::CallBasePtr::setRemoteVideoRenderer"),
+                                         {m_callId, renderer});
+    m_remoteRenderer = renderer.isValid() ? renderer.value<QObject*>() : nullptr;
+}
+
+void CallBasePtr::accept()
+{
+    Detail::Simulator::instance().record(QStringLiteral("Orbic::MediaEngine::CallBasePtr::accept"), {m_callId});
+    Detail::Simulator::instance().schedule(QStringLiteral("answer"), this, [this]() {
+        if (m_state == WaitingForUs || m_state == IncomingEarlyMedia)
+            setCallState(InACall);
+    });
+}
+
+void CallBasePtr::decline()
+{
+    Detail::Simulator::instance().record(QStringLiteral("Orbic::MediaEngine::CallBasePtr::decline"), {m_callId});
+    Detail::Simulator::instance().schedule(QStringLiteral("answer"), this, [this]() { end(); });
+}
+
+void CallBasePtr::close()
+{
+    Detail::Simulator::instance().record(QStringLiteral("Orbic::MediaEngine::CallBasePtr::close"), {m_callId});
+    Detail::Simulator::instance().schedule(QStringLiteral("answer"), this, [this]() { end(); });
+}
+
+void CallBasePtr::toggleHold()
+{
+    Detail::Simulator::instance().record(QStringLiteral("Orbic::MediaEngine::CallBasePtr::toggleHold"), {m_callId});
+    Detail::Simulator::instance().schedule(QStringLiteral("answer"), this, [this]() {
+        if (m_state == InACall)
+            setCallState(OnHold);
+        else if (m_state == OnHold)
+            setCallState(InACall);
+    });
+}
+
+void CallBasePtr::muteMicrophone()
+{
+    Detail::Simulator::instance().record(QStringLiteral("Orbic::MediaEngine::CallBasePtr::muteMicrophone"), {m_callId});
+    Detail::Simulator::instance().schedule(QStringLiteral("answer"), this, [this]() {
+        if (m_muted)
+            return;
+        m_muted = true;
+        emit microphoneMutedChanged();
+    });
+}
+
+void CallBasePtr::unmuteMicrophone()
+{
+    Detail::Simulator::instance().record(QStringLiteral("Orbic::MediaEngine::CallBasePtr::unmuteMicrophone"), {m_callId});
+    Detail::Simulator::instance().schedule(QStringLiteral("answer"), this, [this]() {
+        if (!m_muted)
+            return;
+        m_muted = false;
+        emit microphoneMutedChanged();
+    });
+}
+
+void CallBasePtr::lastReferenceReleased()
+{
+    deleteLater();
+}
+
+void CallBasePtr::setCallState(CallState state)
+{
+    if (m_state == state)
+        return;
+    m_state = state;
+    LATTIX_LOG(1, "AppLogger") << "Call " << m_callId << " state: " << int(state);
+    emit stateChanged();
+    emit callStateChanged(this, state);
+}
+
+void CallBasePtr::setCallType(CallType type)
+{
+    if (m_type == type)
+        return;
+    m_type = type;
+    emit typeChanged();
+}
+
+void CallBasePtr::end()
+{
+    if (m_ended)
+        return;
+    m_ended = true;
+    setCallState(Disconnected);
+    emit closed();
+}
+
+// --- call controllers --------------------------------------------------------------------------------------------
+
+CallControllerBase::CallControllerBase(QObject* parent)
+    : QObject(parent)
+{
+}
+
+CallControllerBase::~CallControllerBase() = default;
+
+IMediaHandlerAudio* CallControllerBase::GetMediaHandlerAudio() const
+{
+    return m_audio.data();
+}
+
+SipCallController::SipCallController(QObject* parent)
+    : CallControllerBase(parent)
+{
+    const QJsonObject audio = Detail::Simulator::instance().data().value(QStringLiteral("audio")).toObject();
+    if (audio.value(QStringLiteral("present")).toBool(true)) {
+        m_audio = new Detail::AudioHandler(audio.value(QStringLiteral("outputVolume")).toInt(50),
+                                           audio.value(QStringLiteral("outputMute")).toBool(false), this);
+    }
+}
+
+SipCallController::~SipCallController() = default;
+
+IMediaHandlerAudio::IMediaHandlerAudio(QObject* parent)
+    : QObject(parent)
+{
+}
+
+IMediaHandlerAudio::~IMediaHandlerAudio() = default;
+
+} // namespace MediaEngine
+
+namespace Detail {
+
+AudioHandler::AudioHandler(int volume, bool mute, QObject* parent)
+    : IMediaHandlerAudio(parent)
+    , m_volume(qBound(0, volume, 100))
+    , m_mute(mute)
+{
+}
+
+AudioHandler::~AudioHandler() = default;
+
+void AudioHandler::setOutputVolume(int volume)
+{
+    Simulator::instance().record(QStringLiteral("Orbic::MediaEngine::IMediaHandlerAudio::setOutputVolume"), {volume});
+    Simulator::instance().schedule(QStringLiteral("answer"), this, [this, volume]() { deviceVolumeChanged(volume); });
+}
+
+void AudioHandler::setOutputMute(bool mute)
+{
+    Simulator::instance().record(QStringLiteral("Orbic::MediaEngine::IMediaHandlerAudio::setOutputMute"), {mute});
+    Simulator::instance().schedule(QStringLiteral("answer"), this, [this, mute]() { deviceMuteChanged(mute); });
+}
+
+void AudioHandler::deviceVolumeChanged(int volume)
+{
+    // The device takes 0-100.
+    const int bounded = qBound(0, volume, 100);
+    if (bounded == m_volume)
+        return;
+    const int old = m_volume;
+    m_volume = bounded;
+    emit outputVolumeChanged();
+    if ((old == 100) != (bounded == 100))
+        emit volumeAtMaximum(bounded == 100);
+    if ((old == 0) != (bounded == 0))
+        emit volumeAtMinimum(bounded == 0);
+}
+
+void AudioHandler::deviceMuteChanged(bool mute)
+{
+    if (mute == m_mute)
+        return;
+    m_mute = mute;
+    emit outputMuteChanged();
+}
+
+void AudioHandler::volumeUp()
+{
+    setOutputVolume(m_volume + 10);
+}
+
+void AudioHandler::volumeDown()
+{
+    setOutputVolume(m_volume - 10);
+}
+
+} // namespace Detail
+} // namespace Orbic

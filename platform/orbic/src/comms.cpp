@@ -1,0 +1,560 @@
+#include <Orbic/Contacts/Contacts.h>
+#include <Orbic/Contacts/IContact.h>
+#include <Orbic/Controllers/ChatInterface.h>
+#include <Orbic/Controllers/CommsSessionController.h>
+#include <Orbic/Controllers/CommunicationSession.h>
+#include <Orbic/Data/CommsSessionParticipant.h>
+#include <Orbic/Models/ActiveCommsModel.h>
+#include <Orbic/Models/ChatModel.h>
+#include <Orbic/Models/CommsSessionParticipants.h>
+#include <Orbic/Webcollab/WebcollabBase.h>
+
+#include "callengine.h"
+#include "simulator.h"
+
+#include <Lattix/Core/Logging.h>
+
+namespace Orbic {
+
+namespace Controllers {
+
+namespace {
+
+QVariant self(QObject* object)
+{
+    return QVariant::fromValue<QObject*>(object);
+}
+
+// A decimal contact id; false for anything else.
+bool parseId(const QString& text, int* id)
+{
+    bool ok = false;
+    *id = text.trimmed().toInt(&ok);
+    return ok;
+}
+
+} // namespace
+
+// --- CommsSessionController ------------------------------------------------------------------------------------
+
+CommsSessionController::CommsSessionController(const Utils::SharedPointer<Contacts::Contacts>& contacts,
+                                               QObject* parent)
+    : QObject(parent)
+    , m_contacts(contacts)
+{
+}
+
+CommsSessionController::~CommsSessionController() = default;
+
+QList<CommunicationSession*> CommsSessionController::commsList() const
+{
+    QList<CommunicationSession*> sessions;
+    for (const QPointer<CommunicationSession>& session : m_sessions) {
+        if (session)
+            sessions.append(session.data());
+    }
+    return sessions;
+}
+
+CommunicationSession* CommsSessionController::getSession(int contactId) const
+{
+    for (const QPointer<CommunicationSession>& session : m_sessions) {
+        if (!session)
+            continue;
+        const auto* contact = qobject_cast<const Contacts::IContact*>(session->getContact());
+        if (contact && contact->getId() == contactId)
+            return session.data();
+    }
+    return nullptr;
+}
+
+void CommsSessionController::add(CommunicationSession* session, bool incoming)
+{
+    m_sessions.append(session);
+    emit sessionCreated(session, incoming);
+    emit sessionReady(session);
+}
+
+void CommsSessionController::remove(CommunicationSession* session)
+{
+    if (!session || !m_sessions.contains(session))
+        return;
+    m_sessions.removeAll(session);
+    emit session->aboutToBeDestroyed();
+    emit sessionRemoved(session);
+    session->deleteLater();
+}
+
+// --- CommunicationSession ----------------------------------------------------------------------------------------
+
+CommunicationSession::CommunicationSession(CommsSessionController* controller)
+    : QObject(controller)
+    , m_controller(controller)
+{
+    m_participants = new Models::CommsSessionParticipants(this);
+}
+
+CommunicationSession::~CommunicationSession()
+{
+    m_call = nullptr;
+}
+
+bool CommunicationSession::chatActive() const
+{
+    return (m_flags & Chat) && m_chat;
+}
+
+bool CommunicationSession::callActive() const
+{
+    if (!m_call)
+        return false;
+    const int state = m_call->getCallState();
+    return state != MediaEngine::CallBasePtr::NotInACall && state != MediaEngine::CallBasePtr::Disconnected;
+}
+
+bool CommunicationSession::vexaCallActive() const
+{
+    return callActive()
+        && (m_call->getCallType() == MediaEngine::CallBasePtr::Vexa
+            || m_call->getCallType() == MediaEngine::CallBasePtr::VexaConference);
+}
+
+bool CommunicationSession::webCollabActive() const
+{
+    return (m_flags & Webcollab) && m_webcollab && m_webcollab->getState() != Webcollab::WebcollabBase::None;
+}
+
+bool CommunicationSession::isOnlyAudioCall() const
+{
+    return callActive() && m_call->getCallType() == MediaEngine::CallBasePtr::Audio;
+}
+
+bool CommunicationSession::isGroup() const
+{
+    return m_group || (m_flags & Group);
+}
+
+QObject* CommunicationSession::getContact() const
+{
+    return m_contact.Ptr();
+}
+
+void CommunicationSession::addParticipants(const QString& contactIds, const QString& uri)
+{
+    Detail::Simulator::instance().record(QStringLiteral("Orbic::Controllers::CommunicationSession::addParticipants"),
+                                         {self(this), contactIds, uri});
+    Detail::Simulator::instance().schedule(QStringLiteral("answer"), this, [this, contactIds]() {
+        Contacts::Contacts* store = m_controller ? m_controller->contactStore() : nullptr;
+        QStringList failed;
+        for (const QString& text : contactIds.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+            int id = 0;
+            Contacts::IContact* contact = store && parseId(text, &id) ? store->getContact(id) : nullptr;
+            if (!contact || contact == store->getOwnContact()) {
+                failed.append(text);
+                continue;
+            }
+            if (m_participants->getParticipants({QString::number(id)}).isEmpty())
+                m_participants->addParticipant(new Data::CommsSessionParticipant(QString::number(id), contact, false));
+        }
+        if (!failed.isEmpty() && m_controller)
+            emit m_controller->failedToAddContacts(failed);
+        if (m_participants->getParticipantsExcludeSelf().size() > 1)
+            setFlags(m_flags | Group);
+        emit participantUpdated();
+    });
+}
+
+void CommunicationSession::closeChat()
+{
+    Detail::Simulator::instance().record(QStringLiteral("Orbic::Controllers::CommunicationSession::closeChat"),
+                                         {self(this)});
+    Detail::Simulator::instance().schedule(QStringLiteral("answer"), this, [this]() {
+        if (!(m_flags & Chat))
+            return;
+        setFlags(m_flags & ~uint(Chat));
+        emit chatActiveChanged();
+        if ((m_flags & (Chat | Call | Webcollab)) == 0 && m_controller)
+            m_controller->remove(this);
+    });
+}
+
+void CommunicationSession::close()
+{
+    Detail::Simulator::instance().record(QStringLiteral("Orbic::Controllers::CommunicationSession::close"),
+                                         {self(this)});
+    if (m_closing)
+        return;
+    m_closing = true;
+    Detail::Simulator::instance().schedule(QStringLiteral("answer"), this, [this]() {
+        if (m_call)
+            Detail::CallEngine::end(m_call.Ptr());
+        dropCall();
+        setFlags(0);
+        emit closed();
+        if (m_controller)
+            m_controller->remove(this);
+    });
+}
+
+void CommunicationSession::closeWebcollab()
+{
+    Detail::Simulator::instance().record(QStringLiteral("Orbic::Controllers::CommunicationSession::closeWebcollab"),
+                                         {self(this)});
+}
+
+void CommunicationSession::fileDropped(const QUrl& file)
+{
+    Detail::Simulator::instance().record(QStringLiteral("Orbic::Controllers::CommunicationSession::fileDropped"),
+                                         {self(this), file});
+}
+
+void CommunicationSession::transferCall(const QString& address)
+{
+    Detail::Simulator::instance().record(QStringLiteral("Orbic::Controllers::CommunicationSession::transferCall"),
+                                         {self(this), address});
+    Detail::Simulator::instance().schedule(QStringLiteral("answer"), this, [this]() {
+        if (!m_call)
+            return;
+        Detail::CallEngine::end(m_call.Ptr());
+        dropCall();
+        if (m_controller)
+            emit m_controller->callTransferred(this);
+    });
+}
+
+void CommunicationSession::setCallTransferAssociatedSession(CommunicationSession* session, bool isTarget)
+{
+    Detail::Simulator::instance().record(
+        QStringLiteral("Orbic::Controllers::CommunicationSession::setCallTransferAssociatedSession"),
+        {self(this), self(session), isTarget});
+    m_transferAssociated = session;
+    m_transferTarget = isTarget;
+}
+
+QObject* CommunicationSession::chatObject() const
+{
+    return m_chat;
+}
+
+QObject* CommunicationSession::webcollabObject() const
+{
+    return m_webcollab;
+}
+
+void CommunicationSession::setFlags(uint flags)
+{
+    if (m_flags == flags)
+        return;
+    const uint old = m_flags;
+    m_flags = flags;
+    emit sessionStateChanged(this, old, flags, m_incoming, m_transferred);
+    emit stateFlagsChanged();
+    if (m_controller)
+        emit m_controller->sessionModified(this);
+}
+
+void CommunicationSession::setContact(Contacts::IContact* contact)
+{
+    if (m_contact.Ptr() == contact)
+        return;
+    m_contact = Contacts::ContactPtr(contact);
+    emit contactChanged();
+}
+
+void CommunicationSession::setCall(const MediaEngine::Call& call)
+{
+    if (m_call)
+        disconnect(m_call.Ptr(), nullptr, this, nullptr);
+    m_call = call;
+    if (m_call) {
+        connect(m_call.Ptr(), &MediaEngine::CallBasePtr::callStateChanged, this,
+                &CommunicationSession::callStateChanged);
+        setFlags(m_flags | Call);
+    }
+    emit callChanged();
+}
+
+void CommunicationSession::dropCall()
+{
+    if (!m_call)
+        return;
+    disconnect(m_call.Ptr(), nullptr, this, nullptr);
+    m_call = nullptr;
+    setFlags(m_flags & ~uint(Call));
+    emit callChanged();
+}
+
+void CommunicationSession::setChat(ChatInterface* chat)
+{
+    m_chat = chat;
+}
+
+void CommunicationSession::setAllowedToInvite(bool allowed)
+{
+    if (m_allowedToInvite == allowed)
+        return;
+    m_allowedToInvite = allowed;
+    emit allowedToInviteChanged();
+}
+
+// --- ChatInterface -------------------------------------------------------------------------------------------------
+
+ChatInterface::ChatInterface(int chatType, const QString& roomJid, QObject* parent)
+    : QObject(parent)
+    , m_chatType(chatType)
+    , m_roomJid(roomJid)
+{
+    m_model = new Models::ChatModel(this);
+    m_room = chatType == ChatType::RoomGroupChat;
+}
+
+ChatInterface::~ChatInterface() = default;
+
+bool ChatInterface::isGroupChat() const
+{
+    return m_chatType != ChatType::OneToOne;
+}
+
+void ChatInterface::close()
+{
+    Detail::Simulator::instance().record(QStringLiteral("Orbic::Controllers::ChatInterface::close"), {self(this)});
+    Detail::Simulator::instance().schedule(QStringLiteral("answer"), this, [this]() { emit closed(this); });
+}
+
+} // namespace Controllers
+
+namespace Models {
+
+// --- ChatModel -----------------------------------------------------------------------------------------------------
+
+ChatModel::ChatModel(QObject* parent)
+    : QAbstractListModel(parent)
+{
+}
+
+ChatModel::~ChatModel() = default;
+
+int ChatModel::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : m_messages.size();
+}
+
+QVariant ChatModel::data(const QModelIndex& index, int role) const
+{
+    if (!index.isValid() || !checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
+        return QVariant();
+    const Message& message = m_messages.at(index.row());
+    switch (role) {
+    case Qt::DisplayRole:
+        return message.text;
+    case SenderRole:
+        return message.sender;
+    case LocalTimeRole:
+        return message.time.toLocalTime();
+    case SortTimeRole:
+        return message.time.toUTC().toString(QStringLiteral("yyyyMMddhhmmsszzz"));
+    case DirectionRole:
+        return message.incoming ? 1 : 0;
+    case ShowReadMoreRole:
+        return false;
+    default:
+        return QVariant();
+    }
+}
+
+QHash<int, QByteArray> ChatModel::roleNames() const
+{
+    QHash<int, QByteArray> names = QAbstractListModel::roleNames();
+    names.insert(SenderRole, "sender");
+    names.insert(LocalTimeRole, "timestamp");
+    names.insert(DirectionRole, "direction");
+    names.insert(ShowReadMoreRole, "showSender");
+    return names;
+}
+
+QString ChatModel::getLastMessage() const
+{
+    return m_messages.isEmpty() ? QString() : m_messages.last().text;
+}
+
+QDateTime ChatModel::getLastMessageReceived() const
+{
+    for (int i = m_messages.size() - 1; i >= 0; --i) {
+        if (m_messages.at(i).incoming)
+            return m_messages.at(i).time;
+    }
+    return QDateTime();
+}
+
+void ChatModel::appendMessage(const QString& sender, const QString& text, bool incoming, const QDateTime& time)
+{
+    beginInsertRows(QModelIndex(), m_messages.size(), m_messages.size());
+    m_messages.append(Message{sender, text, incoming, time});
+    endInsertRows();
+    if (incoming) {
+        ++m_unread;
+        emit lastMessageReceivedChanged();
+        emit unreadMessageCountChanged();
+    }
+}
+
+// --- CommsSessionParticipants --------------------------------------------------------------------------------------
+
+CommsSessionParticipants::CommsSessionParticipants(QObject* parent)
+    : RowListModel(parent)
+{
+}
+
+CommsSessionParticipants::~CommsSessionParticipants() = default;
+
+QList<Data::CommsSessionParticipant*> CommsSessionParticipants::getParticipants() const
+{
+    return m_participants;
+}
+
+QList<Data::CommsSessionParticipant*> CommsSessionParticipants::getParticipants(const QStringList& ids) const
+{
+    QList<Data::CommsSessionParticipant*> result;
+    for (Data::CommsSessionParticipant* participant : m_participants) {
+        if (ids.contains(participant->getId()))
+            result.append(participant);
+    }
+    return result;
+}
+
+QList<Data::CommsSessionParticipant*> CommsSessionParticipants::getParticipantsExcludeSelf() const
+{
+    QList<Data::CommsSessionParticipant*> result;
+    for (Data::CommsSessionParticipant* participant : m_participants) {
+        if (!participant->isOwnParticipant())
+            result.append(participant);
+    }
+    return result;
+}
+
+void CommsSessionParticipants::addParticipant(Data::CommsSessionParticipant* participant)
+{
+    if (!participant)
+        return;
+    participant->setParent(this);
+    m_participants.append(participant);
+    QList<Row> rows = this->rows();
+    Row row;
+    row.key = participant->getId();
+    row.kind = ItemKind::Participant;
+    row.object = participant;
+    rows.append(row);
+    sync(rows);
+    emit participantAdded({participant->getId()}, false);
+}
+
+void CommsSessionParticipants::removeParticipant(const QString& id)
+{
+    for (int i = 0; i < m_participants.size(); ++i) {
+        Data::CommsSessionParticipant* participant = m_participants.at(i);
+        if (participant->getId() != id)
+            continue;
+        m_participants.removeAt(i);
+        QList<Row> rows = this->rows();
+        rows.removeAt(i);
+        sync(rows);
+        emit participantRemoved(id, Data::CommsSessionParticipant::ChatAffiliation(participant->getChatAffiliation()),
+                                Data::CommsSessionParticipant::Left);
+        participant->deleteLater();
+        return;
+    }
+}
+
+int CommsSessionParticipants::objectRole() const
+{
+    return ParticipantRole;
+}
+
+QString CommsSessionParticipants::displayText(const Row& row) const
+{
+    const auto* participant = qobject_cast<const Data::CommsSessionParticipant*>(row.object.data());
+    return participant ? participant->getName() : QString();
+}
+
+// --- ActiveCommsModel ----------------------------------------------------------------------------------------------
+
+ActiveCommsModel::ActiveCommsModel(Controllers::CommsSessionController* controller, QObject* parent)
+    : RowListModel(parent)
+    , m_controller(controller)
+{
+    if (controller) {
+        const auto watch = [this](Controllers::CommunicationSession* session) {
+            connect(session, &Controllers::CommunicationSession::stateFlagsChanged, this, &ActiveCommsModel::rebuild);
+            connect(session, &Controllers::CommunicationSession::contactChanged, this, &ActiveCommsModel::rebuild);
+            connect(session, &Controllers::CommunicationSession::callStateChanged, this,
+                    [this](MediaEngine::CallBasePtr*, MediaEngine::CallBasePtr::CallState state) {
+                        rebuild();
+                        if (state == MediaEngine::CallBasePtr::InACall)
+                            emit selectActiveSession();
+                    });
+        };
+        for (Controllers::CommunicationSession* session : controller->commsList())
+            watch(session);
+        connect(controller, &Controllers::CommsSessionController::sessionCreated, this,
+                [this, watch](Controllers::CommunicationSession* session, bool) {
+                    watch(session);
+                    rebuild();
+                });
+        connect(controller, &Controllers::CommsSessionController::sessionRemoved, this, &ActiveCommsModel::rebuild);
+    }
+    rebuild();
+}
+
+ActiveCommsModel::~ActiveCommsModel() = default;
+
+int ActiveCommsModel::objectRole() const
+{
+    return ActiveCommunicationRole;
+}
+
+QString ActiveCommsModel::displayText(const Row& row) const
+{
+    const auto* session = qobject_cast<const Controllers::CommunicationSession*>(row.object.data());
+    const auto* contact = session ? qobject_cast<const Contacts::IContact*>(session->getContact()) : nullptr;
+    return contact ? contact->getName() : QString();
+}
+
+void ActiveCommsModel::rebuild()
+{
+    QList<Row> rows;
+    if (m_controller) {
+        const QList<Controllers::CommunicationSession*> sessions = m_controller->commsList();
+        for (int i = sessions.size() - 1; i >= 0; --i) {
+            Row row;
+            row.key = QString::number(reinterpret_cast<quintptr>(sessions.at(i)), 16);
+            row.kind = ItemKind::ActiveCommunication;
+            row.object = sessions.at(i);
+            rows.append(row);
+        }
+    }
+    sync(rows);
+    refreshAll();
+}
+
+} // namespace Models
+
+namespace Data {
+
+CommsSessionParticipant::CommsSessionParticipant(const QString& id, Contacts::IContact* contact, bool own, QObject* parent)
+    : QObject(parent)
+    , m_id(id)
+    , m_contact(contact)
+    , m_own(own)
+{
+}
+
+CommsSessionParticipant::~CommsSessionParticipant() = default;
+
+QString CommsSessionParticipant::getName() const
+{
+    const Contacts::IContact* contact = m_contact.Ptr();
+    return contact ? contact->getName() : m_id;
+}
+
+} // namespace Data
+} // namespace Orbic

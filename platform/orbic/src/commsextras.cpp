@@ -1,0 +1,150 @@
+#include <Orbic/Actions/CallServicesEnabler.h>
+#include <Orbic/Controllers/ExecutiveHandler.h>
+#include <Orbic/Models/TimelineEntry.h>
+#include <Orbic/Webcollab/WebcollabBase.h>
+#include <Orbic/Webcollab/WebcollabControllerBase.h>
+
+#include "simulator.h"
+
+#include <QJsonObject>
+
+namespace Orbic {
+
+namespace Webcollab {
+
+WebcollabBase::WebcollabBase(QObject* parent)
+    : QObject(parent)
+{
+}
+
+WebcollabBase::~WebcollabBase() = default;
+
+void WebcollabBase::stop()
+{
+    Detail::Simulator::instance().record(QStringLiteral("Orbic::Webcollab::WebcollabBase::stop"));
+    Detail::Simulator::instance().schedule(QStringLiteral("answer"), this, [this]() { setState(None); });
+}
+
+void WebcollabBase::stopShare()
+{
+    Detail::Simulator::instance().record(QStringLiteral("Orbic::Webcollab::WebcollabBase::stopShare"));
+    Detail::Simulator::instance().schedule(QStringLiteral("answer"), this, [this]() {
+        if (m_state == Sharing || m_state == SharePaused) {
+            setState(Joined);
+            setFloorHolder(false);
+            emit shareStopped();
+        }
+    });
+}
+
+void WebcollabBase::setShareMireth(bool on)
+{
+    if (m_shareMireth == on)
+        return;
+    m_shareMireth = on;
+    emit shareMirethChanged();
+}
+
+void WebcollabBase::setState(int state)
+{
+    if (m_state == state)
+        return;
+    m_state = state;
+    emit stateChanged();
+}
+
+void WebcollabBase::setFloorHolder(bool floorHolder)
+{
+    if (m_floorHolder == floorHolder)
+        return;
+    m_floorHolder = floorHolder;
+    emit isFloorHolderChanged();
+}
+
+WebcollabControllerBase::WebcollabControllerBase(QObject* parent)
+    : QObject(parent)
+{
+}
+
+WebcollabControllerBase::~WebcollabControllerBase() = default;
+
+int WebcollabControllerBase::containsShareTags(const QString& text)
+{
+    return text.count(QStringLiteral("<share"), Qt::CaseInsensitive);
+}
+
+} // namespace Webcollab
+
+namespace Controllers {
+
+ExecutiveHandler::ExecutiveHandler(QObject* parent)
+    : QObject(parent)
+{
+}
+
+ExecutiveHandler::~ExecutiveHandler() = default;
+
+void ExecutiveHandler::setExecutiveCallContact(Contacts::IContact* contact)
+{
+    if (m_executiveCallContact.Ptr() == contact)
+        return;
+    m_executiveCallContact = Contacts::ContactPtr(contact);
+    emit executiveCallContactChanged();
+}
+
+QString ExecutiveHandler::getNameMode(int contactId) const
+{
+    return m_modes.value(contactId, qMakePair(QStringLiteral("Executive"), QStringLiteral("Executive"))).first;
+}
+
+QString ExecutiveHandler::getNumberMode(int contactId) const
+{
+    return m_modes.value(contactId, qMakePair(QStringLiteral("Executive"), QStringLiteral("Executive"))).second;
+}
+
+} // namespace Controllers
+
+namespace Actions {
+
+CallServicesEnabler::CallServicesEnabler(QObject* parent)
+    : QObject(parent)
+{
+    const QJsonObject codes = Detail::Simulator::instance().data().value(QStringLiteral("featureAccessCodes")).toObject();
+    m_retrieveCallParkCode = codes.value(QStringLiteral("retrieveCallPark")).toString();
+    m_callPullCode = codes.value(QStringLiteral("callPull")).toString();
+}
+
+CallServicesEnabler::~CallServicesEnabler() = default;
+
+} // namespace Actions
+
+namespace Models {
+
+TimelineEntry::TimelineEntry(int type, int direction, bool missed, QObject* parent)
+    : QObject(parent)
+    , m_type(type)
+    , m_direction(direction)
+    , m_missed(missed)
+    , m_newComms(missed)
+    , m_time(QDateTime::currentDateTimeUtc())
+{
+}
+
+TimelineEntry::~TimelineEntry() = default;
+
+void TimelineEntry::resetMissedCalls()
+{
+    Detail::Simulator::instance().record(QStringLiteral("Orbic::Models::TimelineEntry::resetMissedCalls"));
+    Detail::Simulator::instance().schedule(QStringLiteral("answer"), this, [this]() { setNewComms(false); });
+}
+
+void TimelineEntry::setNewComms(bool newComms)
+{
+    if (m_newComms == newComms)
+        return;
+    m_newComms = newComms;
+    emit newCommsChanged();
+}
+
+} // namespace Models
+} // namespace Orbic

@@ -1,0 +1,49 @@
+#pragma once
+
+// Private helpers of the contact store: the flat contact lists and the presence part of data-file contacts.
+
+#include <Orbic/Models/RowListModel.h>
+
+#include <QJsonObject>
+#include <QPointer>
+
+#include <functional>
+
+namespace Orbic {
+namespace Contacts {
+class Contacts;
+class IContact;
+}
+
+namespace Detail {
+
+// A flat list of the store's contacts that pass a test, sorted by name (rows of kind 1, the contact in role 320).
+class ContactListModel : public Orbic::Models::RowListModel
+{
+    Q_OBJECT
+
+public:
+    ContactListModel(Orbic::Contacts::Contacts* store, std::function<bool(const Orbic::Contacts::IContact*)> accepts,
+                     QObject* parent);
+    ~ContactListModel() override;
+
+protected:
+    int objectRole() const override;
+    QString displayText(const Row& row) const override;
+
+private:
+    void rebuild();
+
+    QPointer<Orbic::Contacts::Contacts> m_store;
+    std::function<bool(const Orbic::Contacts::IContact*)> m_accepts;
+};
+
+// Applies "presence" (an IMPState number) and "avatar" ("initials" draws a picture from the name, "none" or
+// missing gives none) of a data-file contact.
+void applyContactPresence(Orbic::Contacts::IContact* contact, const QJsonObject& description);
+
+// A round picture with the initials of a name on a colour made from the id.
+QImage initialsPicture(const QString& name, int id);
+
+} // namespace Detail
+} // namespace Orbic

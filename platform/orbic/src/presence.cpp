@@ -1,0 +1,107 @@
+#include <Orbic/Presence/PresenceData.h>
+#include <Orbic/Presence/PresenceOnDemandHandler.h>
+
+#include "simulator.h"
+
+#include <QAbstractItemModel>
+
+namespace Orbic {
+namespace Presence {
+
+PresenceData::PresenceData(const QString& avatarKey, QObject* parent)
+    : QObject(parent)
+    , m_avatarKey(avatarKey)
+{
+    setObjectName(avatarKey);
+}
+
+PresenceData::~PresenceData() = default;
+
+void PresenceData::setInternalPresence(int state)
+{
+    if (!m_initialReceived) {
+        m_initialReceived = true;
+        emit initialPresenceReceivedChanged();
+    }
+    if (m_state == state)
+        return;
+    m_state = state;
+    emit presenceStateChanged();
+}
+
+bool PresenceData::online() const
+{
+    return m_state >= 4 && m_state <= 21;
+}
+
+QPixmap PresenceData::getAvatar() const
+{
+    return m_avatar.isNull() ? QPixmap() : QPixmap::fromImage(m_avatar);
+}
+
+void PresenceData::setAvatar(const QImage& image)
+{
+    if (image.isNull() && m_avatar.isNull())
+        return;
+    m_avatar = image;
+    emit avatarChanged();
+}
+
+QString PresenceData::avatarId() const
+{
+    return QStringLiteral("image://avatars/") + objectName();
+}
+
+void PresenceData::setCallOnly(bool callOnly)
+{
+    if (m_callOnly == callOnly)
+        return;
+    m_callOnly = callOnly;
+    emit presenceStateChanged();
+}
+
+void PresenceData::setStatusText(const QString& text)
+{
+    if (m_statusText == text)
+        return;
+    m_statusText = text;
+    emit presenceStateChanged();
+}
+
+void PresenceData::publishInternalPresence(int state, bool manual)
+{
+    Detail::Simulator::instance().record(QStringLiteral("Orbic::Presence::PresenceData::publishInternalPresence"),
+                                         {state, manual});
+    Detail::Simulator::instance().schedule(QStringLiteral("answer"), this, [this, state]() { setInternalPresence(state); });
+}
+
+PresenceOnDemandHandler::PresenceOnDemandHandler(QObject* parent)
+    : QObject(parent)
+{
+}
+
+PresenceOnDemandHandler::~PresenceOnDemandHandler() = default;
+
+void PresenceOnDemandHandler::addModel(QAbstractItemModel* model)
+{
+    Detail::Simulator::instance().record(QStringLiteral("Orbic::Presence::PresenceOnDemandHandler::addModel"));
+    m_models.append(model);
+}
+
+PresenceData* PresenceOnDemandHandler::getPresenceData(int contactId) const
+{
+    return m_presence.value(contactId);
+}
+
+PresenceData* PresenceOnDemandHandler::createPresenceData(int contactId)
+{
+    PresenceData* presence = m_presence.value(contactId);
+    if (!presence) {
+        presence = new PresenceData(QString::number(contactId), this);
+        m_presence.insert(contactId, presence);
+    }
+    return presence;
+}
+
+} // namespace Presence
+} // namespace Orbic

@@ -1,0 +1,164 @@
+#include <Orbic/Models/RowListModel.h>
+
+#include <QSet>
+
+#include <algorithm>
+
+namespace Orbic {
+namespace Models {
+
+RowListModel::RowListModel(QObject* parent)
+    : QAbstractListModel(parent)
+{
+}
+
+RowListModel::~RowListModel() = default;
+
+int RowListModel::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : m_rows.size();
+}
+
+QVariant RowListModel::data(const QModelIndex& index, int role) const
+{
+    if (!index.isValid() || !checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
+        return QVariant();
+    const Row& row = m_rows.at(index.row());
+    if (role == Qt::DisplayRole)
+        return displayText(row);
+    if (role == ItemTypeRole)
+        return row.kind;
+    if (role == objectRole() && row.kind != ItemKind::Header)
+        return QVariant::fromValue<QObject*>(row.object.data());
+    if (role == GroupRole && row.kind == ItemKind::Header)
+        return QVariant::fromValue<QObject*>(row.object.data());
+    return QVariant();
+}
+
+Qt::ItemFlags RowListModel::flags(const QModelIndex& index) const
+{
+    if (!index.isValid() || !checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
+        return Qt::NoItemFlags;
+    // Headers can be neither selected nor dragged.
+    if (m_rows.at(index.row()).kind == ItemKind::Header)
+        return Qt::ItemIsEnabled | Qt::ItemNeverHasChildren;
+    return Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsDragEnabled | Qt::ItemNeverHasChildren;
+}
+
+QHash<int, QByteArray> RowListModel::roleNames() const
+{
+    QHash<int, QByteArray> names = QAbstractListModel::roleNames();
+    names.insert(ItemTypeRole, "itemType");
+    names.insert(ContactRole, "contact");
+    names.insert(ParticipantRole, "participant");
+    names.insert(GroupRole, "group");
+    names.insert(ActiveCommunicationRole, "activeComm");
+    names.insert(HistoryEntryRole, "entry");
+    return names;
+}
+
+QObject* RowListModel::objectAt(int row) const
+{
+    return row >= 0 && row < m_rows.size() ? m_rows.at(row).object.data() : nullptr;
+}
+
+int RowListModel::kindAt(int row) const
+{
+    return row >= 0 && row < m_rows.size() ? m_rows.at(row).kind : -1;
+}
+
+QString RowListModel::displayText(const Row& row) const
+{
+    return row.object ? row.object->objectName() : QString();
+}
+
+void RowListModel::sync(const QList<Row>& rows, const QList<QString>& changedKeys)
+{
+    QSet<QString> wanted;
+    for (const Row& row : rows)
+        wanted.insert(row.key);
+
+    // 1. Removals, from the end, one contiguous range at a time.
+    for (int end = m_rows.size() - 1; end >= 0;) {
+        if (wanted.contains(m_rows.at(end).key)) {
+            --end;
+            continue;
+        }
+        int start = end;
+        while (start > 0 && !wanted.contains(m_rows.at(start - 1).key))
+            --start;
+        beginRemoveRows(QModelIndex(), start, end);
+        m_rows.erase(m_rows.begin() + start, m_rows.begin() + end + 1);
+        endRemoveRows();
+        end = start - 1;
+    }
+
+    // 2. The rows that stay take the new relative order (a layout change that keeps persistent indexes).
+    QHash<QString, int> newPosition;
+    for (int i = 0; i < rows.size(); ++i)
+        newPosition.insert(rows.at(i).key, i);
+    QList<Row> reordered = m_rows;
+    std::stable_sort(reordered.begin(), reordered.end(), [&newPosition](const Row& a, const Row& b) {
+        return newPosition.value(a.key) < newPosition.value(b.key);
+    });
+    bool orderChanged = false;
+    for (int i = 0; i < reordered.size() && !orderChanged; ++i)
+        orderChanged = reordered.at(i).key != m_rows.at(i).key;
+    if (orderChanged) {
+        emit layoutAboutToBeChanged(QList<QPersistentModelIndex>(), QAbstractItemModel::VerticalSortHint);
+        QHash<int, QString> keyOfOldRow;
+        for (int i = 0; i < m_rows.size(); ++i)
+            keyOfOldRow.insert(i, m_rows.at(i).key);
+        m_rows = reordered;
+        QHash<QString, int> currentRow;
+        for (int i = 0; i < m_rows.size(); ++i)
+            currentRow.insert(m_rows.at(i).key, i);
+        // Every persistent index follows the row it pointed to.
+        const QModelIndexList from = persistentIndexList();
+        QModelIndexList to;
+        for (const QModelIndex& index : from)
+            to.append(this->index(currentRow.value(keyOfOldRow.value(index.row())), index.column()));
+        changePersistentIndexList(from, to);
+        emit layoutChanged(QList<QPersistentModelIndex>(), QAbstractItemModel::VerticalSortHint);
+    }
+
+    // 3. Insertions: the current list is now a subsequence of the new one, in the same order.
+    int position = 0;
+    for (int i = 0; i < rows.size();) {
+        if (position < m_rows.size() && m_rows.at(position).key == rows.at(i).key) {
+            m_rows[position] = rows.at(i); // take the row's current object
+            ++position;
+            ++i;
+            continue;
+        }
+        int last = i;
+        while (last + 1 < rows.size()
+               && !(position < m_rows.size() && m_rows.at(position).key == rows.at(last + 1).key))
+            ++last;
+        beginInsertRows(QModelIndex(), position, position + (last - i));
+        for (int k = i; k <= last; ++k)
+            m_rows.insert(position + (k - i), rows.at(k));
+        endInsertRows();
+        position += last - i + 1;
+        i = last + 1;
+    }
+
+    // 4. Rows whose data changed in place.
+    for (const QString& key : changedKeys) {
+        const int row = newPosition.value(key, -1);
+        if (row >= 0 && row < m_rows.size()) {
+            const QModelIndex changed = index(row, 0);
+            emit dataChanged(changed, changed);
+        }
+    }
+}
+
+void RowListModel::refreshAll()
+{
+    if (m_rows.isEmpty())
+        return;
+    emit dataChanged(index(0, 0), index(m_rows.size() - 1, 0));
+}
+
+} // namespace Models
+} // namespace Orbic
