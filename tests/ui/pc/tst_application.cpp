@@ -395,6 +395,7 @@ private slots:
 
         QQmlComponent scene(engine);
         scene.setData("import QtQuick 2.15\nimport Velloro 2.0\nimport Velloro.Styles 2.0\n"
+                      "import Velloro.Controls 2.0 as Controls\nimport Velloro.Utils 2.0 as VUtils\n"
                       "Item { property int state: LoginWindow.SignedIn; property int sub: SubSession.Connected\n"
                       "  Logger { id: logger } }\n",
                       QUrl(QStringLiteral("qrc:/test/Registered.qml")));
@@ -402,6 +403,8 @@ private slots:
         QVERIFY2(item, qPrintable(scene.errorString()));
         QCOMPARE(item->property("state").toInt(), int(QML::LoginWindow::SignedIn));
         QCOMPARE(item->property("sub").toInt(), 3);
+        for (const auto& record : log().records())
+            QVERIFY2(!(record.logger == QLatin1String("QtLogger") && record.level >= 3), qPrintable(record.text));
     }
 
     void activateRaisesTheVisibleLoginWindow()
