@@ -1,5 +1,7 @@
 #pragma once
 
+// QList<QObject*> is declared a meta type by the QML headers: every file must see that before using it.
+#include <QQmlContext>
 #include <QList>
 #include <QObject>
 

@@ -7,6 +7,8 @@
 // Rows carry their item kind in role 311 (0 header, 1 contact, 2 active communication, 3 participant, 4 history
 // entry) and their object in the role the subclass names. Headers are never part of a selection.
 
+// QList<QObject*> is declared a meta type by the QML headers: every file must see that before using it.
+#include <QQmlContext>
 #include <QAbstractItemModel>
 #include <QItemSelectionModel>
 #include <QList>

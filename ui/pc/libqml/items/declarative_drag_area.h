@@ -8,6 +8,8 @@
 // "application/dorn.activecomm.contact" (active-communication rows) with decimal ids joined by ",", and the same
 // ids as plain text. "text/uri-list" comes only from other programs.
 
+// QList<QObject*> is declared a meta type by the QML headers: every file must see that before using it.
+#include <QQmlContext>
 #include <QByteArray>
 #include <QFont>
 #include <QList>
