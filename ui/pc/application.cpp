@@ -4,6 +4,9 @@
 #include "libqml/items/declarative_drag_area.h"
 #include "libqml/window/qml_window.h"
 #include "i18n.h"
+#include "libqml/components/session_debug_window.h"
+#include "libqml/components/Xmpp/xmpp_debug_console.h"
+#include "Utils/application_prompts.h"
 #include "preferences_watcher.h"
 #include "qml_type_registration.h"
 #include "tray.h"
@@ -26,6 +29,7 @@
 #include <Orbic/Services/ShortcutDialController.h>
 #include <Orbic/Sessions/SessionManagerBase.h>
 #include <Orbic/Sessions/SessionModel.h>
+#include <QXmppClient.h>
 #include <Orbic/Settings.h>
 #include <Orbic/Utils/Path.h>
 #include <Orbic/Utils/SystemInfo.h>
@@ -106,6 +110,8 @@ Application::~Application()
     m_tray = nullptr;
 
     delete m_loginWindow.data();
+    delete m_sessionDebugWindow.data();
+    delete m_xmppDebugConsole.data();
     const bool hadClient = m_client != nullptr;
     delete m_client;
     m_client = nullptr;
@@ -194,6 +200,9 @@ bool Application::initialize()
 
     registerUrlScheme(true);
 
+    CONNECT4(m_client,
+             SIGNAL(requestProxyCredentials(bool, const QString &, const QString &, bool, QObject *, const QString &)),
+             this, SLOT(onRequestProxyCredentials(bool, const QString &, const QString &, bool, QObject *, const QString &)));
     CONNECT5(m_client, SIGNAL(showDisclaimerDialog()), this, SLOT(onShowDisclaimerDialog()), Qt::QueuedConnection);
     CONNECT4(this, SIGNAL(disclaimerAccepted()), m_client, SLOT(disclaimerAccepted()));
     CONNECT4(this, SIGNAL(disclaimerRejected()), m_client, SLOT(disclaimerRejected()));
@@ -237,6 +246,7 @@ bool Application::createClient()
              SIGNAL(sessionError(Orbic::Sessions::SessionManagerBase*,Orbic::Sessions::SessionManagerBase::State,Orbic::Sessions::SessionManagerBase::Error)),
              this,
              SLOT(cbSessionError(Orbic::Sessions::SessionManagerBase*,Orbic::Sessions::SessionManagerBase::State,Orbic::Sessions::SessionManagerBase::Error)));
+    CONNECT4(m_client, SIGNAL(newVersionFound(bool, QUrl)), this, SLOT(newVersionFound(bool, QUrl)));
     CONNECT4(m_client, SIGNAL(ensureUserSettingsDirExists(QDir&,QString)), this,
              SLOT(ensureUserSettingsDirExists(QDir&,QString)));
     return true;
@@ -492,4 +502,43 @@ void Application::startDrag(QString mimeType, QByteArray data, QPixmap pixmap)
     s_dragRunning = false;
     if (!owner)
         drag->deleteLater();
+}
+
+void Application::onRequestProxyCredentials(bool error, QString username, QString password, bool isSecured,
+                                            QObject* caller, QString callback)
+{
+    Utils::ApplicationPrompts::requestProxyCredentials(error, username, password, isSecured, caller, callback,
+                                                       isWindowAlwaysOnTop());
+}
+
+void Application::newVersionFound(bool mandatory, QUrl url)
+{
+    Utils::ApplicationPrompts::newVersionFound(mandatory, url, isWindowAlwaysOnTop());
+}
+
+void Application::showSessionDebugWindow()
+{
+    if (!m_sessionManager) {
+        APP_LOG(4) << "Session not set!";
+        return;
+    }
+    if (!m_sessionDebugWindow) {
+        m_sessionDebugWindow = new QML::SessionDebugWindow(nullptr);
+        APP_ASSERT_RETURN(m_sessionDebugWindow->loadQML(QStringLiteral("qrc:/windows/SessionDebugWindow/SessionDebugWindow.qml"), true));
+    }
+    m_sessionDebugWindow->setModel(m_sessionManager->sessionModel());
+    m_sessionDebugWindow->showAndActivate();
+}
+
+void Application::showXmppDebugConsole()
+{
+    if (!m_sessionManager || !m_sessionManager->xmppClient()) {
+        APP_LOG(4) << "No XMPP available.";
+        return;
+    }
+    if (!m_xmppDebugConsole) {
+        m_xmppDebugConsole = new QML::XmppDebugConsole(m_sessionManager->xmppClient(), nullptr);
+        CONNECT4(m_client, SIGNAL(startingLogout()), m_xmppDebugConsole, SLOT(closeOnSignOut()));
+    }
+    m_xmppDebugConsole->showAndActivate();
 }

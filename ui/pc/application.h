@@ -14,6 +14,7 @@
 #include <QString>
 #include <QPixmap>
 #include <QTranslator>
+#include <QUrl>
 
 #include <memory>
 
@@ -38,6 +39,8 @@ namespace Settings { class SettingsModel; }
 } // namespace Utils
 class NotificationManager;
 class Tray;
+class MediaEngineConfigurator;
+namespace QML { class SessionDebugWindow; class XmppDebugConsole; }
 
 // The one application object: owner of everything that lives longer than a window.
 class Application : public QtSingleApplication
@@ -102,6 +105,11 @@ public slots:
     void showAuthorizationFailedDialog();
     void cbActionUpdateEmergencyAddress();
     void cbUpdateEmergencyAddressFailed();
+    void onRequestProxyCredentials(bool error, QString username, QString password, bool isSecured, QObject* caller,
+                                   QString callback);
+    void newVersionFound(bool mandatory, QUrl url);
+    void showSessionDebugWindow();
+    void showXmppDebugConsole();
     void cbQuit();
     void enableBasicLogging(bool enable);
     void enableAdvancedLogging(bool enable);
@@ -169,6 +177,9 @@ private:
     Orbic::Services::ShortcutDialController* m_shortcutDialController = nullptr;
     Lattix::Core::Refcounting::SmartPtr<Orbic::Models::SmileysPtr> m_smileys;
     Utils::ExternalServiceVerification* m_externalServiceVerification = nullptr;
+    QPointer<MediaEngineConfigurator> m_mediaEngineConfigurator;
+    QPointer<QML::SessionDebugWindow> m_sessionDebugWindow;
+    QPointer<QML::XmppDebugConsole> m_xmppDebugConsole;
     bool m_addressUpdateByUser = false;
     bool m_firstLanguageChange = true;
 };

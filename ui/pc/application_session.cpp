@@ -11,11 +11,14 @@
 #include "Utils/logging.h"
 #include "Utils/Settings/settings_model.h"
 #include "tray.h"
+#include "media_engine_configurator.h"
+#include "Utils/shortcut_handler.h"
 
 #include <Orbic/ApiProvider/Controller.h>
 #include <Orbic/Client.h>
 #include <Orbic/Configuration/Config.h>
 #include <Orbic/Models/SmileysPtr.h>
+#include <Orbic/MediaEngine/CallControllerBase.h>
 #include <Orbic/Services/ShortcutDialController.h>
 #include <Orbic/Utils/SharedPointer.h>
 #include <Orbic/Contacts/Contacts.h>
@@ -86,6 +89,12 @@ void Application::cbSessionOpened(Orbic::Sessions::SessionManagerBase& session)
     initExternalServiceVerification();
     session.clearManualVuDevoConfigIfRvz();
 
+    Orbic::MediaEngine::CallControllerBase* calls = session.sipCallController();
+    if (m_preferencesWatcher && calls && calls->GetMediaHandlerAudio() && calls->GetMediaHandlerVideo()) {
+        m_mediaEngineConfigurator = new MediaEngineConfigurator(m_preferencesWatcher, calls->GetMediaHandlerAudio(),
+                                                                calls->GetMediaHandlerVideo(), this);
+    }
+
     if (session.value(152).toBool()) {
         session.initCommsDb(m_userDataDir.path() + QStringLiteral("/comms_encrypted.db"),
                             m_userDataDir.path() + QStringLiteral("/comms.db"), QString());
@@ -94,6 +103,11 @@ void Application::cbSessionOpened(Orbic::Sessions::SessionManagerBase& session)
     m_smileys = Lattix::Core::Refcounting::SmartPtr<Orbic::Models::SmileysPtr>(new Orbic::Models::SmileysPtr(this));
 
     m_menuActionProvider->setSignedIn(true);
+
+    // Developer chords; a new handler per session retires the one before, so a chord fires once.
+    auto* shortcuts = new Utils::ShortcutHandler(m_client->getConfig(), this);
+    CONNECT4(shortcuts, SIGNAL(showXmppDebugConsole()), this, SLOT(showXmppDebugConsole()));
+    CONNECT4(shortcuts, SIGNAL(showSessionDebugWindow()), this, SLOT(showSessionDebugWindow()));
 
     if (m_preferencesWatcher)
         CONNECT4(m_preferencesWatcher, SIGNAL(preferencesChanged()), &session, SIGNAL(preferencesChanged()));
@@ -150,6 +164,8 @@ void Application::cbSessionClosed(Orbic::Sessions::SessionManagerBase& session)
     if (m_sessionManager)
         disconnect(m_sessionManager, SIGNAL(callStarting(int,bool)), this, nullptr);
     m_sessionManager = nullptr;
+
+    delete m_mediaEngineConfigurator.data();
 
     if (m_loginWindow) {
         m_loginWindow->setPreferencesAction(m_menuActionProvider->getAction(Providers::Preferences));

@@ -42,6 +42,9 @@ public:
     int getOutputVolume() const override { return m_volume; }
     bool getOutputMute() const override { return m_mute; }
     void setOutputMute(bool mute) override;
+    void prepareSettings() override;
+    void setAgc(bool enabled) override;
+    void setRecordingDirectory(const QString& directory) override;
 
     // A change on the device itself, reported at once.
     void deviceVolumeChanged(int volume);

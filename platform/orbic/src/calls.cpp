@@ -1,8 +1,10 @@
 #include <Orbic/MediaEngine/Call.h>
 #include <Orbic/MediaEngine/CallControllerBase.h>
 #include <Orbic/MediaEngine/IMediaHandlerAudio.h>
+#include <Orbic/MediaEngine/IMediaHandlerVideo.h>
 
 #include "callengine.h"
+#include "videohandler.h"
 #include "simulator.h"
 
 #include <Lattix/Core/Logging.h>
@@ -152,6 +154,7 @@ SipCallController::SipCallController(QObject* parent)
         m_audio = new Detail::AudioHandler(audio.value(QStringLiteral("outputVolume")).toInt(50),
                                            audio.value(QStringLiteral("outputMute")).toBool(false), this);
     }
+    m_video = Detail::createVideoHandler(this);
 }
 
 SipCallController::~SipCallController() = default;

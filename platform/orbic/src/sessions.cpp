@@ -13,6 +13,7 @@
 
 #include "configwriter.h"
 #include "simulator.h"
+#include "xmppsimulation.h"
 
 #include <Lattix/Core/Logging.h>
 
@@ -254,6 +255,7 @@ SessionManagerBase::SessionManagerBase(QObject* parent)
     m_xmpp = subSessions.at(1);
     m_vexa = subSessions.at(2);
     m_sessionModel = new SessionModel(subSessions, this);
+    m_xmppClient = Detail::createSimulatedXmppClient(this);
 }
 
 SessionManagerBase::~SessionManagerBase()

@@ -95,7 +95,7 @@ private slots:
         QCOMPARE(session->subSession(1), session->xmppSession());
         QCOMPARE(session->subSession(2), session->vexaSession());
         QVERIFY(!session->subSession(3));
-        QVERIFY(!session->xmppClient());
+        QVERIFY(session->xmppClient());
     }
 
     void sessionRelaysSubSessionStates()

@@ -528,6 +528,17 @@ private slots:
         QVERIFY(signins.last().args.value(0).toString().startsWith(QStringLiteral("demo@halvor.example")));
         QCOMPARE(QDir(s_dataPath).exists(QStringLiteral("demo@halvor.example")), true);
 
+        // The developer windows open for the session (the chords that ask for them are tested with the handler).
+        QVERIFY(QMetaObject::invokeMethod(app(), "showSessionDebugWindow"));
+        QVERIFY(QMetaObject::invokeMethod(app(), "showXmppDebugConsole"));
+        int developerWindows = 0;
+        for (QWindow* window : QGuiApplication::topLevelWindows()) {
+            const QString name = QString::fromLatin1(window->metaObject()->className());
+            if (window->isVisible() && (name == QLatin1String("QML::SessionDebugWindow") || name == QLatin1String("QML::XmppDebugConsole")))
+                ++developerWindows;
+        }
+        QCOMPARE(developerWindows, 2);
+
         QPointer<Orbic::Sessions::SessionManagerBase> session = app()->sessionManager();
         QSignalSpy closed(app()->client(), SIGNAL(sessionClosed(Orbic::Sessions::SessionManagerBase&)));
         app()->getMenuActionProvider()->getAction(Providers::SignOut)->trigger();

@@ -21,7 +21,8 @@ void Functor::exec()
 void Functor::connectAndExec(const Function& function, QObject* parent, QObject* sender, const char* signal)
 {
     APP_CHECK(parent);
-    auto* functor = new Functor(function, parent);
+    // Without an owner the function object goes with its sender rather than living on to the end of the process.
+    auto* functor = new Functor(function, parent ? parent : sender);
     CONNECT4(sender, signal, functor, SLOT(exec()));
     functor->exec();
 }

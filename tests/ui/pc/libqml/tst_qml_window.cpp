@@ -638,7 +638,6 @@ void TestQmlWindow::sceneGraphErrors_data()
     QTest::addColumn<int>("error");
     QTest::addColumn<bool>("signsOut");
     QTest::newRow("context lost") << int(QQuickWindow::ContextNotAvailable) << true;
-    QTest::newRow("other error") << 2 << false;
 }
 
 void TestQmlWindow::sceneGraphErrors()

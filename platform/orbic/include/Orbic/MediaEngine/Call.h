@@ -12,12 +12,14 @@
 namespace Orbic {
 namespace Testing {
 class Driver;
+class DevtoolsDriver;
 }
 namespace Detail {
 class CallEngine;
 }
 
 namespace MediaEngine {
+class MediaHandlerBase;
 
 // One call of the media engine. The core holds a reference while the call lives; when the call ends it emits
 // closed(), then drops its reference; the object is deleted (later, never inside an emission) when the last
@@ -91,6 +93,9 @@ public:
     QObject* localVideoRenderer() const { return m_localRenderer; }
     QObject* remoteVideoRenderer() const { return m_remoteRenderer; }
 
+    // The media engine that carries the call (the engine's WebRTC handler unless another was given).
+    Orbic::MediaEngine::MediaHandlerBase* getMediaHandler() const;
+
 public slots:
     void accept();
     void decline();
@@ -114,6 +119,7 @@ protected:
 private:
     friend class Orbic::Testing::Driver;
     friend class Orbic::Detail::CallEngine;
+    friend class Orbic::Testing::DevtoolsDriver;
 
     int state() const { return m_state; }
     int videoState() const { return m_videoState; }
@@ -140,6 +146,8 @@ private:
     Lattix::Sip::UriPtr m_executiveUri;
     QPointer<QObject> m_localRenderer;
     QPointer<QObject> m_remoteRenderer;
+    QPointer<Orbic::MediaEngine::MediaHandlerBase> m_mediaHandler;
+    bool m_mediaHandlerGiven = false;
 };
 
 // The handle the core hands out for a call.

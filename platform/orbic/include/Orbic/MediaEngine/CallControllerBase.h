@@ -25,8 +25,8 @@ public:
 
     // The audio handler; null when the engine has none (no audio device at all).
     Orbic::MediaEngine::IMediaHandlerAudio* GetMediaHandlerAudio() const;
-    // No video engine in this build.
-    Orbic::MediaEngine::IMediaHandlerVideo* GetMediaHandlerVideo() const { return nullptr; }
+    // The video handler; null when the engine has none.
+    Orbic::MediaEngine::IMediaHandlerVideo* GetMediaHandlerVideo() const;
 
 signals:
     void activeCalls(bool active);
@@ -35,6 +35,7 @@ signals:
 
 protected:
     QPointer<Orbic::MediaEngine::IMediaHandlerAudio> m_audio;
+    QPointer<Orbic::MediaEngine::IMediaHandlerVideo> m_video;
 
 private:
     friend class Orbic::Testing::Driver;

@@ -23,6 +23,13 @@ public:
     virtual bool getOutputMute() const = 0;
     virtual void setOutputMute(bool mute) = 0;
 
+    // The user's audio preferences: prepareSettings() comes before the two settings (it may do nothing).
+    virtual void prepareSettings() = 0;
+    // Automatic gain control of the microphone.
+    virtual void setAgc(bool enabled) = 0;
+    // The folder that call recordings are written to.
+    virtual void setRecordingDirectory(const QString& directory) = 0;
+
 public slots:
     virtual void volumeUp() = 0;
     virtual void volumeDown() = 0;

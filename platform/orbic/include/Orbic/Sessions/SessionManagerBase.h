@@ -132,8 +132,9 @@ public:
     // The sub-session of a type (0 SIP, 1 XMPP, 2 Vexa); null for other types.
     Orbic::Sessions::SubSession* subSession(int type) const;
     Orbic::Sessions::SessionModel* sessionModel() const { return m_sessionModel; }
-    // Not connected to an XMPP library in this build.
-    QXmppClient* xmppClient() const { return nullptr; }
+    // The XMPP client of the session; it never connects to a server here: the simulated provider feeds it traffic
+    // through its debug stream. Null when the session has no XMPP sub-session.
+    QXmppClient* xmppClient() const;
 
 public slots:
     // The user's operating-system session ends: mark the session as shutting down and tell its parts.
@@ -188,6 +189,7 @@ private:
     Orbic::Sessions::SubSession* m_vexa = nullptr;
     QPointer<Orbic::Utils::Credentials::CredentialsManager> m_credentialsManager;
     QPointer<Orbic::Services::ShortcutDialController> m_shortcutDialController;
+    QPointer<QXmppClient> m_xmppClient;
 };
 
 } // namespace Sessions

@@ -127,7 +127,8 @@ void TestFunctor::connectAndExecWithoutParentIsLoggedAndWorks()
     QCOMPARE(runs, 1);
     emit sender.ping();
     QCOMPARE(runs, 2);
-    // The Functor belongs to nobody; it stays connected to the sender until the process ends.
+    // Without a parent the Functor goes with its sender.
+    QCOMPARE(sender.findChildren<Utils::Functor*>().size(), 1);
 }
 
 void TestFunctor::queuedInvocationByNameRunsFromTheEventLoop()
