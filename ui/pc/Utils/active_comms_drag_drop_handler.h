@@ -4,6 +4,8 @@
 // drop is allowed, and on drop the question whether to transfer the dragged call, to start a conference or chat
 // room, or to add participants, carried out on the core's communication sessions.
 
+#include "Utils/drag_drop_handler_base.h"
+
 #include <Orbic/Utils/SharedPointer.h>
 
 #include <QObject>
@@ -31,7 +33,7 @@ class MessageWindow;
 namespace Utils {
 class CommunicationSessionUiHelper;
 
-class ActiveCommsDragDropHandler : public QObject
+class ActiveCommsDragDropHandler : public DragDropHandlerBase
 {
     Q_OBJECT
 
@@ -67,10 +69,6 @@ private:
                                                              const QString& pair, bool canInvite, bool canTransfer,
                                                              const QString& sourceName, const QString& targetName);
 
-    QPointer<Orbic::Controllers::CommsSessionController> m_controller;
-    Orbic::Utils::Const::SharedPointer<Orbic::Contacts::Contacts> m_contacts;
-    Utils::CommunicationSessionUiHelper* m_uiHelper;
-    bool m_transferEnabled;
 };
 
 } // namespace Utils

@@ -19,26 +19,10 @@
 
 namespace Utils {
 
-namespace {
-
-bool alwaysOnTop()
-{
-    const Application* application = Application::instance();
-    return application && application->isWindowAlwaysOnTop();
-}
-
-} // namespace
-
 BlfContactsDragDropHandler::BlfContactsDragDropHandler(Orbic::Sessions::SessionManagerBase* sessionManager,
                                                        bool transferEnabled,
                                                        Utils::CommunicationSessionUiHelper* uiHelper, QObject* parent)
-    : QObject(parent)
-    , m_controller(sessionManager ? sessionManager->commsSessionController() : nullptr)
-    , m_contacts(sessionManager ? Orbic::Utils::Const::SharedPointer<Orbic::Contacts::Contacts>(
-                                      sessionManager->contactsManager())
-                                : Orbic::Utils::Const::SharedPointer<Orbic::Contacts::Contacts>())
-    , m_uiHelper(uiHelper)
-    , m_transferEnabled(transferEnabled)
+    : DragDropHandlerBase(sessionManager, transferEnabled, uiHelper, parent)
 {
 }
 

@@ -2,6 +2,8 @@
 
 // Drops of an active call on a contact of the busy-lamp-field window: the call may be transferred to the contact.
 
+#include "Utils/drag_drop_handler_base.h"
+
 #include <Orbic/Utils/SharedPointer.h>
 
 #include <QObject>
@@ -29,7 +31,7 @@ class MessageWindow;
 namespace Utils {
 class CommunicationSessionUiHelper;
 
-class BlfContactsDragDropHandler : public QObject
+class BlfContactsDragDropHandler : public DragDropHandlerBase
 {
     Q_OBJECT
 
@@ -57,10 +59,6 @@ private:
     Dialogs::MessageWindow* askUserToTransfer(Orbic::Contacts::IContact* targetContact,
                                               Orbic::Controllers::CommunicationSession* session, const QString& id);
 
-    QPointer<Orbic::Controllers::CommsSessionController> m_controller;
-    Orbic::Utils::Const::SharedPointer<Orbic::Contacts::Contacts> m_contacts;
-    Utils::CommunicationSessionUiHelper* m_uiHelper;
-    bool m_transferEnabled;
 };
 
 } // namespace Utils
