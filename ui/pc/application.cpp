@@ -13,6 +13,7 @@
 #include "Providers/menu_action_provider.h"
 #include "Dialogs/message_window.h"
 #include "Utils/dorn_url_handler.h"
+#include "Utils/help_interface.h"
 #include "Utils/image_provider_helper.h"
 #include "Utils/logging.h"
 #include "Utils/notification_manager.h"
@@ -264,6 +265,7 @@ QML::LoginWindow* Application::createLoginWindow()
     CONNECT4(window, SIGNAL(signoutClicked()), m_menuActionProvider->getAction(Providers::SignOut), SLOT(trigger()));
     CONNECT4(m_menuActionProvider->getAction(Providers::Exit), SIGNAL(triggered()), window, SLOT(cbActionQuit()));
     CONNECT4(window, SIGNAL(windowClosed()), m_client, SLOT(maybeQuit()));
+    CONNECT4(window, SIGNAL(showHelpClicked()), this, SLOT(cbActionHelp()));
     CONNECT4(m_menuActionProvider->getAction(Providers::SignOut), SIGNAL(triggered()), window, SLOT(cbActionSignout()));
     CONNECT4(m_client, SIGNAL(sessionClosed( Orbic::Sessions::SessionManagerBase& )), window, SLOT(cbSessionClosed()));
     CONNECT4(m_client,
@@ -298,6 +300,8 @@ void Application::createMenuProviderAndActions()
              Qt::QueuedConnection);
     CONNECT5(m_menuActionProvider->getAction(Providers::UpdateEmergencyAddress), SIGNAL(triggered()), this,
              SLOT(cbActionUpdateEmergencyAddress()), Qt::QueuedConnection);
+    CONNECT5(m_menuActionProvider->getAction(Providers::Help), SIGNAL(triggered()), this, SLOT(cbActionHelp()),
+             Qt::QueuedConnection);
 }
 
 Orbic::Configuration::Config* Application::getConfig() const
@@ -541,4 +545,22 @@ void Application::showXmppDebugConsole()
         CONNECT4(m_client, SIGNAL(startingLogout()), m_xmppDebugConsole, SLOT(closeOnSignOut()));
     }
     m_xmppDebugConsole->showAndActivate();
+}
+
+void Application::cbActionHelp()
+{
+    if (auto* window = dynamic_cast<Utils::QmlHelpInterface*>(QGuiApplication::focusWindow())) {
+        window->showHelp(window->helpContext());
+        return;
+    }
+    if (auto* widget = dynamic_cast<Utils::WidgetHelpInterface*>(QApplication::activeWindow()))
+        widget->showHelp(widget->helpContext());
+}
+
+void Application::showAndActivateWindow()
+{
+    if (m_loginWindow) {
+        APP_LOG(1) << "Showing login dialog";
+        m_loginWindow->showAndActivate();
+    }
 }

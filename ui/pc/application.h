@@ -110,6 +110,8 @@ public slots:
     void newVersionFound(bool mandatory, QUrl url);
     void showSessionDebugWindow();
     void showXmppDebugConsole();
+    void cbActionHelp();
+    void showAndActivateWindow();
     void cbQuit();
     void enableBasicLogging(bool enable);
     void enableAdvancedLogging(bool enable);

@@ -382,6 +382,16 @@ private slots:
         QCOMPARE(init.first().args.value(1).toString(), s_dataPath + QStringLiteral("/credentials.dat"));
     }
 
+    void helpFollowsTheFocusedWindow()
+    {
+        QML::LoginWindow* login = app()->loginWindow();
+        login->showAndActivate();
+        QTRY_COMPARE(QGuiApplication::focusWindow(), static_cast<QWindow*>(login));
+        QVERIFY(QMetaObject::invokeMethod(app(), "cbActionHelp"));
+        // The simulated provider configures no help address: the request is logged with the window's context.
+        QVERIFY(log().contains(QStringLiteral("help for \"loginWindow\" not shown"), 2));
+    }
+
     void typesAreRegisteredOnce()
     {
         QQmlEngine* engine = Utils::SharedQmlEngineHelper::engine();

@@ -1,5 +1,6 @@
 #include "login_window.h"
 
+#include "global_constants.h"
 #include "Utils/logging.h"
 #include "Utils/Settings/settings_model.h"
 
@@ -46,6 +47,11 @@ LoginWindow::LoginState LoginWindow::loginStateFor(int sessionState)
     if (sessionState == 14)
         return SignedIn;
     return SigningOut;
+}
+
+QString LoginWindow::helpContext()
+{
+    return Constants::KLoginWindowHelpContext;
 }
 
 bool LoginWindow::handleClose()

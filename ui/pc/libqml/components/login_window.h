@@ -40,6 +40,7 @@ public:
     static LoginState loginStateFor(int sessionState);
 
     bool handleClose() override;
+    QString helpContext() override;
 
 signals:
     void signin(QString username, QString password, QString vexaAddress);
