@@ -4,6 +4,7 @@
 #include "libqml/items/declarative_drag_area.h"
 #include "libqml/window/qml_window.h"
 #include "i18n.h"
+#include "libqml/components/connector_notification.h"
 #include "libqml/components/session_debug_window.h"
 #include "libqml/components/Xmpp/xmpp_debug_console.h"
 #include "Utils/application_prompts.h"
@@ -111,11 +112,12 @@ Application::~Application()
     m_tray = nullptr;
 
     delete m_loginWindow.data();
-    delete m_sessionDebugWindow.data();
-    delete m_xmppDebugConsole.data();
     const bool hadClient = m_client != nullptr;
     delete m_client;
     m_client = nullptr;
+    delete m_connectorNotification.data();
+    delete m_sessionDebugWindow.data();
+    delete m_xmppDebugConsole.data();
 
     // Only a started program has registered objects for language changes.
     if (hadClient)
@@ -177,6 +179,9 @@ bool Application::initialize()
                       m_menuActionProvider->getAction(Providers::OpenApplication), this);
 
     CONNECT4(m_preferencesWatcher, SIGNAL(preferencesChanged()), m_apiProviderController, SLOT(preferencesChanged()));
+
+    if (QAbstractItemModel* connectors = m_apiProviderController->getModel(1))
+        m_connectorNotification = new QML::ConnectorNotification(connectors, nullptr);
 
     m_settingsModel = new Utils::Settings::SettingsModel(m_apiProviderController, this);
 

@@ -40,7 +40,7 @@ namespace Settings { class SettingsModel; }
 class NotificationManager;
 class Tray;
 class MediaEngineConfigurator;
-namespace QML { class SessionDebugWindow; class XmppDebugConsole; }
+namespace QML { class ConnectorNotification; class SessionDebugWindow; class XmppDebugConsole; }
 
 // The one application object: owner of everything that lives longer than a window.
 class Application : public QtSingleApplication
@@ -180,6 +180,7 @@ private:
     Lattix::Core::Refcounting::SmartPtr<Orbic::Models::SmileysPtr> m_smileys;
     Utils::ExternalServiceVerification* m_externalServiceVerification = nullptr;
     QPointer<MediaEngineConfigurator> m_mediaEngineConfigurator;
+    QPointer<QML::ConnectorNotification> m_connectorNotification;
     QPointer<QML::SessionDebugWindow> m_sessionDebugWindow;
     QPointer<QML::XmppDebugConsole> m_xmppDebugConsole;
     bool m_addressUpdateByUser = false;

@@ -1,6 +1,7 @@
 #include <harness/test_case.h>
 
 #include "application.h"
+#include "libqml/components/connector_notification.h"
 #include "libqml/components/login_window.h"
 #include "preferences_watcher.h"
 #include "Dialogs/message_window.h"
@@ -415,6 +416,18 @@ private slots:
         QCOMPARE(item->property("sub").toInt(), 3);
         for (const auto& record : log().records())
             QVERIFY2(!(record.logger == QLatin1String("QtLogger") && record.level >= 3), qPrintable(record.text));
+    }
+
+    void connectorNotificationFollowsItsModel()
+    {
+        QML::ConnectorNotification* window = nullptr;
+        for (QWindow* w : QGuiApplication::topLevelWindows())
+            if (auto* found = qobject_cast<QML::ConnectorNotification*>(w))
+                window = found;
+        QVERIFY(window);
+        QVERIFY(window->rootObject());
+        QVERIFY(!window->isVisible()); // no add-ins waiting at start
+        QCOMPARE(window->title(), QStringLiteral("New Add-ins"));
     }
 
     void activateRaisesTheVisibleLoginWindow()
