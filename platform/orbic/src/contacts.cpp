@@ -48,6 +48,7 @@ const QList<QPair<QString, int>>& fieldNames()
         {QStringLiteral("lineNumber"), Properties::LineNumber},
         {QStringLiteral("jid"), Properties::ChatAddress},
         {QStringLiteral("conference"), Properties::ConferenceNumber},
+        {QStringLiteral("chatRoom"), Properties::ChatRoomAddress},
     };
     return names;
 }

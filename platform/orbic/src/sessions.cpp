@@ -7,7 +7,9 @@
 #include <Orbic/Services/ShortcutDialController.h>
 #include <Orbic/Sessions/SessionManagerBase.h>
 #include <Orbic/Sessions/SessionModel.h>
+#include <Orbic/Sessions/SipSession.h>
 #include <Orbic/Sessions/SubSession.h>
+#include <Orbic/Sessions/XmppSession.h>
 #include <Orbic/Utils/Credentials.h>
 #include <Orbic/VuDevo/Controller.h>
 
@@ -244,8 +246,15 @@ SessionManagerBase::SessionManagerBase(QObject* parent)
     QList<SubSession*> subSessions;
     for (int type = SubSession::SIP; type <= SubSession::Vexa; ++type) {
         const QJsonObject data = simulator.subSessionData(type);
-        auto* subSession = new SubSession(SubSession::Type(type), !data.isEmpty() && data.value(QStringLiteral("enabled")).toBool(true),
-                                          data.value(QStringLiteral("host")).toString(), this);
+        const bool enabled = !data.isEmpty() && data.value(QStringLiteral("enabled")).toBool(true);
+        const QString host = data.value(QStringLiteral("host")).toString();
+        SubSession* subSession = nullptr;
+        if (type == SubSession::SIP)
+            subSession = new SipSession(enabled, host, this);
+        else if (type == SubSession::XMPP)
+            subSession = new XmppSession(enabled, host, this);
+        else
+            subSession = new SubSession(SubSession::Type(type), enabled, host, this);
         connect(subSession, &SubSession::stateChanged, this,
                 [this](const SubSession* changed, SubSession::State state) { onSubSessionStateChanged(changed, state); });
         connect(subSession, &SubSession::reconnectionActiveChanged, this, [this]() { onSubSessionReconnectionChanged(); });

@@ -362,6 +362,7 @@ void Simulator::resetOverrides()
     initializeFails = false;
     signinNeverAnswers = false;
     zeroDelays = false;
+    vCardsNeverAnswer = false;
     delayOverrides.clear();
     outcomeOverrides.clear();
     clientConfigOverrides.clear();

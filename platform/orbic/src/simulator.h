@@ -91,6 +91,7 @@ public:
     bool initializeFails = false;
     bool signinNeverAnswers = false;
     bool zeroDelays = false;
+    bool vCardsNeverAnswer = false;
     QHash<QString, int> delayOverrides;
     QHash<QString, SigninOutcome> outcomeOverrides; // by lower-case user address
     QHash<int, QVariant> clientConfigOverrides;     // invalid QVariant = removed

@@ -12,6 +12,7 @@ class ChatModel;
 }
 
 namespace Controllers {
+class CommsSessionController;
 
 // Kinds of chat.
 class ChatType
@@ -71,6 +72,7 @@ signals:
 
 private:
     friend class Orbic::Testing::Driver;
+    friend class Orbic::Controllers::CommsSessionController;
 
     int m_chatType;
     QString m_roomJid;

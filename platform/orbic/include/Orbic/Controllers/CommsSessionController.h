@@ -34,6 +34,11 @@ public:
     Orbic::Controllers::CommunicationSession* getSession(int contactId) const;
     Orbic::Contacts::Contacts* contactStore() const { return m_contacts.Ptr(); }
 
+public slots:
+    // Joins a Vu Devo room by its call, chat and web-collaboration identifiers (any may be empty); the room's
+    // session is announced by sessionCreated.
+    void createVuDevoSession(const QString& call, const QString& chat, const QString& webcollab);
+
 signals:
     void sessionCreated(Orbic::Controllers::CommunicationSession* session, bool incoming);
     void sessionReady(Orbic::Controllers::CommunicationSession* session);
