@@ -1,11 +1,30 @@
 #include "menu_action_provider.h"
 
+#include "application.h"
 #include "Utils/logging.h"
+#include "Utils/Menu/keyboard_shortcuts.h"
 
 #include <QAction>
 #include <QCoreApplication>
 
 namespace Providers {
+
+const QList<ApplicationShortcut>& applicationShortcuts()
+{
+    static const QList<ApplicationShortcut> shortcuts = {
+        {Exit, Utils::KeyboardShortcuts::sQuit},
+        {SignOut, Utils::KeyboardShortcuts::sSignOut},
+        {Help, Utils::KeyboardShortcuts::sHelp},
+    };
+    return shortcuts;
+}
+
+QAction* MenuActionProvider::applicationAction(int id)
+{
+    Application* app = Application::instance();
+    MenuActionProvider* provider = app ? app->getMenuActionProvider() : nullptr;
+    return provider ? provider->getAction(id) : nullptr;
+}
 
 MenuActionProvider* MenuActionProvider::create(QObject* parent)
 {

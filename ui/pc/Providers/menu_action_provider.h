@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QMap>
 #include <QObject>
 
@@ -35,6 +36,14 @@ enum MenuActionId {
     TestCall = 22,
 };
 
+// The application's own keys (quit, sign out, help) and the command each triggers; every window installs them.
+struct ApplicationShortcut
+{
+    int action;   // a MenuActionId
+    int shortcut; // a Utils::KeyboardShortcuts::Shortcut
+};
+const QList<ApplicationShortcut>& applicationShortcuts();
+
 // Holds one QAction per application command and keeps their translated texts.
 class MenuActionProvider : public QObject
 {
@@ -45,6 +54,8 @@ public:
 
     // The platform's provider, with the application as parent.
     static MenuActionProvider* create(QObject* parent);
+    // The running application's action of that id, or null (no application, or no such action).
+    static QAction* applicationAction(int id);
 
     explicit MenuActionProvider(QObject* parent);
     ~MenuActionProvider() override;

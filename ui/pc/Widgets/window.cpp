@@ -18,17 +18,6 @@
 
 namespace Widgets {
 
-namespace {
-
-QAction* applicationAction(int id)
-{
-    Application* app = Application::instance();
-    Providers::MenuActionProvider* provider = app ? app->getMenuActionProvider() : nullptr;
-    return provider ? provider->getAction(id) : nullptr;
-}
-
-} // namespace
-
 const char* const Window::KDefaultTitle = "Give Me a Name";
 
 Window::Window(QWidget* parent, bool alwaysOnTop, bool registerWithWindowManager)
@@ -53,17 +42,8 @@ Window::Window(QWidget* parent, bool alwaysOnTop, bool registerWithWindowManager
     if (!area.isEmpty())
         setMaximumSize(area.size());
 
-    const struct
-    {
-        int action;
-        Utils::KeyboardShortcuts::Shortcut shortcut;
-    } applicationShortcuts[] = {
-        {Providers::Exit, Utils::KeyboardShortcuts::sQuit},
-        {Providers::SignOut, Utils::KeyboardShortcuts::sSignOut},
-        {Providers::Help, Utils::KeyboardShortcuts::sHelp},
-    };
-    for (const auto& entry : applicationShortcuts) {
-        QAction* action = applicationAction(entry.action);
+    for (const Providers::ApplicationShortcut& entry : Providers::applicationShortcuts()) {
+        QAction* action = Providers::MenuActionProvider::applicationAction(entry.action);
         if (!action) {
             APP_LOG(3) << "No application action " << entry.action << ": its shortcut is not installed";
             continue;

@@ -38,13 +38,6 @@ const int KRepaintIntervalMs = 3000;
 const int KRepaintRetries = 5;
 const int KFullScreenDelayMs = 100;
 
-QAction* applicationAction(int id)
-{
-    Application* app = Application::instance();
-    Providers::MenuActionProvider* provider = app ? app->getMenuActionProvider() : nullptr;
-    return provider ? provider->getAction(id) : nullptr;
-}
-
 // "<prefix><code> (<text>)" for the last error of a failed window-system call of the foreground sequence.
 void logLastError(const char* prefix)
 {
@@ -70,17 +63,8 @@ Window::Window(bool alwaysOnTop, bool installApplicationShortcuts, QWindow* pare
     installEventFilter(this);
 
     if (installApplicationShortcuts) {
-        const struct
-        {
-            int action;
-            Utils::KeyboardShortcuts::Shortcut shortcut;
-        } applicationShortcuts[] = {
-            {Providers::Exit, Utils::KeyboardShortcuts::sQuit},
-            {Providers::SignOut, Utils::KeyboardShortcuts::sSignOut},
-            {Providers::Help, Utils::KeyboardShortcuts::sHelp},
-        };
-        for (const auto& entry : applicationShortcuts) {
-            QPointer<QAction> action = applicationAction(entry.action);
+        for (const Providers::ApplicationShortcut& entry : Providers::applicationShortcuts()) {
+            QPointer<QAction> action = Providers::MenuActionProvider::applicationAction(entry.action);
             if (!action) {
                 APP_LOG(3) << "No application action " << entry.action << ": its shortcut is not installed";
                 continue;
