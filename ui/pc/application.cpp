@@ -4,7 +4,16 @@
 #include "libqml/items/declarative_drag_area.h"
 #include "libqml/window/qml_window.h"
 #include "i18n.h"
+#include "libqml/components/about.h"
 #include "libqml/components/connector_notification.h"
+#include "libqml/components/main_window.h"
+#include "libqml/components/presence_request_dialog.h"
+#include "Dialogs/password_change_notification.h"
+#include "Providers/default_call_action_provider.h"
+#include "Providers/factory.h"
+#include "media_engine_configurator.h"
+#include "Utils/communications_window_manager.h"
+#include "Utils/contact_online_player.h"
 #include "libqml/components/session_debug_window.h"
 #include "libqml/components/Xmpp/xmpp_debug_console.h"
 #include "Utils/application_prompts.h"
@@ -84,6 +93,8 @@ Application::Application(int& argc, char** argv)
 
     createSettingsPaths();
     new Utils::SharedQmlEngineHelper(this);
+    // New windows are placed on the main window's screen.
+    Utils::WindowManager::setMainWindowGetter([this]() -> QWindow* { return m_mainWindow.data(); });
     createMenuProviderAndActions();
     initLogDirectory(Orbic::Utils::Path::writableDataPath());
     applyLoggingSettings();
@@ -102,10 +113,18 @@ Application::Application(int& argc, char** argv)
 Application::~Application()
 {
     APP_LOG(1) << "Destroying the application; client exists: " << (m_client != nullptr);
+    Utils::WindowManager::setMainWindowGetter(Utils::WindowManager::MainWindowGetter());
 
     for (auto it = m_translators.cbegin(); it != m_translators.cend(); ++it)
         QCoreApplication::removeTranslator(it.value());
 
+    // The session's windows use the factory's helpers: they go first when the program ends signed in.
+    delete m_mainWindow.data();
+    delete m_presenceRequestDialog.data();
+    delete m_factory;
+    m_factory = nullptr;
+    delete m_commsWindowManager;
+    m_commsWindowManager = nullptr;
     delete m_notificationManager;
     m_notificationManager = nullptr;
     delete m_tray;
@@ -123,6 +142,12 @@ Application::~Application()
     if (hadClient)
         Utils::QObjectLanguageChange::destroyInstance();
 
+    delete m_passwordChangeNotification.data();
+    delete m_about.data();
+    delete m_contactOnlinePlayer;
+    m_contactOnlinePlayer = nullptr;
+    delete m_defaultCallActionProvider;
+    m_defaultCallActionProvider = nullptr;
     delete m_urlHandler;
     m_urlHandler = nullptr;
 }
@@ -212,6 +237,7 @@ bool Application::initialize()
     CONNECT5(m_client, SIGNAL(showDisclaimerDialog()), this, SLOT(onShowDisclaimerDialog()), Qt::QueuedConnection);
     CONNECT4(this, SIGNAL(disclaimerAccepted()), m_client, SLOT(disclaimerAccepted()));
     CONNECT4(this, SIGNAL(disclaimerRejected()), m_client, SLOT(disclaimerRejected()));
+    CONNECT4(m_client, SIGNAL(credentialsUpdateNeeded(int)), this, SLOT(checkIfPasswordUpdateNeeded(int)));
 
     showLoginWindow(true);
 
@@ -299,6 +325,7 @@ void Application::showLoginWindow(bool autoSignIn)
 void Application::createMenuProviderAndActions()
 {
     m_menuActionProvider = static_cast<Providers::MenuActionProviderWin*>(Providers::MenuActionProvider::create(this));
+    CONNECT4(m_menuActionProvider->getAction(Providers::About), SIGNAL(triggered()), this, SLOT(cbActionAbout()));
     CONNECT5(m_menuActionProvider->getAction(Providers::SignOut), SIGNAL(triggered()), this, SLOT(startingLogout()),
              Qt::QueuedConnection);
     CONNECT5(m_menuActionProvider->getAction(Providers::Exit), SIGNAL(triggered()), this, SLOT(startingLogout()),
@@ -307,6 +334,10 @@ void Application::createMenuProviderAndActions()
              SLOT(cbActionUpdateEmergencyAddress()), Qt::QueuedConnection);
     CONNECT5(m_menuActionProvider->getAction(Providers::Help), SIGNAL(triggered()), this, SLOT(cbActionHelp()),
              Qt::QueuedConnection);
+    CONNECT4(m_menuActionProvider->getAction(Providers::AddContact), SIGNAL(triggered()), this,
+             SLOT(cbActionAddContact()));
+    CONNECT4(m_menuActionProvider->getAction(Providers::Preferences), SIGNAL(triggered()), this,
+             SLOT(cbActionPreferences()));
 }
 
 Orbic::Configuration::Config* Application::getConfig() const
@@ -322,7 +353,37 @@ Providers::MenuActionProvider* Application::getMenuActionProvider() const
 bool Application::isWindowAlwaysOnTop() const
 {
     // Only a signed-in session's windows can be kept on top.
-    return false;
+    return m_factory && m_factory->isWindowAlwaysOnTop();
+}
+
+Providers::DefaultCallActionProvider* Application::getDefaultCallActionProvider() const
+{
+    return m_defaultCallActionProvider;
+}
+
+QPointer<QML::MainWindow> Application::getMainWindow() const
+{
+    return m_mainWindow;
+}
+
+QML::PresenceRequestDialog* Application::presenceRequestDialog() const
+{
+    return m_presenceRequestDialog;
+}
+
+MediaEngineConfigurator* Application::mediaEngineConfigurator() const
+{
+    return m_mediaEngineConfigurator;
+}
+
+QML::About* Application::aboutWindow() const
+{
+    return m_about;
+}
+
+Dialogs::PasswordChangeNotification* Application::passwordChangeNotification() const
+{
+    return m_passwordChangeNotification;
 }
 
 void Application::onMessageReceived(const QString& message)
@@ -388,6 +449,8 @@ bool Application::event(QEvent* event)
             m_menuActionProvider->retranslate();
         if (m_apiProviderController)
             m_apiProviderController->languageChanged();
+        if (m_defaultCallActionProvider)
+            m_defaultCallActionProvider->retranslate();
         if (m_tray)
             m_tray->updateToolTip();
         const QWindowList windows = QGuiApplication::topLevelWindows();
@@ -500,7 +563,7 @@ void Application::startDrag(QString mimeType, QByteArray data, QPixmap pixmap)
         return;
     s_dragRunning = true;
     // Drags belong to the main window; while there is none the drag still runs and is deleted after it.
-    QObject* owner = nullptr;
+    QObject* owner = m_mainWindow.data();
     if (!owner)
         APP_LOG(4) << "m_MainWindow failed";
     auto* drag = new QDrag(owner ? owner : this);
@@ -567,5 +630,8 @@ void Application::showAndActivateWindow()
     if (m_loginWindow) {
         APP_LOG(1) << "Showing login dialog";
         m_loginWindow->showAndActivate();
+    } else if (m_mainWindow) {
+        APP_LOG(1) << "Showing main window";
+        m_mainWindow->showAndActivate();
     }
 }

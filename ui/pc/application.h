@@ -1,6 +1,7 @@
 #pragma once
 
 #include "libqml/components/login_window.h"
+#include "Utils/Settings/settings_types.h"
 
 #include <qtsingleapplication.h>
 
@@ -29,18 +30,33 @@ namespace Sessions { class SessionManagerBase; }
 } // namespace Orbic
 
 namespace Preferences { class Watcher; }
-namespace Providers { class MenuActionProvider; class MenuActionProviderWin; }
+namespace Providers {
+class DefaultCallActionProvider;
+class Factory;
+class MenuActionProvider;
+class MenuActionProviderWin;
+} // namespace Providers
+namespace Dialogs { class PasswordChangeNotification; }
 namespace Utils {
+class CommunicationsWindowManager;
 class DornUrlHandler;
 class ExternalServiceVerification;
 class ImageProviderHelper;
 class WindowManager;
+namespace ContactNotification { class ContactOnlinePlayer; }
 namespace Settings { class SettingsModel; }
 } // namespace Utils
 class NotificationManager;
 class Tray;
 class MediaEngineConfigurator;
-namespace QML { class ConnectorNotification; class SessionDebugWindow; class XmppDebugConsole; }
+namespace QML {
+class About;
+class ConnectorNotification;
+class MainWindow;
+class PresenceRequestDialog;
+class SessionDebugWindow;
+class XmppDebugConsole;
+} // namespace QML
 
 // The one application object: owner of everything that lives longer than a window.
 class Application : public QtSingleApplication
@@ -62,6 +78,9 @@ public:
 
     Orbic::Configuration::Config* getConfig() const;
     Providers::MenuActionProvider* getMenuActionProvider() const;
+    // Null while signed out.
+    Providers::DefaultCallActionProvider* getDefaultCallActionProvider() const;
+    QPointer<QML::MainWindow> getMainWindow() const;
     bool isWindowAlwaysOnTop() const;
 
     // Replaces the invitation handler with one for the given link text and initialises it.
@@ -76,6 +95,15 @@ public:
     Orbic::Client* client() const { return m_client; }
     Preferences::Watcher* preferencesWatcher() const { return m_preferencesWatcher; }
     Utils::WindowManager& windowManager() { return *m_windowManager; }
+    Utils::Settings::SettingsModel* settingsModel() const { return m_settingsModel; }
+    // The objects of the signed-in session; null while signed out.
+    Providers::Factory* factory() const { return m_factory; }
+    Utils::CommunicationsWindowManager* communicationsWindowManager() const { return m_commsWindowManager; }
+    Utils::ContactNotification::ContactOnlinePlayer* contactOnlinePlayer() const { return m_contactOnlinePlayer; }
+    QML::PresenceRequestDialog* presenceRequestDialog() const;
+    MediaEngineConfigurator* mediaEngineConfigurator() const;
+    QML::About* aboutWindow() const;
+    Dialogs::PasswordChangeNotification* passwordChangeNotification() const;
 
     // Qt message handlers: the first writes Qt's messages to the log, the second drops them.
     static void qtMessageHandler(QtMsgType type, const QMessageLogContext& context, const QString& message);
@@ -94,6 +122,8 @@ signals:
     void aboutToShutdown();
 
 public slots:
+    void ensureCommunicationControlsAreVisible(int callId, bool accepted);
+    void ensureCommunicationControlsAreVisible(int callId);
     void ensureUserSettingsDirExists(QDir& directory, const QString& folder);
     void cbSessionOpened(Orbic::Sessions::SessionManagerBase& session);
     void cbSessionClosed(Orbic::Sessions::SessionManagerBase& session);
@@ -110,7 +140,18 @@ public slots:
     void newVersionFound(bool mandatory, QUrl url);
     void showSessionDebugWindow();
     void showXmppDebugConsole();
+    void cbActionAbout();
+    void cbActionPreferences();
     void cbActionHelp();
+    void cbActionAddContact();
+    void cbAlwaysOnTop();
+    void checkIfPasswordUpdateNeeded(int days);
+    void openPreferences(Utils::Settings::SettingsPageType::Value page,
+                         Utils::Settings::SettingsSectionType::Value section,
+                         Utils::Settings::SettingsItemTextId::Value item);
+    void openPreferences(Utils::Settings::SettingsPageType::Value page,
+                         Utils::Settings::SettingsSectionType::Value section);
+    void openPreferences(Utils::Settings::SettingsPageType::Value page);
     void showAndActivateWindow();
     void cbQuit();
     void enableBasicLogging(bool enable);
@@ -140,6 +181,8 @@ private:
     void log_SSL_TLS_SupportedCiphers();
     bool createClient();
     QML::LoginWindow* createLoginWindow();
+    void createMainWindow();
+    void connectApiProviderController(Orbic::Sessions::SessionManagerBase& session);
     void showLoginWindow(bool autoSignIn);
     void scanCommandLine(int argc, char** argv);
 
@@ -183,6 +226,17 @@ private:
     QPointer<QML::ConnectorNotification> m_connectorNotification;
     QPointer<QML::SessionDebugWindow> m_sessionDebugWindow;
     QPointer<QML::XmppDebugConsole> m_xmppDebugConsole;
+    QPointer<QML::MainWindow> m_mainWindow;
+    QPointer<QML::PresenceRequestDialog> m_presenceRequestDialog;
+    QPointer<QML::About> m_about;
+    QPointer<Dialogs::PasswordChangeNotification> m_passwordChangeNotification;
+    Providers::Factory* m_factory = nullptr;
+    Utils::CommunicationsWindowManager* m_commsWindowManager = nullptr;
+    Utils::ContactNotification::ContactOnlinePlayer* m_contactOnlinePlayer = nullptr;
+    Providers::DefaultCallActionProvider* m_defaultCallActionProvider = nullptr;
+    // The application's own connections to the outside-applications controller made at sign-in; only these are
+    // removed again, so the controller's other listeners keep theirs.
+    QList<QMetaObject::Connection> m_apiControllerConnections;
     bool m_addressUpdateByUser = false;
     bool m_firstLanguageChange = true;
 };

@@ -13,8 +13,29 @@
 #include "tray.h"
 #include "media_engine_configurator.h"
 #include "Utils/shortcut_handler.h"
+#include "Utils/aggregation_enabler.h"
+#include "Utils/communications_window_manager.h"
+#include "Utils/contact_online_player.h"
+#include "Utils/presence_helper.h"
+#include "Providers/default_call_action_provider.h"
+#include "Providers/avatar_image_provider.h"
+#include "Providers/factory.h"
+#include "libqml/components/connector_notification.h"
+#include "libqml/components/main_window.h"
+#include "libqml/components/presence_request_dialog.h"
+#include "Utils/notification_manager.h"
 
 #include <Orbic/ApiProvider/Controller.h>
+#include <Orbic/Blf/BlfHolder.h>
+#include <Orbic/Controllers/CommsSessionController.h>
+#include <Orbic/Controllers/FtController.h>
+#include <Orbic/Controllers/IPresenceController.h>
+#include <Orbic/Controllers/LyncController.h>
+#include <Orbic/Presence/PresenceData.h>
+#include <Orbic/Services/MessageWaitingHolder.h>
+#include <Orbic/Utils/Location.h>
+#include <Orbic/Vexa/VexaCredentialsControl.h>
+#include <Orbic/VuDevo/Controller.h>
 #include <Orbic/Client.h>
 #include <Orbic/Configuration/Config.h>
 #include <Orbic/Models/SmileysPtr.h>
@@ -84,12 +105,21 @@ void Application::cbSessionOpened(Orbic::Sessions::SessionManagerBase& session)
     CONNECT5(this, SIGNAL(aboutToShutdown()), &session, SLOT(handleAboutToShutdown()), Qt::DirectConnection);
     session.setShortcutDialController(m_shortcutDialController);
     m_shortcutDialController->init(session.dialShortcutsEnabled());
+    CONNECT4(&session, SIGNAL(callStarting( int, bool )), this, SLOT(ensureCommunicationControlsAreVisible( int, bool )));
 
     m_settingsModel->createPages(&session);
     initExternalServiceVerification();
     session.clearManualVuDevoConfigIfRvz();
 
+    const Orbic::Utils::SharedPointer<Orbic::Contacts::Contacts> contacts = session.contactsManager();
     Orbic::MediaEngine::CallControllerBase* calls = session.sipCallController();
+    Orbic::Controllers::FtController* ftController = session.ftController();
+    Orbic::Controllers::IPresenceController* presenceController = session.presenceController();
+    if (presenceController) {
+        CONNECT4(m_client, SIGNAL(sessionClosed(Orbic::Sessions::SessionManagerBase&)), presenceController,
+                 SLOT(uninitialize()));
+    }
+
     if (m_preferencesWatcher && calls && calls->GetMediaHandlerAudio() && calls->GetMediaHandlerVideo()) {
         m_mediaEngineConfigurator = new MediaEngineConfigurator(m_preferencesWatcher, calls->GetMediaHandlerAudio(),
                                                                 calls->GetMediaHandlerVideo(), this);
@@ -102,21 +132,209 @@ void Application::cbSessionOpened(Orbic::Sessions::SessionManagerBase& session)
 
     m_smileys = Lattix::Core::Refcounting::SmartPtr<Orbic::Models::SmileysPtr>(new Orbic::Models::SmileysPtr(this));
 
+    m_commsWindowManager = new Utils::CommunicationsWindowManager(m_notificationManager, contacts, m_preferencesWatcher);
+    connect(m_commsWindowManager,
+            QOverload<Utils::Settings::SettingsPageType::Value, Utils::Settings::SettingsSectionType::Value,
+                      Utils::Settings::SettingsItemTextId::Value>::of(&Utils::CommunicationsWindowManager::openPreferences),
+            this,
+            QOverload<Utils::Settings::SettingsPageType::Value, Utils::Settings::SettingsSectionType::Value,
+                      Utils::Settings::SettingsItemTextId::Value>::of(&Application::openPreferences));
+
+    if (session.sessionKind() == 1)
+        m_contactOnlinePlayer = new Utils::ContactNotification::ContactOnlinePlayer(contacts);
+
+    m_factory = new Providers::Factory(&session, contacts, m_commsWindowManager, ftController);
+    m_notificationManager->setProvidersFactory(m_factory);
+
+    CONNECT4(m_factory->getCommsSessionWatcherEnabler(), SIGNAL(commsSessionsLimitExceeded()), m_commsWindowManager,
+             SLOT(closeLastSessionWithChatOnly()));
+    m_commsWindowManager->Initialize(&session, m_factory, m_smileys);
+
+    m_imageProviderHelper->addSessionImageProviders(m_factory->createAvatarImageProvider(),
+                                                    m_factory->createScrapePreviewProvider());
+
+    m_menuActionProvider->updateSessionActions(&session);
+    m_menuActionProvider->updateContactListActions(&session);
     m_menuActionProvider->setSignedIn(true);
+    m_menuActionProvider->initialize(m_factory);
 
     // Developer chords; a new handler per session retires the one before, so a chord fires once.
     auto* shortcuts = new Utils::ShortcutHandler(m_client->getConfig(), this);
     CONNECT4(shortcuts, SIGNAL(showXmppDebugConsole()), this, SLOT(showXmppDebugConsole()));
     CONNECT4(shortcuts, SIGNAL(showSessionDebugWindow()), this, SLOT(showSessionDebugWindow()));
 
-    if (m_preferencesWatcher)
+    delete m_defaultCallActionProvider;
+    m_defaultCallActionProvider = new Providers::DefaultCallActionProvider(this);
+    m_defaultCallActionProvider->initialize(m_factory);
+
+    delete m_loginWindow.data();
+    createMainWindow();
+
+    m_presenceRequestDialog = new QML::PresenceRequestDialog(&session, contacts, isWindowAlwaysOnTop());
+    if (m_mainWindow)
+        m_presenceRequestDialog->setTransientParent(m_mainWindow);
+
+    if (m_preferencesWatcher) {
+        if (Orbic::VuDevo::Controller* vuDevo = session.vudevoController())
+            CONNECT4(m_preferencesWatcher, SIGNAL(preferencesChanged()), vuDevo, SLOT(preferencesChanged()));
+        if (Orbic::Controllers::CommsSessionController* comms = session.commsSessionController())
+            CONNECT4(m_preferencesWatcher, SIGNAL(preferencesChanged()), comms, SIGNAL(preferencesChanged()));
         CONNECT4(m_preferencesWatcher, SIGNAL(preferencesChanged()), &session, SIGNAL(preferencesChanged()));
+        if (QObject* listener = session.preferencesListener())
+            CONNECT4(m_preferencesWatcher, SIGNAL(preferencesChanged()), listener, SLOT(preferencesChanged()));
+    }
+
+    CONNECT4(m_menuActionProvider->getAction(Providers::AlwaysOnTop), SIGNAL(triggered()), this, SLOT(cbAlwaysOnTop()));
+
+    if (Utils::AggregationEnabler* enabler = m_factory->getAggregationEnabler()) {
+        enabler->aggregate(m_menuActionProvider->getAction(Providers::IncomingCalls));
+        enabler->aggregate(m_menuActionProvider->getAction(Providers::OutgoingCalls));
+    }
 
     if (m_apiProviderController)
-        m_apiProviderController->Initialize(session.contactsManager(), &session, session.configuration());
+        connectApiProviderController(session);
+
+    Utils::PresenceHelper* presenceHelper = m_factory->getPresenceHelper();
+    if (presenceHelper) {
+        if (m_tray)
+            m_tray->addMenu(presenceHelper->getAvailabilityMenu());
+        if (presenceController) {
+            if (Orbic::Utils::Location::Source* location = session.locationSource()) {
+                CONNECT4(location, SIGNAL(soapActionLocationReceived(const Orbic::Utils::Location::Info &)),
+                         presenceHelper, SLOT(cbSoapActionLocationReceived( const Orbic::Utils::Location::Info &)));
+                CONNECT4(location, SIGNAL(pubsubLocationReceived(const Orbic::Utils::Location::Info &)),
+                         presenceHelper, SLOT(cbXmppLocationReceived( const Orbic::Utils::Location::Info &)));
+            }
+            CONNECT4(presenceHelper, SIGNAL(ownLocationChanged()), presenceController, SLOT(ownLocationChanged()));
+            if (m_apiProviderController && contacts) {
+                Orbic::Contacts::IContact* own = contacts->getContact(0);
+                if (Orbic::Presence::PresenceData* presence = own ? own->getPresence() : nullptr) {
+                    m_apiControllerConnections << CONNECT4_HANDLE(m_apiProviderController, SIGNAL(setPresence(int, bool)),
+                                                                  presence, SLOT(publishInternalPresence(int, bool)));
+                    m_apiControllerConnections << CONNECT4_HANDLE(m_apiProviderController, SIGNAL(setFreeText(QString)),
+                                                                  presence, SLOT(setStatusText(const QString &)));
+                }
+            }
+        }
+    }
+
+    if (m_apiProviderController && m_commsWindowManager) {
+        m_apiControllerConnections << CONNECT4_HANDLE(m_apiProviderController, SIGNAL(callVoicemail()),
+                                                      m_commsWindowManager, SLOT(checkVoiceMails()));
+    }
 
     if (m_urlHandler)
         m_urlHandler->initialize(&session);
+
+    if (session.hasOutlookComponent())
+        m_factory->showOutlookFirstRunDialog();
+
+    if (m_mainWindow) {
+        CONNECT4(m_defaultCallActionProvider, SIGNAL(defaultCallActionChanged( Orbic::Actions::Action::Id )),
+                 m_mainWindow, SLOT(setDefaultAction( Orbic::Actions::Action::Id )));
+        m_mainWindow->setDefaultAction(m_defaultCallActionProvider->getDefaultCallAction());
+        Orbic::Controllers::LyncController* lync = session.lyncController();
+        if (session.value(5).toBool() && lync) {
+            lync->SetCallActionType(m_defaultCallActionProvider->getDefaultCallAction());
+            CONNECT4(m_defaultCallActionProvider, SIGNAL(defaultCallActionChanged( Orbic::Actions::Action::Id )), lync,
+                     SLOT(SetCallActionType( Orbic::Actions::Action::Id )));
+            if (!session.value(104).toBool()) {
+                CONNECT4(lync,
+                         SIGNAL(CreateCall( QList<Orbic::Contacts::ContactPtr>, Orbic::Contacts::Properties::Key, Orbic::Actions::Action::Id )),
+                         m_mainWindow, SLOT(showAndActivate()));
+            }
+        }
+        if (m_tray) {
+            if (QMenu* dialingService = m_defaultCallActionProvider->getMenu())
+                m_tray->addMenu(dialingService);
+        }
+    }
+}
+
+void Application::connectApiProviderController(Orbic::Sessions::SessionManagerBase& session)
+{
+    // Only the application's own connections of an earlier sign-in go; what other objects connected stays.
+    for (const QMetaObject::Connection& connection : qAsConst(m_apiControllerConnections))
+        disconnect(connection);
+    m_apiControllerConnections.clear();
+
+    const bool initialized =
+        m_apiProviderController->Initialize(session.contactsManager(), &session, session.configuration());
+    if (m_loginWindow)
+        disconnect(m_apiProviderController, nullptr, m_loginWindow, nullptr);
+    if (!initialized)
+        return;
+
+    if (!m_connectorNotification) {
+        if (QAbstractItemModel* connectors = m_apiProviderController->getModel(1))
+            m_connectorNotification = new QML::ConnectorNotification(connectors, nullptr);
+    }
+    m_apiControllerConnections << CONNECT4_HANDLE(m_apiProviderController, SIGNAL(showClientWindowCommand()),
+                                                  m_menuActionProvider->getAction(Providers::OpenApplication),
+                                                  SIGNAL(triggered()));
+    if (Orbic::Controllers::CommsSessionController* comms = session.commsSessionController()) {
+        CONNECT4(m_apiProviderController,
+                 SIGNAL(createCall( const QList<Orbic::Contacts::ContactPtr>&, Orbic::Contacts::Properties::Key, Orbic::Actions::Action::Id )),
+                 comms,
+                 SLOT(createCall( const QList<Orbic::Contacts::ContactPtr>&, Orbic::Contacts::Properties::Key, Orbic::Actions::Action::Id )));
+        CONNECT4(m_apiProviderController, SIGNAL(createChat(const QList< Orbic::Contacts::ContactPtr >&)), comms,
+                 SLOT(createChat(const QList< Orbic::Contacts::ContactPtr >&)));
+        CONNECT4(m_apiProviderController,
+                 SIGNAL(createVuDevoSession( Orbic::Contacts::Const::ContactPtr, const QString&)), comms,
+                 SLOT(createVuDevoSession( Orbic::Contacts::Const::ContactPtr, const QString&)));
+        CONNECT4(m_apiProviderController, SIGNAL(createWebCollabSession(const QStringList&)), comms,
+                 SLOT(createWebCollabSession(const QStringList&)));
+        CONNECT4(m_apiProviderController, SIGNAL(activateSession(Orbic::MediaEngine::Call)), comms,
+                 SLOT(handleActivateSessionOfCall(Orbic::MediaEngine::Call)));
+        CONNECT4(comms, SIGNAL(callStarting( int )), this, SLOT(ensureCommunicationControlsAreVisible( int )));
+    }
+    m_apiControllerConnections << CONNECT4_HANDLE(m_apiProviderController, SIGNAL(communicationAttempt( )), this,
+                                                  SLOT(showAndActivateWindow( )));
+}
+
+void Application::createMainWindow()
+{
+    Orbic::Sessions::SessionManagerBase* session = m_sessionManager;
+    APP_ASSERT_RETURN(session);
+    const Orbic::Utils::SharedPointer<Orbic::Contacts::Contacts> contacts = session->contactsManager();
+
+    m_mainWindow = new QML::MainWindow(m_client, m_factory, m_menuActionProvider, session->historyTimelineSource(),
+                                       m_commsWindowManager, m_settingsModel, isWindowAlwaysOnTop(), nullptr);
+    QML::MainWindow* window = m_mainWindow;
+
+    connect(m_shortcutDialController, &Orbic::Services::ShortcutDialController::callToAddress, window,
+            &QML::MainWindow::onShortcutCallTriggered);
+    connect(window, &QML::MainWindow::openSettingsPage, this,
+            QOverload<Utils::Settings::SettingsPageType::Value, Utils::Settings::SettingsSectionType::Value,
+                      Utils::Settings::SettingsItemTextId::Value>::of(&Application::openPreferences));
+    connect(window, &QML::MainWindow::dornLinkClicked, this, &Application::cbDornLinkClicked);
+    connect(m_menuActionProvider->getAction(Providers::OpenApplication), &QAction::triggered, window,
+            &QML::MainWindow::showAndActivate);
+    if (m_preferencesWatcher)
+        connect(m_preferencesWatcher, &Preferences::Watcher::preferencesChanged, window, &QML::MainWindow::preferencesChanged);
+    if (contacts) {
+        connect(contacts.data(), &Orbic::Contacts::Contacts::groupAdded, window, &QML::MainWindow::hasGroupsChanged);
+        connect(contacts.data(), &Orbic::Contacts::Contacts::groupRemoved, window, &QML::MainWindow::hasGroupsChanged);
+        connect(contacts.data(), &Orbic::Contacts::Contacts::furiganaSelectedChanged, window,
+                &QML::MainWindow::onFuriganaSelectedChanged);
+    }
+    if (Orbic::Blf::BlfHolder* blf = session->blfHolder()) {
+        if (blf->isServiceEnabled())
+            connect(blf, &Orbic::Blf::BlfHolder::blfControllerAvailable, window, &QML::MainWindow::createBlfWindow);
+    }
+    if (Orbic::VuDevo::Controller* vuDevo = session->vudevoController()) {
+        connect(window, QOverload<QString>::of(&QML::MainWindow::startVuDevo), vuDevo, &Orbic::VuDevo::Controller::startVuDevo);
+        connect(vuDevo, &Orbic::VuDevo::Controller::vuDevoReady, window, &QML::MainWindow::vuDevoReady);
+    }
+    if (Orbic::Services::MessageWaitingHolder* messages = session->messageWaitingHolder())
+        connect(messages, &Orbic::Services::MessageWaitingHolder::messages, window, &QML::MainWindow::onMessages);
+    connect(m_client, &Orbic::Client::sessionClosed, window, &QML::MainWindow::cbSessionClosed);
+
+    window->activate();
+    if (session->value(4).toBool())
+        window->showMinimized();
+    else
+        window->show();
 }
 
 void Application::startingLogout()
@@ -125,6 +343,7 @@ void Application::startingLogout()
     APP_ASSERT_RETURN(m_client);
     if (m_tray)
         m_tray->clearMenus();
+    delete m_mainWindow.data();
 
     const bool loginWindowExisted = !m_loginWindow.isNull();
     if (!m_loginWindow)
@@ -152,20 +371,39 @@ void Application::cbSessionClosed(Orbic::Sessions::SessionManagerBase& session)
     delete m_urlHandler;
     m_urlHandler = nullptr;
 
+    delete m_mainWindow.data();
+    m_imageProviderHelper->removeSessionImageProviders();
+
     if (m_externalServiceVerification)
         m_externalServiceVerification->sessionClosed();
 
     if (m_apiProviderController) {
+        for (const QMetaObject::Connection& connection : qAsConst(m_apiControllerConnections))
+            disconnect(connection);
+        m_apiControllerConnections.clear();
         if (m_loginWindow)
             CONNECT4(m_apiProviderController, SIGNAL(showClientWindowCommand()), m_loginWindow, SLOT(showAndActivate()));
         m_apiProviderController->Uninitialize();
     }
 
-    if (m_sessionManager)
-        disconnect(m_sessionManager, SIGNAL(callStarting(int,bool)), this, nullptr);
+    if (m_sessionManager) {
+        if (Orbic::Vexa::VexaCredentialsControl* control = m_sessionManager->vexaCredentialsControl())
+            disconnect(control, nullptr, this, nullptr);
+        disconnect(m_sessionManager, SIGNAL(callStarting( int, bool )), this,
+                   SLOT(ensureCommunicationControlsAreVisible( int, bool )));
+    }
+
+    delete m_factory;
+    m_factory = nullptr;
+    delete m_commsWindowManager;
+    m_commsWindowManager = nullptr;
+    delete m_contactOnlinePlayer;
+    m_contactOnlinePlayer = nullptr;
+
     m_sessionManager = nullptr;
 
     delete m_mediaEngineConfigurator.data();
+    delete m_presenceRequestDialog.data();
 
     if (m_loginWindow) {
         m_loginWindow->setPreferencesAction(m_menuActionProvider->getAction(Providers::Preferences));
@@ -173,6 +411,9 @@ void Application::cbSessionClosed(Orbic::Sessions::SessionManagerBase& session)
         m_loginWindow = createLoginWindow();
         showLoginWindow(false);
     }
+
+    delete m_defaultCallActionProvider;
+    m_defaultCallActionProvider = nullptr;
 }
 
 void Application::cbSessionError(Orbic::Sessions::SessionManagerBase* session,

@@ -1,5 +1,7 @@
 #include "qml_type_registration.h"
 
+#include "Utils/Settings/settings_types.h"
+
 #include "libqml/components/login_window.h"
 #include "libqml/config_xml.h"
 #include "libqml/items/declarative_drag_area.h"
@@ -92,4 +94,13 @@ void registerQmlTypes()
     // The menu identifiers, items and models (WindowContext, MenuBarActionId, MenuBarTextId, MenuItem,
     // MenuModel, ItemType).
     Utils::Menu::registerQmlTypes(KUri, KMajor, KMinor);
+    // The preferences enumerations, so that scenes can write e.g. SettingsPageType.General.
+    qmlRegisterUncreatableMetaObject(Utils::Settings::SettingsPageType::staticMetaObject, KUri, KMajor, KMinor,
+                                     "SettingsPageType", reason(QStringLiteral("SettingsPageType")));
+    qmlRegisterUncreatableMetaObject(Utils::Settings::SettingsSectionType::staticMetaObject, KUri, KMajor, KMinor,
+                                     "SettingsSectionType", reason(QStringLiteral("SettingsSectionType")));
+    qmlRegisterUncreatableMetaObject(Utils::Settings::SettingsItemType::staticMetaObject, KUri, KMajor, KMinor,
+                                     "SettingsItemType", reason(QStringLiteral("SettingsItemType")));
+    qmlRegisterUncreatableMetaObject(Utils::Settings::SettingsItemTextId::staticMetaObject, KUri, KMajor, KMinor,
+                                     "SettingsItemTextId", reason(QStringLiteral("SettingsItemTextId")));
 }

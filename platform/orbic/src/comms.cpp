@@ -85,6 +85,52 @@ void CommsSessionController::remove(CommunicationSession* session)
     session->deleteLater();
 }
 
+namespace {
+
+// The ids of contacts as the record keeps them (-1 for a contact that is gone).
+QVariantList contactIds(const QList<Contacts::ContactPtr>& contacts)
+{
+    QVariantList ids;
+    for (const Contacts::ContactPtr& contact : contacts)
+        ids.append(contact ? contact->getId() : -1);
+    return ids;
+}
+
+} // namespace
+
+void CommsSessionController::createCall(const QList<Contacts::ContactPtr>& contacts, Contacts::Properties::Key key,
+                                        Actions::Action::Id type)
+{
+    Detail::Simulator::instance().record(QStringLiteral("Orbic::Controllers::CommsSessionController::createCall"),
+                                         {contactIds(contacts), int(key), int(type)});
+}
+
+void CommsSessionController::createChat(const QList<Contacts::ContactPtr>& contacts)
+{
+    Detail::Simulator::instance().record(QStringLiteral("Orbic::Controllers::CommsSessionController::createChat"),
+                                         QVariantList{QVariant(contactIds(contacts))});
+}
+
+void CommsSessionController::createVuDevoSession(Contacts::Const::ContactPtr contact, const QString& address)
+{
+    Detail::Simulator::instance().record(
+        QStringLiteral("Orbic::Controllers::CommsSessionController::createVuDevoSession"),
+        {contact ? contact->getId() : -1, address});
+}
+
+void CommsSessionController::createWebCollabSession(const QStringList& addresses)
+{
+    Detail::Simulator::instance().record(
+        QStringLiteral("Orbic::Controllers::CommsSessionController::createWebCollabSession"), {addresses});
+}
+
+void CommsSessionController::handleActivateSessionOfCall(MediaEngine::Call call)
+{
+    Detail::Simulator::instance().record(
+        QStringLiteral("Orbic::Controllers::CommsSessionController::handleActivateSessionOfCall"),
+        {call ? call->getCallId() : -1});
+}
+
 // --- CommunicationSession ----------------------------------------------------------------------------------------
 
 CommunicationSession::CommunicationSession(CommsSessionController* controller)

@@ -1,4 +1,8 @@
+#include <Orbic/Actions/ActionsProviderFactory.h>
+#include <Orbic/Actions/Provider.h>
 #include <Orbic/Client.h>
+#include <Orbic/Controllers/IPresenceController.h>
+#include <Orbic/Services/WebButtonHandler.h>
 #include <Orbic/Configuration/Config.h>
 #include <Orbic/Services/ShortcutDialController.h>
 #include <Orbic/Sessions/SessionManagerBase.h>
@@ -7,6 +11,7 @@
 #include <Orbic/VuDevo/Controller.h>
 
 #include "configwriter.h"
+#include "sessionparts.h"
 #include "simulator.h"
 
 #include <Lattix/Core/Logging.h>
@@ -371,6 +376,55 @@ bool Driver::credentialsUpdateNeeded(int days)
     return true;
 }
 
+bool Driver::setSessionPart(const QString& name, bool present)
+{
+    return Detail::setSessionPartOverride(name, present);
+}
+
+void Driver::setOfferedActions(const QList<int>& ids)
+{
+    Detail::setOfferedActionsOverride(ids);
+    if (Sessions::SessionManagerBase* current = session())
+        current->m_offeredActions = Detail::offeredActions();
+    const QList<Actions::Provider*> providers = Detail::liveProviders();
+    for (Actions::Provider* provider : providers)
+        provider->refresh();
+}
+
+bool Driver::raiseCommsSessionsLimitExceeded(Actions::ActionsProviderFactory* factory)
+{
+    if (!factory || !factory->getCommsSessionWatcherEnabler())
+        return false;
+    emit factory->getCommsSessionWatcherEnabler()->commsSessionsLimitExceeded();
+    return true;
+}
+
+bool Driver::setOfflineMode(Controllers::IPresenceController* controller, bool offline)
+{
+    if (!controller)
+        return false;
+    if (controller->m_offlineMode != offline) {
+        controller->m_offlineMode = offline;
+        emit controller->offlineModeChanged();
+    }
+    return true;
+}
+
+bool Driver::setWebButton(Services::WebButtonHandler* handler, const QString& url, const QString& title)
+{
+    if (!handler)
+        return false;
+    if (handler->m_url != url) {
+        handler->m_url = url;
+        emit handler->urlChanged();
+    }
+    if (handler->m_title != title) {
+        handler->m_title = title;
+        emit handler->titleChanged();
+    }
+    return true;
+}
+
 QList<Call> Driver::calls()
 {
     return Detail::Simulator::instance().calls();
@@ -434,6 +488,7 @@ void Driver::reset()
     simulator.resetOverrides();
     simulator.clearCalls();
     Detail::resetSettingsPaths();
+    Detail::resetSessionPartOverrides();
 }
 
 } // namespace Testing

@@ -1,5 +1,8 @@
 #include "metatypes.h"
 
+#include <Orbic/Actions/Action.h>
+#include <Orbic/Actions/ActionData.h>
+#include <Orbic/Actions/EmailEnabler.h>
 #include <Orbic/ApiProvider/Controller.h>
 #include <Orbic/Client.h>
 #include <Orbic/Contacts/Contacts.h>
@@ -16,9 +19,11 @@
 #include <Orbic/Sessions/SubSession.h>
 #include <Orbic/Testing/Driver.h>
 #include <Orbic/Utils/Credentials.h>
+#include <Orbic/Utils/Location.h>
 #include <Orbic/Vexa/VexaErrorInfo.h>
 #include <Orbic/VuDevo/Controller.h>
 
+#include <QAbstractItemModel>
 #include <QMetaType>
 
 namespace Orbic {
@@ -59,6 +64,12 @@ void registerMetaTypes()
             "Orbic::Data::CommsSessionParticipant::ChatAffiliation");
         qRegisterMetaType<Orbic::Data::CommsSessionParticipant::ParticipantLeaveReason>(
             "Orbic::Data::CommsSessionParticipant::ParticipantLeaveReason");
+        qRegisterMetaType<Orbic::Actions::Action::Id>("Orbic::Actions::Action::Id");
+        qRegisterMetaType<Orbic::Actions::ActionData>("Orbic::Actions::ActionData");
+        qRegisterMetaType<QList<Orbic::Actions::ActionData>>("QList<Orbic::Actions::ActionData>");
+        qRegisterMetaType<const Orbic::Actions::EmailEnabler*>("const Orbic::Actions::EmailEnabler*");
+        qRegisterMetaType<Orbic::Utils::Location::Info>("Orbic::Utils::Location::Info");
+        qRegisterMetaType<QAbstractItemModel*>("QAbstractItemModel*");
         return true;
     }();
     Q_UNUSED(registered)

@@ -265,6 +265,7 @@ SessionManagerBase::SessionManagerBase(QObject* parent)
     m_vexa = subSessions.at(2);
     m_sessionModel = new SessionModel(subSessions, this);
     m_xmppClient = Detail::createSimulatedXmppClient(this);
+    createParts();
 }
 
 SessionManagerBase::~SessionManagerBase()

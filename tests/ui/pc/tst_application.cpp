@@ -1,8 +1,9 @@
 #include <harness/test_case.h>
 
-#include "application.h"
+#include "application_test_support.h"
 #include "libqml/components/connector_notification.h"
 #include "libqml/components/login_window.h"
+#include "libqml/components/main_window.h"
 #include "preferences_watcher.h"
 #include "Dialogs/message_window.h"
 #include "qml_type_registration.h"
@@ -56,6 +57,9 @@ class TestApplication : public Harness::TestCase
     }
 
 public:
+    // Made inside the running application: its data folder is known by then.
+    TestApplication() { s_dataPath = Orbic::Utils::Path::writableDataPath(); }
+
     static QString s_dataPath;
 
 private slots:
@@ -544,7 +548,9 @@ private slots:
         emit app()->loginWindow()->signin(QStringLiteral("demo"), QStringLiteral("parlance"), QString());
         QVERIFY(Harness::waitForSignals(opened));
         QVERIFY(app()->sessionManager());
-        QTRY_COMPARE(app()->loginWindow()->loginState(), int(QML::LoginWindow::SignedIn));
+        // The main window takes the login window's place.
+        QVERIFY(!app()->loginWindow());
+        QVERIFY(app()->getMainWindow());
         // The user part was completed with the provider's domain; the name as typed is the settings' login name.
         const auto signins = Orbic::Testing::Driver::calls(QStringLiteral("Orbic::Client::signin"));
         QVERIFY(!signins.isEmpty());
@@ -620,28 +626,7 @@ int main(int argc, char** argv)
         return 0;
     }
 
-    QTemporaryDir home;
-    qputenv("XDG_DATA_HOME", QFile::encodeName(home.path() + QLatin1String("/data")));
-    qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.path() + QLatin1String("/config")));
-    qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
-    // A fresh user name keeps the single-instance server apart from any other running copy.
-    qputenv("USER", QByteArray("parlance-app-test-") + QByteArray::number(QCoreApplication::applicationPid()));
-    Orbic::Testing::Driver::setZeroDelays(true);
-
-    QByteArrayList arguments{argv[0], "--dorn:first", "--dorn:  abc  ", "--DORN:xyz"};
-    for (int i = 1; i < argc; ++i)
-        arguments.append(argv[i]);
-    std::vector<char*> args;
-    for (QByteArray& a : arguments)
-        args.push_back(a.data());
-    int count = int(args.size());
-    Application app(count, args.data());
-    TestApplication::s_dataPath = Orbic::Utils::Path::writableDataPath();
-
-    TestApplication test;
-    // Only the test's own options go to QTest.
-    std::vector<char*> testArgs{argv, argv + argc};
-    return QTest::qExec(&test, int(testArgs.size()), testArgs.data());
+    return ApplicationTest::run<TestApplication>(argc, argv, {"--dorn:first", "--dorn:  abc  ", "--DORN:xyz"});
 }
 
 #include "tst_application.moc"

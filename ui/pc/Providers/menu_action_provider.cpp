@@ -1,5 +1,9 @@
 #include "menu_action_provider.h"
 
+#include "Providers/factory.h"
+
+#include <Orbic/Sessions/SessionManagerBase.h>
+
 #include "application.h"
 #include "Utils/logging.h"
 #include "Utils/Menu/keyboard_shortcuts.h"
@@ -129,6 +133,51 @@ void MenuActionProvider::updateActionTexts()
 {
     for (auto it = m_Actions.cbegin(); it != m_Actions.cend(); ++it)
         it.value()->setText(getActionText(it.key()));
+}
+
+void MenuActionProvider::updateSessionActions(Orbic::Sessions::SessionManagerBase* session)
+{
+    if (!session)
+        return;
+    auto on = [session](int id) { return session->value(id).toBool(); };
+    const bool calls = on(108);
+    const bool park = on(103);
+    auto show = [this](int id, bool visible) {
+        if (QAction* action = getAction(id))
+            action->setVisible(visible);
+    };
+    show(RetrieveParkedCallWithClient, calls && park);
+    show(RetrieveParkedCallWithPhone, on(431) && park);
+    show(PullCall, calls && on(102));
+    show(TestCall, calls && on(93));
+    show(CallCenter, false);
+    show(CopyGuestJoinLink, false);
+    show(ResetGuestJoinLink, false);
+    show(UpdateEmergencyAddress, on(463));
+    updateActionTexts();
+}
+
+void MenuActionProvider::updateContactListActions(Orbic::Sessions::SessionManagerBase* session)
+{
+    if (!session)
+        return;
+    const bool listOptions = session->value(404).toBool();
+    for (int id : {ShowOfflineContacts, ShowProfilePhotos, ShowStatus}) {
+        if (QAction* action = getAction(id))
+            action->setVisible(listOptions);
+    }
+    retranslate();
+}
+
+void MenuActionProvider::initialize(Providers::Factory* factory)
+{
+    // Linking the actions to the core's actions comes with the actions provider of this source.
+    m_EmailEnabler = factory ? factory->getDefaultEmailAppEnabler() : nullptr;
+}
+
+Orbic::Actions::EmailEnabler* MenuActionProvider::getDefaultEmailAppEnabler() const
+{
+    return m_EmailEnabler;
 }
 
 void MenuActionProvider::setSignedIn(bool)

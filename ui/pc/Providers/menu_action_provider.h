@@ -7,7 +7,13 @@
 class QAction;
 class QMenu;
 
+namespace Orbic {
+namespace Actions { class EmailEnabler; }
+namespace Sessions { class SessionManagerBase; }
+} // namespace Orbic
+
 namespace Providers {
+class Factory;
 
 // The application's own commands, addressed everywhere by these ids.
 enum MenuActionId {
@@ -64,6 +70,14 @@ public:
     QString getActionText(int id) const;
     void updateActionTexts();
 
+    // At sign-in: which session-dependent actions the session's configuration offers.
+    void updateSessionActions(Orbic::Sessions::SessionManagerBase* session);
+    // At sign-in: the contact-list view actions.
+    void updateContactListActions(Orbic::Sessions::SessionManagerBase* session);
+    // At sign-in, after the two above: takes what the session's factory offers the actions.
+    void initialize(Providers::Factory* factory);
+    Orbic::Actions::EmailEnabler* getDefaultEmailAppEnabler() const;
+
 public slots:
     virtual void setSignedIn(bool signedIn);
     virtual void retranslate();
@@ -74,6 +88,7 @@ protected:
 
 private:
     QMap<int, QAction*> m_Actions;
+    Orbic::Actions::EmailEnabler* m_EmailEnabler = nullptr;
 };
 
 // The provider of the desktop build.

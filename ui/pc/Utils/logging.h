@@ -47,6 +47,14 @@ inline bool logConnectResult(bool connected, int argumentCount, const char* file
     return connected;
 }
 
+// The same check for a connection whose handle the caller keeps to remove it again later.
+inline QMetaObject::Connection logConnectHandle(QMetaObject::Connection connection, int argumentCount, const char* file,
+                                                int line, const char* function)
+{
+    logConnectResult(static_cast<bool>(connection), argumentCount, file, line, function);
+    return connection;
+}
+
 } // namespace Utils
 
 // receiver->connect(sender, signal, method): three arguments.
@@ -55,6 +63,10 @@ inline bool logConnectResult(bool connected, int argumentCount, const char* file
 // QObject::connect(sender, signal, receiver, method): four arguments.
 #define CONNECT4(sender, signal, receiver, method) \
     ::Utils::logConnectResult(static_cast<bool>(QObject::connect((sender), (signal), (receiver), (method))), 4, __FILE__, __LINE__, __PRETTY_FUNCTION__)
+// As CONNECT4, answering the connection's handle.
+#define CONNECT4_HANDLE(sender, signal, receiver, method)                                                       \
+    ::Utils::logConnectHandle(QObject::connect((sender), (signal), (receiver), (method)), 4, __FILE__, __LINE__, \
+                              __PRETTY_FUNCTION__)
 // QObject::connect(sender, signal, receiver, method, type): five arguments.
 #define CONNECT5(sender, signal, receiver, method, type)                                                             \
     ::Utils::logConnectResult(static_cast<bool>(QObject::connect((sender), (signal), (receiver), (method), (type))), 5, \

@@ -1,6 +1,9 @@
 #pragma once
 
 #include <QObject>
+#include <QPointer>
+
+namespace Providers { class Factory; }
 
 // Owns and stacks the program's pop-up notifications.
 class NotificationManager : public QObject
@@ -10,7 +13,14 @@ class NotificationManager : public QObject
 public:
     NotificationManager();
 
+    // The session's factory, from which the notification windows take their helpers; null while signed out.
+    void setProvidersFactory(Providers::Factory* factory);
+    Providers::Factory* providersFactory() const;
+
 public slots:
     // Closes every notification pop-up.
     void removeNotifications();
+
+private:
+    QPointer<QObject> m_factory;
 };

@@ -1,6 +1,12 @@
 #include "settings_model.h"
 
+#include "Utils/Settings/settings_page.h"
+#include "Utils/logging.h"
 #include "global_constants.h"
+
+#include <Orbic/ApiProvider/Controller.h>
+#include <Orbic/Configuration/Config.h>
+#include <Orbic/Sessions/SessionManagerBase.h>
 
 namespace Utils {
 namespace Settings {
@@ -9,33 +15,125 @@ SettingsModel::SettingsModel(Orbic::ApiProvider::Controller* controller, QObject
     : QAbstractListModel(parent)
     , m_controller(controller)
 {
+    qRegisterMetaType<SettingsPageType::Value>("Utils::Settings::SettingsPageType::Value");
+    qRegisterMetaType<SettingsSectionType::Value>("Utils::Settings::SettingsSectionType::Value");
+    qRegisterMetaType<SettingsItemTextId::Value>("Utils::Settings::SettingsItemTextId::Value");
+}
+
+SettingsModel::~SettingsModel()
+{
+    qDeleteAll(m_pages);
+}
+
+QList<int> SettingsModel::pageTypesFor(Orbic::Sessions::SessionManagerBase* session)
+{
+    if (!session)
+        return Constants::KSignedOutSettingsPages;
+
+    QList<int> types{SettingsPageType::General};
+    if (session->configuration()) {
+        auto on = [session](int id) { return session->value(id).toBool(); };
+        if (on(152) || on(108) || on(123))
+            types << SettingsPageType::Media;
+        if (on(223))
+            types << SettingsPageType::IncomingCalls;
+        if (on(223) || on(108) || on(431))
+            types << SettingsPageType::OutgoingCalls;
+        if (on(240))
+            types << SettingsPageType::Voicemail;
+    }
+    types << SettingsPageType::Services << SettingsPageType::Extensions << SettingsPageType::Advanced;
+    return types;
 }
 
 void SettingsModel::createPages(Orbic::Sessions::SessionManagerBase* sessionManager)
 {
+    // Views may be showing the old pages: announce the rebuild so none of them reads a deleted page.
     beginResetModel();
-    // Signed in, the session decides which pages exist; the session pages arrive with the preferences window.
-    m_pageTypes = sessionManager ? QList<int>() : Constants::KSignedOutSettingsPages;
+    qDeleteAll(m_pages);
+    m_pages.clear();
+    for (int type : pageTypesFor(sessionManager)) {
+        QObject* controller = type == SettingsPageType::Extensions ? m_controller.data() : nullptr;
+        m_pages.append(new SettingsPage(SettingsPageType::Value(type), controller, this));
+    }
     endResetModel();
+}
+
+QObject* SettingsModel::activePage() const
+{
+    return m_activePage.data();
+}
+
+void SettingsModel::activatePage(int pageType, int sectionType, int itemTextId)
+{
+    if (!SettingsPageType::isValid(pageType)) {
+        APP_LOG(3) << "trying to activate unknown page: "
+                   << QStringLiteral("%1::%2(%3)")
+                          .arg(QStringLiteral("Utils::Settings::SettingsPageType"), QStringLiteral("Value"))
+                          .arg(pageType);
+        return;
+    }
+    if (pageType == SettingsPageType::Invalid) {
+        // Closing the preferences: the last page is remembered for the next opening.
+        m_activePageType = SettingsPageType::Invalid;
+        emit activePageChanged(nullptr);
+        emitActiveChanged();
+        return;
+    }
+
+    SettingsPage* page = nullptr;
+    for (SettingsPage* candidate : qAsConst(m_pages)) {
+        if (candidate->getType() == pageType) {
+            page = candidate;
+            break;
+        }
+    }
+    if (page != m_activePage || pageType != m_activePageType) {
+        m_activePage = page;
+        m_activePageType = pageType;
+        emit activePageChanged(page);
+        emitActiveChanged();
+    }
+    if (m_activePage && m_activePageType == pageType && sectionType != SettingsSectionType::Invalid)
+        emit sectionActivated(pageType, sectionType, itemTextId);
+}
+
+void SettingsModel::emitActiveChanged()
+{
+    if (!m_pages.isEmpty())
+        emit dataChanged(index(0), index(m_pages.size() - 1), {ActiveRole});
 }
 
 int SettingsModel::rowCount(const QModelIndex& parent) const
 {
-    return parent.isValid() ? 0 : m_pageTypes.size();
+    return parent.isValid() ? 0 : m_pages.size();
 }
 
 QVariant SettingsModel::data(const QModelIndex& index, int role) const
 {
-    if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
+    if (!index.isValid() || index.row() >= m_pages.size() || index.parent().isValid()) {
+        APP_LOG(3) << "trying to access invalid item, valid: " << index.isValid() << ", index: " << index.row();
         return QVariant();
-    if (role == PageTypeRole || role == Qt::DisplayRole)
-        return m_pageTypes.at(index.row());
-    return QVariant();
+    }
+    const SettingsPage* page = m_pages.at(index.row());
+    switch (role) {
+    case TitleRole:
+        return page->title();
+    case IconBaseRole:
+        return page->iconBase();
+    case TypeRole:
+        return int(page->getType());
+    case ActiveRole:
+        return page == m_activePage;
+    default:
+        APP_CHECK(false);
+        return QVariant();
+    }
 }
 
 QHash<int, QByteArray> SettingsModel::roleNames() const
 {
-    return {{PageTypeRole, "pageType"}};
+    return {{TitleRole, "title"}, {IconBaseRole, "iconBase"}, {TypeRole, "type"}, {ActiveRole, "active"}};
 }
 
 } // namespace Settings

@@ -4,6 +4,7 @@
 #include "Utils/logging.h"
 #include "Utils/Settings/settings_model.h"
 
+#include <QAction>
 #include <QCoreApplication>
 
 namespace QML {
@@ -34,6 +35,40 @@ void LoginWindow::setPreferencesAction(QObject* action)
 {
     m_preferencesAction = action;
     emit showPreferencesLinkChanged();
+}
+
+void LoginWindow::showSettings()
+{
+    if (m_loginState != SignedOut) {
+        APP_LOG(1) << "Settings refused while not signed out";
+        return;
+    }
+    if (!m_settingsShown) {
+        m_settingsShown = true;
+        emit settingsShownChanged();
+    }
+    showAndActivate();
+}
+
+void LoginWindow::hideSettings()
+{
+    if (!m_settingsShown)
+        return;
+    m_settingsShown = false;
+    if (m_settingsModel)
+        m_settingsModel->activatePage(Utils::Settings::SettingsPageType::Invalid);
+    emit settingsShownChanged();
+}
+
+QObject* LoginWindow::settingsModel() const
+{
+    return m_settingsModel;
+}
+
+void LoginWindow::triggerPreferences()
+{
+    if (auto* action = qobject_cast<QAction*>(m_preferencesAction.data()))
+        action->activate(QAction::Trigger);
 }
 
 LoginWindow::LoginState LoginWindow::loginStateFor(int sessionState)
@@ -100,6 +135,9 @@ void LoginWindow::setLoginState(LoginState state)
     if (m_loginState == state)
         return;
     m_loginState = state;
+    // The panel belongs to the signed-out window only.
+    if (m_loginState != SignedOut)
+        hideSettings();
     emit loginStateChanged();
 }
 

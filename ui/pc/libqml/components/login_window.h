@@ -17,6 +17,8 @@ class LoginWindow : public Window
     Q_OBJECT
     Q_PROPERTY(int loginState READ loginState NOTIFY loginStateChanged)
     Q_PROPERTY(bool showPreferencesLink READ showPreferencesLink NOTIFY showPreferencesLinkChanged)
+    Q_PROPERTY(bool settingsShown READ settingsShown NOTIFY settingsShownChanged)
+    Q_PROPERTY(QObject* settingsModel READ settingsModel CONSTANT)
 
 public:
     enum LoginState { SignedOut, DetectingProxy, SigningIn, SignedIn, SigningOut };
@@ -30,6 +32,13 @@ public:
     // Shows the window normal and raised.
     void showLogin(bool autoSignIn);
     void setPreferencesAction(QObject* action);
+    // Opens the window's settings panel; refused unless signed out.
+    void showSettings();
+    bool settingsShown() const { return m_settingsShown; }
+    QObject* settingsModel() const;
+    // Called from the scene: the preferences link and the panel's back button.
+    Q_INVOKABLE void triggerPreferences();
+    Q_INVOKABLE void hideSettings();
     bool getRememberPasswordChecked() const { return m_rememberPassword; }
 
     int loginState() const { return m_loginState; }
@@ -49,6 +58,7 @@ signals:
     void showHelpClicked();
     void loginStateChanged();
     void showPreferencesLinkChanged();
+    void settingsShownChanged();
 
 public slots:
     void cbActionQuit(bool loginWindowExisted = false);
@@ -70,6 +80,7 @@ private:
     LoginState m_loginState = SignedOut;
     bool m_rememberPassword = false;
     bool m_quitting = false;
+    bool m_settingsShown = false;
 };
 
 } // namespace QML

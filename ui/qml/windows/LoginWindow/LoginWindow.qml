@@ -3,6 +3,7 @@ import QtQuick.Controls 1.4
 import QtQuick.Layouts 1.15
 import Velloro 2.0
 import Velloro.Controls 2.0 as Velloro
+import "../MainWindow" as MainWindowParts
 
 Velloro.Window {
     id: root
@@ -78,6 +79,48 @@ Velloro.Window {
                 default: return ""
                 }
             }
+        }
+    }
+
+    Text {
+        objectName: "preferencesLink"
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: 16
+        anchors.horizontalCenter: parent.horizontalCenter
+        visible: rootWindow.showPreferencesLink && root.signedOut && !rootWindow.settingsShown
+        text: qsTr("Preferences") + rootWindow.languageChangeProperty
+        color: "#1d5fa8"
+        font.underline: preferencesMouse.containsMouse
+        MouseArea {
+            id: preferencesMouse
+            anchors.fill: parent
+            hoverEnabled: true
+            cursorShape: Qt.PointingHandCursor
+            onClicked: rootWindow.triggerPreferences()
+        }
+    }
+
+    // The preferences that exist before anyone signs in.
+    Rectangle {
+        objectName: "settingsPanel"
+        anchors.fill: parent
+        color: root.color
+        visible: rootWindow.settingsShown
+
+        MainWindowParts.SettingsView {
+            anchors.top: parent.top
+            anchors.bottom: backButton.top
+            anchors.bottomMargin: 8
+            width: parent.width
+        }
+        Button {
+            id: backButton
+            objectName: "settingsBackButton"
+            anchors.bottom: parent.bottom
+            anchors.bottomMargin: 12
+            anchors.horizontalCenter: parent.horizontalCenter
+            text: qsTr("Back") + rootWindow.languageChangeProperty
+            onClicked: rootWindow.hideSettings()
         }
     }
 }

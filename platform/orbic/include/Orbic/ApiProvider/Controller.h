@@ -1,7 +1,12 @@
 #pragma once
 
+#include <Orbic/Actions/Action.h>
+#include <Orbic/Contacts/ContactPtr.h>
+#include <Orbic/Contacts/Properties.h>
+#include <Orbic/MediaEngine/Call.h>
 #include <Orbic/Utils/SharedPointer.h>
 
+#include <QList>
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -59,6 +64,10 @@ signals:
     void createWebCollabSession(const QStringList&);
     void setPresence(int, bool);
     void setFreeText(QString);
+    void createCall(const QList<Orbic::Contacts::ContactPtr>&, Orbic::Contacts::Properties::Key, Orbic::Actions::Action::Id);
+    void createChat(const QList< Orbic::Contacts::ContactPtr >&);
+    void createVuDevoSession(Orbic::Contacts::Const::ContactPtr, const QString&);
+    void activateSession(Orbic::MediaEngine::Call);
 
 private:
     ConnectorsModel* m_allConnectors = nullptr;

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <Orbic/Actions/Action.h>
 #include <Orbic/Contacts/ContactPtr.h>
+#include <Orbic/Contacts/Properties.h>
+#include <Orbic/MediaEngine/Call.h>
 #include <Orbic/Utils/SharedPointer.h>
 
 #include <QList>
@@ -38,8 +41,19 @@ public slots:
     // Joins a Vu Devo room by its call, chat and web-collaboration identifiers (any may be empty); the room's
     // session is announced by sessionCreated.
     void createVuDevoSession(const QString& call, const QString& chat, const QString& webcollab);
+    // Requests of the program; each is recorded (the communications they start come from the driver).
+    void createCall(const QList<Orbic::Contacts::ContactPtr>& contacts, Orbic::Contacts::Properties::Key key,
+                    Orbic::Actions::Action::Id type);
+    void createChat(const QList< Orbic::Contacts::ContactPtr >& contacts);
+    // Joins the Vu Devo room of a contact.
+    void createVuDevoSession(Orbic::Contacts::Const::ContactPtr contact, const QString& address);
+    void createWebCollabSession(const QStringList& addresses);
+    // Brings the communication of a call to the front.
+    void handleActivateSessionOfCall(Orbic::MediaEngine::Call call);
 
 signals:
+    // The user's preferences changed (relayed from the program's settings watcher).
+    void preferencesChanged();
     void sessionCreated(Orbic::Controllers::CommunicationSession* session, bool incoming);
     void sessionReady(Orbic::Controllers::CommunicationSession* session);
     void sessionRemoved(Orbic::Controllers::CommunicationSession* session);
@@ -47,6 +61,8 @@ signals:
     void callTransferred(Orbic::Controllers::CommunicationSession* session);
     void failedToAddContacts(QStringList contacts);
     void droppedOnCommunication();
+    void callStarting(int callId);
+    void groupCommunicationError(int error, bool call);
 
 private:
     friend class Orbic::Testing::Driver;

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <Orbic/Actions/Action.h>
 #include <Orbic/Sessions/SubSession.h>
 #include <Orbic/Utils/SharedPointer.h>
 #include <Orbic/Vexa/VexaErrorInfo.h>
 
+#include <QList>
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -19,9 +21,15 @@ class Config;
 namespace Contacts {
 class Contacts;
 }
+namespace Blf {
+class BlfHolder;
+}
 namespace Controllers {
 class CommsSessionController;
 class ExecutiveHandler;
+class FtController;
+class IPresenceController;
+class LyncController;
 }
 namespace MediaEngine {
 class CallControllerBase;
@@ -30,13 +38,22 @@ namespace Presence {
 class PresenceOnDemandHandler;
 }
 namespace Services {
+class CallSettingsHandler;
+class MessageWaitingHolder;
 class ShortcutDialController;
+class WebButtonHandler;
 }
 namespace Utils {
 namespace Credentials {
 class CredentialsManager;
 }
+namespace Location {
+class Source;
+}
 } // namespace Utils
+namespace Vexa {
+class VexaCredentialsControl;
+}
 namespace VuDevo {
 class Controller;
 }
@@ -136,6 +153,24 @@ public:
     // through its debug stream. Null when the session has no XMPP sub-session.
     QXmppClient* xmppClient() const;
 
+    // --- parts of the session; null when the session lacks the part -----------------------------------------
+    Orbic::Controllers::FtController* ftController() const;
+    Orbic::Controllers::IPresenceController* presenceController() const;
+    Orbic::Utils::Location::Source* locationSource() const;
+    // Has the slot preferencesChanged().
+    QObject* preferencesListener() const;
+    bool hasOutlookComponent() const { return m_outlookComponent; }
+    Orbic::Blf::BlfHolder* blfHolder() const;
+    Orbic::Services::MessageWaitingHolder* messageWaitingHolder() const;
+    Orbic::Controllers::LyncController* lyncController() const;
+    Orbic::Vexa::VexaCredentialsControl* vexaCredentialsControl() const;
+    // Has the property `model` (QAbstractItemModel*): the session's history.
+    QObject* historyTimelineSource() const;
+    Orbic::Services::CallSettingsHandler* callSettingsHandler() const;
+    Orbic::Services::WebButtonHandler* webButtonHandler() const;
+    // The action ids the session offers (action providers offer no others).
+    QList<Orbic::Actions::Action::Id> offeredActions() const { return m_offeredActions; }
+
 public slots:
     // The user's operating-system session ends: mark the session as shutting down and tell its parts.
     void handleAboutToShutdown();
@@ -169,6 +204,8 @@ private:
     void stopSubSessions();
     void onSubSessionStateChanged(const Orbic::Sessions::SubSession* subSession, int state);
     void onSubSessionReconnectionChanged();
+    // Makes the parts the simulated provider gives this session.
+    void createParts();
 
     State m_state = Idle;
     QString m_userName;
@@ -190,6 +227,19 @@ private:
     QPointer<Orbic::Utils::Credentials::CredentialsManager> m_credentialsManager;
     QPointer<Orbic::Services::ShortcutDialController> m_shortcutDialController;
     QPointer<QXmppClient> m_xmppClient;
+    QPointer<Orbic::Controllers::FtController> m_ftController;
+    QPointer<Orbic::Controllers::IPresenceController> m_presenceController;
+    QPointer<Orbic::Utils::Location::Source> m_locationSource;
+    QPointer<QObject> m_preferencesListener;
+    bool m_outlookComponent = false;
+    QPointer<Orbic::Blf::BlfHolder> m_blfHolder;
+    QPointer<Orbic::Services::MessageWaitingHolder> m_messageWaitingHolder;
+    QPointer<Orbic::Controllers::LyncController> m_lyncController;
+    QPointer<Orbic::Vexa::VexaCredentialsControl> m_vexaCredentialsControl;
+    QPointer<QObject> m_historyTimelineSource;
+    QPointer<Orbic::Services::CallSettingsHandler> m_callSettingsHandler;
+    QPointer<Orbic::Services::WebButtonHandler> m_webButtonHandler;
+    QList<Orbic::Actions::Action::Id> m_offeredActions;
 };
 
 } // namespace Sessions

@@ -40,7 +40,14 @@ namespace Presence {
 class PresenceOnDemandHandler;
 }
 namespace Actions {
+class ActionsProviderFactory;
 class CallServicesEnabler;
+}
+namespace Controllers {
+class IPresenceController;
+}
+namespace Services {
+class WebButtonHandler;
 }
 
 namespace Testing {
@@ -203,6 +210,20 @@ public:
     static bool setOutputMute(Orbic::Sessions::SessionManagerBase* session, bool mute);
     // The audio handler goes away (the device was removed).
     static bool removeAudioHandler(Orbic::Sessions::SessionManagerBase* session);
+
+    // --- session parts and actions -----------------------------------------------------------------------------
+    // Whether sessions signed in from now on have a part (a key of the data file's "sessionParts", e.g.
+    // "ftController"); false for an unknown name.
+    static bool setSessionPart(const QString& name, bool present);
+    // The action ids sessions offer (the current one and every later one), instead of the data file's
+    // "offeredActions"; the providers of the current session follow at once.
+    static void setOfferedActions(const QList<int>& ids);
+    // The factory's comms-session watcher enabler emits commsSessionsLimitExceeded().
+    static bool raiseCommsSessionsLimitExceeded(Orbic::Actions::ActionsProviderFactory* factory);
+    // The presence controller enters or leaves the offline mode (offlineModeChanged on a change).
+    static bool setOfflineMode(Orbic::Controllers::IPresenceController* controller, bool offline);
+    // The administrator's web button changes (the NOTIFY signals of what changed).
+    static bool setWebButton(Orbic::Services::WebButtonHandler* handler, const QString& url, const QString& title);
 
     // --- history -------------------------------------------------------------------------------------------------
     static Orbic::Models::TimelineEntry* createTimelineEntry(int type, int direction, bool missed, bool newComms,

@@ -1,0 +1,541 @@
+// The providers factory of a signed-in session: which helpers it makes from the session's configuration, how it
+// follows the session for the availability menu and the call-settings entries, the file transfers it hands to the
+// session, the default mail program it reports, the group renaming and the one-time Outlook question.
+
+#include <harness/test_case.h>
+
+#include "orbic_test_support.h"
+
+#include "Dialogs/message_window.h"
+#include "Providers/avatar_image_provider.h"
+#include "Providers/factory.h"
+#include "Providers/profile_picture_helper.h"
+#include "Utils/aggregation_enabler.h"
+#include "Utils/communications_window_manager.h"
+#include "Utils/presence_helper.h"
+#include "Widgets/input_widget.h"
+#include "libqml/config_xml.h"
+#include "Utils/notification_manager.h"
+
+#include <Orbic/Actions/EmailEnabler.h>
+#include <Orbic/Actions/Provider.h>
+#include <Orbic/Actions/Source.h>
+#include <Orbic/Contacts/Contacts.h>
+#include <Orbic/Contacts/IContact.h>
+#include <Orbic/Contacts/IGroup.h>
+#include <Orbic/Controllers/FtController.h>
+#include <Orbic/Controllers/IPresenceController.h>
+#include <Orbic/Presence/PresenceOnDemandHandler.h>
+#include <Orbic/Services/CallSettingsHandler.h>
+#include <Orbic/Sessions/SessionManagerBase.h>
+#include <Orbic/Settings.h>
+#include <Orbic/Testing/Driver.h>
+#include <Win/win.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPointer>
+#include <QPushButton>
+#include <QScopeGuard>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+using Orbic::Sessions::SessionManagerBase;
+using Orbic::Sessions::SubSession;
+using Orbic::Testing::Driver;
+using MessageTesting = Dialogs::MessageWindow::Testing;
+
+namespace {
+
+// A source with the given actions, for providers made by the factory.
+class FixedSource : public Orbic::Actions::Source
+{
+public:
+    FixedSource(QList<Orbic::Actions::Action::Id> ids, QObject* parent)
+        : Orbic::Actions::Source(parent)
+        , m_ids(std::move(ids))
+    {
+    }
+    QList<Orbic::Actions::ActionData> getActions() const override
+    {
+        QList<Orbic::Actions::ActionData> actions;
+        for (Orbic::Actions::Action::Id id : m_ids)
+            actions.append(Orbic::Actions::ActionData(id));
+        return actions;
+    }
+    int getSourceType() const override { return 9; }
+
+private:
+    QList<Orbic::Actions::Action::Id> m_ids;
+};
+
+QList<Orbic::Testing::Call> callsNamed(const QString& name)
+{
+    return Driver::calls(name);
+}
+
+} // namespace
+
+class TestFactory : public Harness::TestCase
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<OrbicTest::Fixture> m_fixture;
+    SessionManagerBase* m_session = nullptr;
+    std::unique_ptr<NotificationManager> m_notifications;
+    std::unique_ptr<Utils::CommunicationsWindowManager> m_manager;
+    std::unique_ptr<Providers::Factory> m_factory;
+
+    // Signs the demo user in and waits until the three sub-sessions are ready.
+    bool signIn()
+    {
+        m_fixture = std::make_unique<OrbicTest::Fixture>();
+        m_session = m_fixture->signedIn();
+        if (!m_session)
+            return false;
+        return QTest::qWaitFor(
+            [this]() {
+                return m_session->sipSession()->getState() == SubSession::Connected
+                       && m_session->xmppSession()->getState() == SubSession::Connected
+                       && m_session->vexaSession()->getState() == SubSession::Connected;
+            },
+            5000);
+    }
+
+    // The factory as the application makes it: with a communications-window manager and the session's file
+    // transfers.
+    Providers::Factory* makeFactory()
+    {
+        m_notifications = std::make_unique<NotificationManager>();
+        m_manager = std::make_unique<Utils::CommunicationsWindowManager>(m_notifications.get(),
+                                                                         m_session->contactsManager(), nullptr);
+        m_factory = std::make_unique<Providers::Factory>(m_session, m_session->contactsManager(), m_manager.get(),
+                                                         m_session->ftController());
+        return m_factory.get();
+    }
+
+    // The entries of the helper's native menu that stand for states (the separator and rules entry left out).
+    QList<QAction*> stateEntries() const
+    {
+        QList<QAction*> entries;
+        for (QAction* action : m_factory->getPresenceHelper()->getAvailabilityMenu()->actions()) {
+            if (!action->isSeparator() && action->text() != QStringLiteral("Availability Rules"))
+                entries.append(action);
+        }
+        return entries;
+    }
+
+private slots:
+    void init()
+    {
+        Harness::TestCase::init();
+        Driver::reset();
+        Driver::setZeroDelays();
+        MessageTesting::enable();
+        MessageTesting::reset();
+    }
+    void cleanup()
+    {
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            if (qobject_cast<Widgets::GroupNameInput*>(widget))
+                delete widget;
+        }
+        MessageTesting::reset();
+        MessageTesting::enable(false);
+        m_factory.reset();
+        m_manager.reset();
+        m_notifications.reset();
+        m_fixture.reset();
+        m_session = nullptr;
+        Driver::reset();
+        Harness::TestCase::cleanup();
+    }
+
+    void construction_data()
+    {
+        QTest::addColumn<bool>("media108");
+        QTest::addColumn<bool>("media123");
+        QTest::addColumn<bool>("audioDevice");
+        QTest::addColumn<bool>("presence7");
+        QTest::addColumn<bool>("ownPresence");
+        QTest::addColumn<bool>("volumeHelper");
+        QTest::addColumn<bool>("presenceHelper");
+        QTest::newRow("everything on") << true << true << true << true << true << true << true;
+        QTest::newRow("108 alone") << true << false << true << true << true << true << true;
+        QTest::newRow("123 alone") << false << true << true << true << true << true << true;
+        QTest::newRow("neither 108 nor 123") << false << false << true << true << true << false << true;
+        QTest::newRow("no audio device") << true << true << false << true << true << false << true;
+        QTest::newRow("presence off") << true << true << true << false << true << true << false;
+        QTest::newRow("own contact without presence") << true << true << true << true << false << true << false;
+    }
+    void construction()
+    {
+        QFETCH(bool, media108);
+        QFETCH(bool, media123);
+        QFETCH(bool, audioDevice);
+        QFETCH(bool, presence7);
+        QFETCH(bool, ownPresence);
+        QFETCH(bool, volumeHelper);
+        QFETCH(bool, presenceHelper);
+        Driver::setSessionConfigValue(108, media108);
+        Driver::setSessionConfigValue(123, media123);
+        Driver::setSessionConfigValue(7, presence7);
+        QVERIFY(signIn());
+        if (!audioDevice)
+            QVERIFY(Driver::removeAudioHandler(m_session));
+        if (!ownPresence)
+            QVERIFY(Driver::removePresenceData(m_session->contactsManager()->getOwnContact()));
+
+        Providers::Factory* factory = makeFactory();
+        QCOMPARE(factory->getMediaVolumeHelper() != nullptr, volumeHelper);
+        QCOMPARE(factory->getPresenceHelper() != nullptr, presenceHelper);
+        if (presenceHelper)
+            QVERIFY(factory->getPresenceHelper()->getAvailabilityMenu());
+        // Made in every session, whatever its configuration.
+        QVERIFY(factory->getConfigXML());
+        QCOMPARE(factory->getConfigXML()->presenceEnabled(), presence7);
+        QVERIFY(factory->getProfilePictureHelper());
+        QVERIFY(factory->getCommunicationSessionUiHelper());
+        QVERIFY(factory->getAggregationEnabler());
+        QCOMPARE(factory->getCommunicationsWindowManager(), m_manager.get());
+        // The helpers go with the factory.
+        QPointer<QObject> config = factory->getConfigXML();
+        m_factory.reset();
+        QVERIFY(config.isNull());
+    }
+
+    void defaultMailProgram_data()
+    {
+        QTest::addColumn<bool>("registered");
+        QTest::newRow("a mail program is registered") << true;
+        QTest::newRow("no mail program") << false;
+    }
+    void defaultMailProgram()
+    {
+        QFETCH(bool, registered);
+        // Only the test's own folders are searched for programs and desktop defaults.
+        QTemporaryDir root;
+        const QByteArray savedPath = qgetenv("PATH");
+        const QByteArray savedDataDirs = qgetenv("XDG_DATA_DIRS");
+        const QByteArray savedConfigDirs = qgetenv("XDG_CONFIG_DIRS");
+        qputenv("PATH", QFile::encodeName(root.path()));
+        qputenv("XDG_DATA_DIRS", QFile::encodeName(root.path() + QStringLiteral("/share")));
+        qputenv("XDG_CONFIG_DIRS", QFile::encodeName(root.path() + QStringLiteral("/etc")));
+        auto restore = qScopeGuard([&]() {
+            qputenv("PATH", savedPath);
+            qputenv("XDG_DATA_DIRS", savedDataDirs);
+            qputenv("XDG_CONFIG_DIRS", savedConfigDirs);
+        });
+        if (registered) {
+            const QString program = root.path() + QStringLiteral("/mailer");
+            QFile file(program);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("#!/bin/sh\nexit 0\n");
+            file.close();
+            QVERIFY(file.setPermissions(file.permissions() | QFile::ExeOwner | QFile::ExeUser));
+            auto registry = Win::registrySettings(QStringLiteral("HKEY_CURRENT_USER\\Software\\Classes\\mailto"));
+            registry->setValue(QStringLiteral("DefaultIcon/."), program + QStringLiteral(",0"));
+            registry->setValue(QStringLiteral("shell/open/command/."), program);
+        }
+        QVERIFY(signIn());
+        Providers::Factory* factory = makeFactory();
+
+        const QList<Orbic::Testing::Call> told = callsNamed(QStringLiteral("Orbic::Actions::EmailEnabler::setDefaultMailApp"));
+        QCOMPARE(told.size(), 1);
+        QCOMPARE(told.first().args.value(0).toBool(), registered);
+        QCOMPARE(factory->getDefaultEmailAppEnabler()->isDefaultMailAppSet(), registered);
+    }
+
+    void availabilityMenuFollowsTheSession_data()
+    {
+        QTest::addColumn<int>("xmppState");
+        QTest::addColumn<bool>("offline");
+        QTest::addColumn<bool>("enabled");
+        QTest::newRow("chat connected") << 3 << false << true;
+        QTest::newRow("chat connecting") << 2 << false << false;
+        QTest::newRow("chat reconnecting") << 5 << false << false;
+        QTest::newRow("chat down, offline mode") << 2 << true << true;
+        QTest::newRow("chat connected, offline mode") << 3 << true << true;
+    }
+    void availabilityMenuFollowsTheSession()
+    {
+        QFETCH(int, xmppState);
+        QFETCH(bool, offline);
+        QFETCH(bool, enabled);
+        QVERIFY(signIn());
+        Providers::Factory* factory = makeFactory();
+        Utils::PresenceHelper* helper = factory->getPresenceHelper();
+        QVERIFY(helper);
+        // The own presence has arrived and the chat connection is up.
+        QVERIFY(helper->isAvailabilityMenuEnabled());
+
+        QVERIFY(Driver::setSubSessionState(SubSession::XMPP, xmppState));
+        QVERIFY(Driver::setOfflineMode(m_session->presenceController(), offline));
+        QCOMPARE(helper->isAvailabilityMenuEnabled(), enabled);
+        const QList<QAction*> entries = stateEntries();
+        QCOMPARE(entries.size(), 4);
+        for (QAction* entry : entries) {
+            QCOMPARE(entry->isEnabled(), enabled);
+            QVERIFY(entry->isVisible());
+        }
+    }
+
+    void availabilityMenuWithoutPresenceController()
+    {
+        QVERIFY(Driver::setSessionPart(QStringLiteral("presenceController"), false));
+        QVERIFY(signIn());
+        Providers::Factory* factory = makeFactory();
+        Utils::PresenceHelper* helper = factory->getPresenceHelper();
+        QVERIFY(helper);
+        // Nothing decides then: the entries keep their first state through every change of the session.
+        QVERIFY(Driver::setSubSessionState(SubSession::XMPP, SubSession::Connecting));
+        QVERIFY(helper->isAvailabilityMenuEnabled());
+        // Nor does the always-on-top switch need more than the helper.
+        factory->setWindowAlwaysOnTop(true);
+        QVERIFY(helper->isWindowAlwaysOnTop());
+    }
+
+    void callSettingsEntries_data()
+    {
+        QTest::addColumn<QList<int>>("onIds");
+        QTest::addColumn<bool>("enabled");
+        QTest::newRow("forwarding") << QList<int>{223, 224, 414, 225} << true;
+        QTest::newRow("last service read") << QList<int>{223, 224, 414, 233} << true;
+        QTest::newRow("several services") << QList<int>{223, 224, 414, 226, 230} << true;
+        QTest::newRow("no service") << QList<int>{223, 224, 414} << false;
+        QTest::newRow("414 off") << QList<int>{223, 224, 225} << false;
+        QTest::newRow("223 off") << QList<int>{224, 414, 225} << false;
+    }
+    void callSettingsEntries()
+    {
+        QFETCH(QList<int>, onIds);
+        QFETCH(bool, enabled);
+        for (int id : {223, 224, 414, 225, 226, 227, 228, 229, 230, 231, 232, 233})
+            Driver::setSessionConfigValue(id, onIds.contains(id));
+        QVERIFY(signIn());
+        Providers::Factory* factory = makeFactory();
+        QAction incoming(QStringLiteral("Incoming Calls"), nullptr);
+        factory->getAggregationEnabler()->aggregate(&incoming);
+
+        QVERIFY(Driver::emitSignal(m_session->callSettingsHandler(), "servicesReady()"));
+        QCOMPARE(factory->getAggregationEnabler()->isEnabled(), enabled);
+        QCOMPARE(incoming.isEnabled(), enabled);
+
+        // While the session reconnects the entries are off in any case.
+        QVERIFY(Driver::setSubSessionReconnecting(SubSession::SIP, true));
+        QVERIFY(!incoming.isEnabled());
+        QVERIFY(Driver::setSubSessionReconnecting(SubSession::SIP, false));
+        QCOMPARE(incoming.isEnabled(), enabled);
+    }
+
+    void fileTransfersGoToTheSession()
+    {
+        QVERIFY(signIn());
+        makeFactory();
+        emit m_manager->startFileTransfer(nullptr, QStringLiteral("/home/demo/report.pdf"));
+        const QList<Orbic::Testing::Call> started = callsNamed(QStringLiteral("Orbic::Controllers::FtController::startFileTransfer"));
+        QCOMPARE(started.size(), 1);
+        QVERIFY(started.first().args.contains(QStringLiteral("/home/demo/report.pdf")));
+    }
+
+    void withoutFileTransfers()
+    {
+        QVERIFY(Driver::setSessionPart(QStringLiteral("ftController"), false));
+        QVERIFY(signIn());
+        QVERIFY(!m_session->ftController());
+        makeFactory();
+        emit m_manager->startFileTransfer(nullptr, QStringLiteral("/home/demo/report.pdf"));
+        QVERIFY(callsNamed(QStringLiteral("Orbic::Controllers::FtController::startFileTransfer")).isEmpty());
+    }
+
+    void providersReportToTheFactory()
+    {
+        QVERIFY(signIn());
+        Providers::Factory* factory = makeFactory();
+        QObject owner;
+        FixedSource source({Orbic::Actions::Action::Chat, Orbic::Actions::Action::CopyPhoneNumber}, nullptr);
+        Orbic::Actions::Provider* provider = factory->createActionsProvider(&owner, true);
+        QVERIFY(provider);
+        QCOMPARE(provider->parent(), &owner);
+        provider->setAcceptedActions({Orbic::Actions::Action::Chat, Orbic::Actions::Action::CopyPhoneNumber}, true);
+        provider->setActionSource(&source);
+        QVERIFY(provider->triggerAction(Orbic::Actions::Action::CopyPhoneNumber));
+        QVERIFY(log().contains(QStringLiteral("Action 12 triggered for a source of type 9")));
+    }
+
+    void alwaysOnTopAsksTheWindowManager()
+    {
+        QVERIFY(signIn());
+        Providers::Factory* factory = makeFactory();
+        QVERIFY(!factory->isWindowAlwaysOnTop());
+        QVERIFY(!log().contains(QStringLiteral("m_CommsWindowMgr failed")));
+
+        Providers::Factory orphan(m_session, m_session->contactsManager(), nullptr, nullptr);
+        QVERIFY(!orphan.isWindowAlwaysOnTop());
+        QVERIFY(log().contains(QStringLiteral("m_CommsWindowMgr failed")));
+    }
+
+    void avatarsFollowPresenceOnDemand()
+    {
+        QVERIFY(signIn());
+        Providers::Factory* factory = makeFactory();
+        std::unique_ptr<Providers::AvatarImageProvider> avatars(factory->createAvatarImageProvider());
+        QVERIFY(avatars);
+        // Switched on after the provider was made: the provider learns of the handler.
+        Orbic::Presence::PresenceOnDemandHandler* handler = Driver::setPresenceOnDemand(m_session, true);
+        QVERIFY(handler);
+        QImage green(20, 20, QImage::Format_ARGB32);
+        green.fill(Qt::green);
+        QVERIFY(Driver::setPresenceOnDemandData(handler, 9001, 12, green));
+        const QImage shown = avatars->requestPixmap(QStringLiteral("9001"), nullptr, QSize()).toImage();
+        QVERIFY(!shown.isNull());
+        QCOMPARE(shown.pixel(shown.width() / 2, shown.height() / 2), QColor(Qt::green).rgb());
+        // This session's web collaboration makes no link previews.
+        QVERIFY(!factory->createScrapePreviewProvider());
+    }
+
+    void profilePhotosSwitch()
+    {
+        QVERIFY(signIn());
+        Providers::Factory* factory = makeFactory();
+        factory->showProfilePhotosTriggered(false);
+        QCOMPARE(factory->getProfilePictureHelper()->showProfilePictures(), 0);
+        QCOMPARE(Orbic::Settings(Orbic::Settings::UserSettings).value(QStringLiteral("contactlist/showProfilePhotos")).toBool(),
+                 false);
+    }
+
+    void renamingAGroup()
+    {
+        QVERIFY(signIn());
+        Providers::Factory* factory = makeFactory();
+        const Orbic::Contacts::GroupPtr group = m_session->contactsManager()->addGroup(QStringLiteral("Team"));
+        QVERIFY(group);
+        QAction entry(QStringLiteral("Rename Group"), nullptr);
+        entry.setData(group->getId());
+        connect(&entry, &QAction::triggered, factory, &Providers::Factory::editGroupTriggered);
+        entry.trigger();
+
+        Widgets::GroupNameInput* input = nullptr;
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            if (auto* found = qobject_cast<Widgets::GroupNameInput*>(widget))
+                input = found;
+        }
+        QVERIFY(input);
+        QVERIFY(!input->isAddMode());
+        auto* edit = input->findChild<QLineEdit*>();
+        QVERIFY(edit);
+        QCOMPARE(edit->text(), QStringLiteral("Team"));
+        edit->clear();
+        QTest::keyClicks(edit, QStringLiteral("Support"));
+        QTest::keyClick(edit, Qt::Key_Return);
+        QCOMPARE(group->getName(), QStringLiteral("Support"));
+    }
+
+    void renamingInputClosesWithTheFactory()
+    {
+        QVERIFY(signIn());
+        Providers::Factory* factory = makeFactory();
+        const Orbic::Contacts::GroupPtr group = m_session->contactsManager()->addGroup(QStringLiteral("Team"));
+        QAction entry;
+        connect(&entry, &QAction::triggered, factory, &Providers::Factory::editGroupTriggered);
+
+        // An entry without a group, or with a group the store does not know, opens nothing.
+        entry.trigger();
+        entry.setData(987654);
+        entry.trigger();
+        int inputs = 0;
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            inputs += qobject_cast<Widgets::GroupNameInput*>(widget) && widget->isVisible() ? 1 : 0;
+        QCOMPARE(inputs, 0);
+
+        entry.setData(group->getId());
+        entry.trigger();
+        QPointer<Widgets::GroupNameInput> input;
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            if (auto* found = qobject_cast<Widgets::GroupNameInput*>(widget))
+                input = found;
+        }
+        QVERIFY(input);
+        QVERIFY(input->isVisible());
+        m_factory.reset();
+        QVERIFY(input.isNull() || !input->isVisible());
+    }
+
+    void outlookQuestion_data()
+    {
+        QTest::addColumn<bool>("search210");
+        QTest::addColumn<bool>("calendar435");
+        QTest::addColumn<bool>("presence7");
+        QTest::addColumn<bool>("searchKeyStored");
+        QTest::addColumn<bool>("calendarKeyStored");
+        QTest::addColumn<bool>("asked");
+        QTest::newRow("search never answered") << true << false << false << false << false << true;
+        QTest::newRow("search answered") << true << false << false << true << false << false;
+        QTest::newRow("calendar never answered") << false << true << true << true << false << true;
+        QTest::newRow("calendar without presence") << false << true << false << false << false << false;
+        QTest::newRow("calendar answered") << false << true << true << false << true << false;
+        QTest::newRow("nothing to integrate") << false << false << true << false << false << false;
+    }
+    void outlookQuestion()
+    {
+        QFETCH(bool, search210);
+        QFETCH(bool, calendar435);
+        QFETCH(bool, presence7);
+        QFETCH(bool, searchKeyStored);
+        QFETCH(bool, calendarKeyStored);
+        QFETCH(bool, asked);
+        Driver::setSessionConfigValue(210, search210);
+        Driver::setSessionConfigValue(435, calendar435);
+        Driver::setSessionConfigValue(7, presence7);
+        QVERIFY(signIn());
+        Orbic::Settings settings(Orbic::Settings::UserSettings);
+        if (searchKeyStored)
+            settings.setValue(QStringLiteral("settings/outlook_search_enabled"), false);
+        if (calendarKeyStored)
+            settings.setValue(QStringLiteral("settings/outlook_calendar_enabled"), false);
+        Providers::Factory* factory = makeFactory();
+        QSignalSpy accepted(factory, &Providers::Factory::outlookFirstRunQueryAccepted);
+
+        MessageTesting::queueAnswer(MessageTesting::Answer::clickButton(QDialogButtonBox::Yes));
+        factory->showOutlookFirstRunDialog();
+        if (!asked) {
+            QCOMPARE(accepted.count(), 1);
+            QVERIFY(MessageTesting::shownBoxes().isEmpty());
+            return;
+        }
+        QCOMPARE(accepted.count(), 0);
+        QVERIFY(Harness::waitForSignals(accepted));
+        QCOMPARE(MessageTesting::shownBoxes().size(), 1);
+        const MessageTesting::Shown box = MessageTesting::shownBoxes().first();
+        QCOMPARE(box.title, QStringLiteral("Outlook integration"));
+        QVERIFY(box.text.endsWith(QStringLiteral("Preferences in the General tab.\nAllow? ")));
+        QCOMPARE(box.buttons, QDialogButtonBox::Yes | QDialogButtonBox::No);
+        QVERIFY(!box.modal);
+    }
+
+    void outlookQuestionDeclined()
+    {
+        Driver::setSessionConfigValue(210, true);
+        QVERIFY(signIn());
+        Providers::Factory* factory = makeFactory();
+        QSignalSpy accepted(factory, &Providers::Factory::outlookFirstRunQueryAccepted);
+        MessageTesting::queueAnswer(MessageTesting::Answer::clickButton(QDialogButtonBox::No));
+        factory->showOutlookFirstRunDialog();
+        QVERIFY(QTest::qWaitFor([]() { return MessageTesting::visibleBoxes().isEmpty() && MessageTesting::pendingAnswers() == 0; }));
+        QTest::qWait(0);
+        QCOMPARE(accepted.count(), 0);
+    }
+};
+
+HARNESS_TEST_MAIN(TestFactory)
+#include "tst_factory.moc"

@@ -1,0 +1,325 @@
+// The presence-request dialog: shown and sized by its requests, hidden when none are left or when closed, the
+// answers it gives the core, and the synchronisation of the requesters one at a time in arrival order.
+
+#include "qt_message_capture.h"
+#include "window_test_support.h"
+
+#include "libqml/components/presence_request_dialog.h"
+
+#include <harness/test_case.h>
+
+#include <Orbic/Contacts/Contacts.h>
+#include <Orbic/Contacts/IContact.h>
+#include <Orbic/Sessions/SessionManagerBase.h>
+#include <Orbic/Testing/Driver.h>
+
+#include <QAbstractItemModelTester>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QPointer>
+
+#include <memory>
+
+using Orbic::Testing::Driver;
+
+namespace {
+
+// A requester whose request operations are recorded.
+class Requester : public Orbic::Contacts::IContact
+{
+    Q_OBJECT
+
+public:
+    QStringList calls;
+
+    void setTemporary(bool temporary) override
+    {
+        calls << QStringLiteral("setTemporary(%1)").arg(temporary ? QStringLiteral("true") : QStringLiteral("false"));
+        IContact::setTemporary(temporary);
+    }
+
+public slots:
+    void keepRequest() { calls << QStringLiteral("keepRequest"); }
+    void acceptRequest() { calls << QStringLiteral("acceptRequest"); }
+    void declineRequest() { calls << QStringLiteral("declineRequest"); }
+};
+
+// One synchronisation of the core: the contact it is for and what it found.
+class SyncResult : public QObject
+{
+    Q_OBJECT
+
+public:
+    SyncResult(Orbic::Contacts::IContact* contact, QObject* parent)
+        : QObject(parent)
+        , contact(contact)
+    {
+    }
+
+    QPointer<Orbic::Contacts::IContact> contact;
+    QVariantMap properties;
+
+signals:
+    void syncDone();
+    void syncError(int code, const QString& text);
+};
+
+// The dialog over a core that synchronises contacts: every synchronisation it starts is kept for the test to end.
+class SyncingDialog : public QML::PresenceRequestDialog
+{
+    Q_OBJECT
+
+public:
+    using QML::PresenceRequestDialog::PresenceRequestDialog;
+
+    QList<SyncResult*> started;
+
+protected:
+    QObject* startCoreContactSync(Orbic::Contacts::IContact* contact) override
+    {
+        auto* result = new SyncResult(contact, this);
+        result->properties = {{QStringLiteral("1"), QStringLiteral("Directory Name")},
+                              {QStringLiteral("12"), QStringLiteral("Sales")}};
+        started.append(result);
+        return result;
+    }
+    Orbic::Contacts::IContact* syncResultContact(QObject* result) const override
+    {
+        return static_cast<SyncResult*>(result)->contact.data();
+    }
+    QVariantMap syncResultProperties(QObject* result) const override
+    {
+        return static_cast<SyncResult*>(result)->properties;
+    }
+};
+
+QJsonObject emptyStore()
+{
+    QJsonObject data = Driver::data();
+    data.insert(QStringLiteral("groups"), QJsonArray());
+    data.insert(QStringLiteral("contacts"), QJsonArray());
+    return data;
+}
+
+} // namespace
+
+class TestPresenceRequestDialog : public Harness::TestCase
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<Orbic::Sessions::SessionManagerBase> m_session;
+
+    Orbic::Contacts::Contacts* store() const { return m_session->contactsManager().Ptr(); }
+
+    // A presence request of the core from a person with that id. (The core lists the requesters in the contact
+    // store's request model; its simulation lists every stored contact there.)
+    Orbic::Contacts::IContact* request(int id, const QString& name)
+    {
+        const QString jid = name.section(QLatin1Char(' '), 0, 0).toLower() + QStringLiteral("@halvor.example");
+        return Driver::addContact(store(), QJsonObject{{"id", id}, {"displayName", name}, {"jid", jid}});
+    }
+    // The core dropped the request (it was answered).
+    void answered(int id) { QVERIFY(Driver::removeContact(store(), id)); }
+
+private slots:
+    void initTestCase() { WindowTest::setUpEngine(this); }
+
+    void init()
+    {
+        Harness::TestCase::init();
+        Driver::reset();
+        Driver::setData(emptyStore());
+        Driver::setZeroDelays(true);
+        m_session = std::make_unique<Orbic::Sessions::SessionManagerBase>();
+    }
+
+    void cleanup()
+    {
+        m_session.reset();
+        Driver::reset();
+        Harness::TestCase::cleanup();
+    }
+
+    void requestsShowTheDialogAtTheirHeight_data()
+    {
+        QTest::addColumn<int>("requests");
+        QTest::addColumn<int>("height");
+        QTest::newRow("one request: the minimum height") << 1 << 80;
+        QTest::newRow("two") << 2 << 130;
+        QTest::newRow("three") << 3 << 180;
+    }
+
+    void requestsShowTheDialogAtTheirHeight()
+    {
+        QFETCH(int, requests);
+        QFETCH(int, height);
+        TestSupport::QtWarningCapture warnings;
+        QML::PresenceRequestDialog dialog(m_session.get(), m_session->contactsManager(), false);
+        QAbstractItemModelTester tester(dialog.model(), QAbstractItemModelTester::FailureReportingMode::QtTest);
+        QCOMPARE(dialog.title(), QStringLiteral("Presence Request"));
+        QCOMPARE(dialog.itemHeight(), 50);
+        QCOMPARE(dialog.heightExtraSpacing(), 30);
+        QVERIFY(!dialog.isVisible());
+
+        const QStringList names = {QStringLiteral("Ann Archer"), QStringLiteral("Ben Brook"), QStringLiteral("Cy Cole")};
+        for (int i = 0; i < requests; ++i)
+            request(101 + i, names.at(i));
+
+        QVERIFY(dialog.isVisible());
+        QCOMPARE(dialog.height(), height);
+        QCOMPARE(dialog.minimumSize(), QSize(450, 80));
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        const QString heading = WindowTest::item(&dialog, QStringLiteral("heading"))->property("text").toString();
+        QCOMPARE(heading, requests == 1
+                              ? QStringLiteral("The following user wants to share presence information with you:")
+                              : QStringLiteral("The following users want to share presence information with you:"));
+        QTRY_COMPARE(WindowTest::item(&dialog, QStringLiteral("requests"))->property("count").toInt(), requests);
+        if (requests == 2)
+            QVERIFY(WindowTest::saveScreenshot(&dialog, QStringLiteral("presence_request_dialog")));
+        QVERIFY2(warnings.warnings().isEmpty(), qPrintable(warnings.warnings().join(QLatin1Char('\n'))));
+    }
+
+    void requestsAtConstructionWaitForTheNextChange()
+    {
+        request(101, QStringLiteral("Ann Archer"));
+        QML::PresenceRequestDialog dialog(m_session.get(), m_session->contactsManager(), false);
+        QVERIFY(!dialog.isVisible());
+        request(102, QStringLiteral("Ben Brook"));
+        QVERIFY(dialog.isVisible());
+        QCOMPARE(dialog.height(), 130);
+    }
+
+    void answeringTheLastRequestHidesTheDialog()
+    {
+        QML::PresenceRequestDialog dialog(m_session.get(), m_session->contactsManager(), false);
+        request(101, QStringLiteral("Ann Archer"));
+        request(102, QStringLiteral("Ben Brook"));
+        QCOMPARE(dialog.height(), 130);
+
+        answered(101);
+        QVERIFY(dialog.isVisible());
+        QCOMPARE(dialog.height(), 80);
+        answered(102);
+        QVERIFY(!dialog.isVisible());
+    }
+
+    void closingHidesUntilTheNextRequest()
+    {
+        QPointer<QML::PresenceRequestDialog> dialog =
+            new QML::PresenceRequestDialog(m_session.get(), m_session->contactsManager(), false);
+        request(101, QStringLiteral("Ann Archer"));
+        request(102, QStringLiteral("Ben Brook"));
+        QVERIFY(QTest::qWaitForWindowExposed(dialog));
+
+        dialog->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(dialog);
+        QVERIFY(!dialog->isVisible());
+
+        request(103, QStringLiteral("Cy Cole"));
+        QVERIFY(dialog->isVisible());
+        QCOMPARE(dialog->height(), 3 * 50 + 30);
+        delete dialog;
+    }
+
+    void acceptKeepsTheRequesterAndGrantsTheRequest()
+    {
+        QML::PresenceRequestDialog dialog(m_session.get(), m_session->contactsManager(), false);
+        Requester accepted;
+        accepted.IContact::setTemporary(true);
+        dialog.add(&accepted);
+        QCOMPARE(accepted.calls,
+                 (QStringList{QStringLiteral("setTemporary(false)"), QStringLiteral("keepRequest"),
+                              QStringLiteral("acceptRequest")}));
+        QVERIFY(!accepted.isTemporary());
+
+        Requester declined;
+        dialog.decline(&declined);
+        QCOMPARE(declined.calls, QStringList{QStringLiteral("declineRequest")});
+
+        // Anything but a contact is ignored.
+        QObject other;
+        dialog.add(&other);
+        dialog.decline(nullptr);
+        QVERIFY(!log().contains(QStringLiteral("The contact has no operation")));
+    }
+
+    void theSceneAnswersForItsRow()
+    {
+        TestSupport::QtWarningCapture warnings;
+        QML::PresenceRequestDialog dialog(m_session.get(), m_session->contactsManager(), false);
+        request(101, QStringLiteral("Ann Archer"));
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QQuickItem* decline = nullptr;
+        QTRY_VERIFY((decline = WindowTest::item(&dialog, QStringLiteral("declineButton"))) != nullptr);
+        QCOMPARE(WindowTest::item(&dialog, QStringLiteral("requesterName"))->property("text").toString(),
+                 QStringLiteral("Ann Archer"));
+
+        // The store's contacts answer requests through the core; the dialog reports a contact that cannot.
+        WindowTest::click(&dialog, decline);
+        QTRY_VERIFY(log().contains(QStringLiteral("declineRequest()"), 4));
+        QVERIFY2(warnings.warnings().isEmpty(), qPrintable(warnings.warnings().join(QLatin1Char('\n'))));
+    }
+
+    void requestersAreSynchronisedOneAtATimeInArrivalOrder()
+    {
+        SyncingDialog dialog(m_session.get(), m_session->contactsManager(), false);
+        Orbic::Contacts::IContact* ann = request(101, QStringLiteral("Ann Archer"));
+        Orbic::Contacts::IContact* ben = request(102, QStringLiteral("Ben Brook"));
+        Orbic::Contacts::IContact* cy = request(103, QStringLiteral("Cy Cole"));
+
+        // Ben and Cy came while Ann's synchronisation ran: they wait, in order.
+        QCOMPARE(dialog.started.size(), 1);
+        QCOMPARE(dialog.started.at(0)->contact.data(), ann);
+        QVERIFY(dialog.isSynchronising());
+        QCOMPARE(dialog.contactsWaitingForSync(), (QList<Orbic::Contacts::IContact*>{ben, cy}));
+        QVERIFY(log().contains(QStringLiteral("# contacts to be synced: 1"), 2));
+
+        emit dialog.started.at(0)->syncDone();
+        QCOMPARE(dialog.started.size(), 2);
+        QCOMPARE(dialog.started.at(1)->contact.data(), ben);
+        // What Ann's entry knew stays; the directory filled in what was missing.
+        QCOMPARE(ann->getDisplayName(), QStringLiteral("Ann Archer"));
+        QCOMPARE(ann->getProperty(12).toString(), QStringLiteral("Sales"));
+
+        emit dialog.started.at(1)->syncError(7, QStringLiteral("Directory unreachable"));
+        QVERIFY(log().contains(QStringLiteral("7: Directory unreachable"), 4));
+        QCOMPARE(ben->getProperty(12).toString(), QString());
+        QCOMPARE(dialog.started.size(), 3);
+        QCOMPARE(dialog.started.at(2)->contact.data(), cy);
+
+        emit dialog.started.at(2)->syncDone();
+        QVERIFY(!dialog.isSynchronising());
+        QVERIFY(dialog.contactsWaitingForSync().isEmpty());
+    }
+
+    void aRequesterGoneWhileWaitingIsSkipped()
+    {
+        SyncingDialog dialog(m_session.get(), m_session->contactsManager(), false);
+        request(101, QStringLiteral("Ann Archer"));
+        QPointer<Orbic::Contacts::IContact> ben = request(102, QStringLiteral("Ben Brook"));
+        Orbic::Contacts::IContact* cy = request(103, QStringLiteral("Cy Cole"));
+
+        answered(102);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(ben.isNull());
+
+        emit dialog.started.at(0)->syncDone();
+        QCOMPARE(dialog.started.size(), 2);
+        QCOMPARE(dialog.started.at(1)->contact.data(), cy);
+    }
+
+    void withoutASyncServiceRequestersAreNotSynchronised()
+    {
+        QML::PresenceRequestDialog dialog(m_session.get(), m_session->contactsManager(), false);
+        request(101, QStringLiteral("Ann Archer"));
+        request(102, QStringLiteral("Ben Brook"));
+        QVERIFY(!dialog.isSynchronising());
+        QVERIFY(dialog.contactsWaitingForSync().isEmpty());
+        QVERIFY(log().contains(QStringLiteral("Ben Brook is not synchronised"), 1));
+    }
+};
+
+HARNESS_TEST_MAIN(TestPresenceRequestDialog)
+#include "tst_presence_request_dialog.moc"

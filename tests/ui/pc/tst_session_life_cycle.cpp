@@ -1,0 +1,442 @@
+#include <harness/test_case.h>
+
+#include "application_test_support.h"
+
+#include "Dialogs/message_window.h"
+#include "Dialogs/password_change_notification.h"
+#include "Providers/default_call_action_provider.h"
+#include "Providers/factory.h"
+#include "Providers/menu_action_provider.h"
+#include "Utils/Settings/settings_model.h"
+#include "Utils/communications_window_manager.h"
+#include "libqml/components/about.h"
+#include "libqml/components/login_window.h"
+#include "libqml/components/main_window.h"
+#include "libqml/components/presence_request_dialog.h"
+#include "media_engine_configurator.h"
+
+#include <Orbic/ApiProvider/Controller.h>
+#include <Orbic/Client.h>
+#include <Orbic/Sessions/SessionManagerBase.h>
+#include <Orbic/Testing/Driver.h>
+#include <Orbic/Utils/Credentials.h>
+
+#include <QAction>
+#include <QSignalSpy>
+
+using Driver = Orbic::Testing::Driver;
+using Seam = Dialogs::MessageWindow::Testing;
+using Session = Orbic::Sessions::SessionManagerBase;
+
+// The whole life of a session as the application drives it: what exists while signed in, and that every way out
+// leaves nothing of the session behind.
+class TestSessionLifeCycle : public Harness::TestCase
+{
+    Q_OBJECT
+
+    Application* app() const { return Application::instance(); }
+    QAction* action(int id) const { return app()->getMenuActionProvider()->getAction(id); }
+
+    bool signIn(const QString& user = QStringLiteral("demo@halvor.example"))
+    {
+        QSignalSpy opened(app()->client(), SIGNAL(sessionOpened(Orbic::Sessions::SessionManagerBase&)));
+        if (!app()->loginWindow())
+            return false;
+        emit app()->loginWindow()->signin(user, QStringLiteral("parlance"), QString());
+        return Harness::waitForSignals(opened);
+    }
+
+    bool signOut()
+    {
+        if (!app()->client()->currentSession())
+            return true;
+        QSignalSpy closed(app()->client(), SIGNAL(sessionClosed(Orbic::Sessions::SessionManagerBase&)));
+        action(Providers::SignOut)->trigger();
+        return Harness::waitForSignals(closed);
+    }
+
+    void verifySignedOut()
+    {
+        QVERIFY(!app()->sessionManager());
+        QVERIFY(!app()->getMainWindow());
+        QVERIFY(!app()->factory());
+        QVERIFY(!app()->communicationsWindowManager());
+        QVERIFY(!app()->contactOnlinePlayer());
+        QVERIFY(!app()->mediaEngineConfigurator());
+        QVERIFY(!app()->presenceRequestDialog());
+        QVERIFY(!app()->getDefaultCallActionProvider());
+        QVERIFY(app()->loginWindow());
+        QVERIFY(!app()->isWindowAlwaysOnTop());
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(app());
+        QVERIFY(app()->initialize());
+        // Exit must not end the test process: the client's quit is watched instead.
+        QVERIFY(disconnect(app()->client(), SIGNAL(quit()), app(), SLOT(cbQuit())));
+    }
+
+    void init()
+    {
+        Harness::TestCase::init();
+        Seam::reset();
+        Seam::enable();
+    }
+
+    void cleanup()
+    {
+        QVERIFY(signOut());
+        for (int id : {0, 4, 5, 104, 152})
+            Driver::setSessionConfigValue(id, Driver::data().value(QStringLiteral("sessionConfiguration")).toObject()
+                                                  .value(QString::number(id)).toVariant());
+        for (Dialogs::MessageWindow* box : Seam::visibleBoxes())
+            box->close();
+        Seam::reset();
+        Harness::TestCase::cleanup();
+    }
+
+    // The name as typed decides the address and whether the provider's domain completes it.
+    void signInNames_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("address");
+        QTest::addColumn<bool>("defaultDomain");
+        QTest::newRow("user and domain") << "a@b" << "a@b" << false;
+        QTest::newRow("user only") << "a" << "a@halvor.example" << true;
+        QTest::newRow("empty domain") << "a@" << "a@halvor.example" << false;
+        QTest::newRow("two at signs") << "a@b@c" << "a@b" << false;
+    }
+
+    void signInNames()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, address);
+        QFETCH(bool, defaultDomain);
+        Orbic::Utils::Credentials::CredentialsManager* manager = app()->client()->getCredentialsManager();
+        QCOMPARE(manager->toFullUri(address), address);
+
+        QSignalSpy errors(app()->client(), SIGNAL(sessionError(Orbic::Sessions::SessionManagerBase*,Orbic::Sessions::SessionManagerBase::State,Orbic::Sessions::SessionManagerBase::Error)));
+        emit app()->loginWindow()->signin(typed, QStringLiteral("secret"), QStringLiteral("https://dm.example"));
+        const auto signins = Driver::calls(QStringLiteral("Orbic::Client::signin"));
+        QVERIFY(!signins.isEmpty());
+        QCOMPARE(signins.last().args.value(0).toString(), address);
+        QCOMPARE(signins.last().args.value(1).toString(), QStringLiteral("https://dm.example"));
+
+        Orbic::Utils::Credentials::UserCredentials stored;
+        QVERIFY(manager->getCredentials(address, stored));
+        const auto data = stored.getCredentials(Orbic::Utils::Credentials::ServicesInterface);
+        QCOMPARE(data.isDefaultDomain(), defaultDomain);
+        QCOMPARE(data.getDmUrl(), QStringLiteral("https://dm.example"));
+        // Unknown accounts: the sign-in ends in an error and nothing of a session remains.
+        QVERIFY(Harness::waitForSignals(errors));
+        verifySignedOut();
+    }
+
+    // Every way a session ends tears down the same objects and brings the login window back.
+    void fullCycle_data()
+    {
+        QTest::addColumn<QString>("ending");
+        QTest::newRow("sign out") << "signout";
+        QTest::newRow("exit") << "exit";
+        QTest::newRow("forced logout") << "forced";
+        QTest::newRow("authorisation failure") << "authorisation";
+        QTest::newRow("closed by the core") << "core";
+    }
+
+    void fullCycle()
+    {
+        QFETCH(QString, ending);
+        QVERIFY(signIn());
+
+        QVERIFY(app()->sessionManager());
+        QVERIFY(app()->factory());
+        QVERIFY(app()->communicationsWindowManager());
+        QVERIFY(app()->contactOnlinePlayer());
+        QVERIFY(app()->mediaEngineConfigurator());
+        QVERIFY(app()->presenceRequestDialog());
+        QVERIFY(app()->getDefaultCallActionProvider());
+        QVERIFY(!app()->loginWindow());
+        QPointer<QML::MainWindow> mainWindow = app()->getMainWindow();
+        QVERIFY(mainWindow);
+        QVERIFY(mainWindow->isVisible());
+        QCOMPARE(app()->presenceRequestDialog()->transientParent(), mainWindow.data());
+
+        QSignalSpy closed(app()->client(), SIGNAL(sessionClosed(Orbic::Sessions::SessionManagerBase&)));
+        QSignalSpy quit(app()->client(), SIGNAL(quit()));
+        if (ending == QLatin1String("signout"))
+            action(Providers::SignOut)->trigger();
+        else if (ending == QLatin1String("exit"))
+            action(Providers::Exit)->trigger();
+        else if (ending == QLatin1String("forced"))
+            QVERIFY(Driver::forceLogout());
+        else if (ending == QLatin1String("authorisation"))
+            QVERIFY(Driver::authorizationFailure());
+        else
+            QVERIFY(Driver::closeSessionFromCore());
+        QVERIFY(Harness::waitForSignals(closed));
+        QVERIFY(mainWindow.isNull());
+        verifySignedOut();
+        if (ending == QLatin1String("exit")) {
+            QVERIFY(Harness::waitForSignals(quit));
+            QVERIFY(app()->loginWindow()->isQuitting());
+        } else {
+            QTRY_VERIFY(app()->loginWindow()->isVisible());
+            QTRY_COMPARE(app()->loginWindow()->loginState(), int(QML::LoginWindow::SignedOut));
+            QCOMPARE(quit.count(), 0);
+        }
+        // A session closed by the core brings a new login window that does not sign in again by itself.
+        if (ending == QLatin1String("core")) {
+            QTest::qWait(0);
+            QVERIFY(!app()->client()->currentSession());
+        }
+    }
+
+    void configurationShapesTheOpening_data()
+    {
+        QTest::addColumn<bool>("minimised");
+        QTest::addColumn<bool>("commsDatabase");
+        QTest::newRow("plain") << false << false;
+        QTest::newRow("minimised with database") << true << true;
+    }
+
+    void configurationShapesTheOpening()
+    {
+        QFETCH(bool, minimised);
+        QFETCH(bool, commsDatabase);
+        Driver::setSessionConfigValue(4, minimised);
+        Driver::setSessionConfigValue(152, commsDatabase);
+        const int databasesBefore = Driver::calls(QStringLiteral("Orbic::Sessions::SessionManagerBase::initCommsDb")).size();
+        QVERIFY(signIn());
+        QVERIFY(app()->getMainWindow());
+        QCOMPARE(bool(app()->getMainWindow()->windowStates() & Qt::WindowMinimized), minimised);
+        const auto databases = Driver::calls(QStringLiteral("Orbic::Sessions::SessionManagerBase::initCommsDb"));
+        QCOMPARE(databases.size() - databasesBefore, commsDatabase ? 1 : 0);
+        if (commsDatabase) {
+            const QString folder = app()->sessionManager()->dataPath();
+            QVERIFY(databases.last().args.value(0).toString().endsWith(QStringLiteral("/comms_encrypted.db")));
+            QVERIFY(databases.last().args.value(1).toString().endsWith(QStringLiteral("/comms.db")));
+            QCOMPARE(databases.last().args.value(2).toString(), QString());
+        }
+        QVERIFY(app()->factory());
+    }
+
+    // A session whose configuration says so only closes the login window.
+    void openingThatOnlyClosesTheLoginWindow()
+    {
+        Driver::setSessionConfigValue(0, true);
+        QPointer<QML::LoginWindow> login = app()->loginWindow();
+        QVERIFY(signIn());
+        QVERIFY(login);
+        QVERIFY(!login->isVisible());
+        QVERIFY(!app()->getMainWindow());
+        QVERIFY(!app()->factory());
+        QVERIFY(!app()->communicationsWindowManager());
+        QVERIFY(!app()->sessionManager());
+    }
+
+    void sessionErrors_data()
+    {
+        QTest::addColumn<int>("error");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<int>("icon");
+        QTest::newRow("0") << 0 << "Login Failed" << int(Dialogs::MessageWindow::Warning);
+        QTest::newRow("1") << 1 << "Connection Error" << int(Dialogs::MessageWindow::Warning);
+        QTest::newRow("2") << 2 << "Invalid User" << int(Dialogs::MessageWindow::Critical);
+        QTest::newRow("3") << 3 << "Connection Error" << int(Dialogs::MessageWindow::Warning);
+        QTest::newRow("99") << 99 << "Login Failed" << int(Dialogs::MessageWindow::Warning);
+    }
+
+    // Each error has its box, and the box goes by itself at the next change of the session state.
+    void sessionErrors()
+    {
+        QFETCH(int, error);
+        QFETCH(QString, title);
+        QFETCH(int, icon);
+        QVERIFY(QMetaObject::invokeMethod(app(), "cbSessionError", Q_ARG(Orbic::Sessions::SessionManagerBase*, nullptr),
+                                          Q_ARG(Orbic::Sessions::SessionManagerBase::State, Session::Connecting),
+                                          Q_ARG(Orbic::Sessions::SessionManagerBase::Error, Session::Error(error))));
+        QCOMPARE(Seam::shownBoxes().size(), 1);
+        QCOMPARE(Seam::shownBoxes().first().title, title);
+        QCOMPARE(int(Seam::shownBoxes().first().icon), icon);
+        QCOMPARE(Seam::visibleBoxes().size(), 1);
+        QPointer<Dialogs::MessageWindow> box = Seam::visibleBoxes().first();
+        QVERIFY(log().contains(QStringLiteral("Session error. State=Connecting"), 4));
+
+        QVERIFY(signIn());
+        QTRY_VERIFY(!box || !box->isVisible());
+    }
+
+    void errorsOfAnotherSessionAreIgnored()
+    {
+        QVERIFY(signIn());
+        Session other;
+        QVERIFY(QMetaObject::invokeMethod(app(), "cbSessionError", Q_ARG(Orbic::Sessions::SessionManagerBase*, &other),
+                                          Q_ARG(Orbic::Sessions::SessionManagerBase::State, Session::SignedIn),
+                                          Q_ARG(Orbic::Sessions::SessionManagerBase::Error, Session::NetworkError)));
+        QVERIFY(Seam::shownBoxes().isEmpty());
+    }
+
+    // Where a preferences request lands: the page, section and item carried by the Preferences action.
+    void preferencesTarget_data()
+    {
+        QTest::addColumn<QVariant>("page");
+        QTest::addColumn<QVariant>("section");
+        QTest::addColumn<QVariant>("item");
+        QTest::addColumn<int>("expectedPage");
+        QTest::addColumn<int>("expectedSection");
+        QTest::addColumn<int>("expectedItem");
+        QTest::newRow("nothing carried") << QVariant() << QVariant() << QVariant() << 0 << -1 << -1;
+        QTest::newRow("full target") << QVariant(7) << QVariant(18) << QVariant(130) << 7 << 18 << 130;
+        QTest::newRow("unknown page keeps the current one") << QVariant(42) << QVariant(17) << QVariant(122) << 0
+                                                             << 17 << 122;
+        QTest::newRow("unknown section and item") << QVariant(6) << QVariant(3) << QVariant(14) << 6 << -1 << -1;
+        QTest::newRow("not numbers") << QVariant(QStringLiteral("x")) << QVariant(QStringLiteral("y"))
+                                     << QVariant(QStringLiteral("z")) << 0 << -1 << -1;
+    }
+
+    void preferencesTarget()
+    {
+        QFETCH(QVariant, page);
+        QFETCH(QVariant, section);
+        QFETCH(QVariant, item);
+        QFETCH(int, expectedPage);
+        QFETCH(int, expectedSection);
+        QFETCH(int, expectedItem);
+        Utils::Settings::SettingsModel* model = app()->settingsModel();
+        model->activatePage(0);
+        QSignalSpy sections(model, &Utils::Settings::SettingsModel::sectionActivated);
+
+        QAction* preferences = action(Providers::Preferences);
+        preferences->setProperty("SettingsPageTypeProperty", page);
+        preferences->setProperty("SettingsSectionTypeProperty", section);
+        preferences->setProperty("SettingsItemTextIdProperty", item);
+        preferences->trigger();
+
+        QCOMPARE(model->activePageType(), expectedPage);
+        if (expectedSection == -1) {
+            QCOMPARE(sections.count(), 0);
+        } else {
+            QCOMPARE(sections.count(), 1);
+            QCOMPARE(sections.first(), (QList<QVariant>{expectedPage, expectedSection, expectedItem}));
+        }
+        // A target serves once: the next plain Preferences opens the current page without a section.
+        QVERIFY(!preferences->property("SettingsSectionTypeProperty").isValid());
+        preferences->trigger();
+        QCOMPARE(model->activePageType(), expectedPage);
+        QCOMPARE(sections.count(), expectedSection == -1 ? 0 : 1);
+    }
+
+    void openPreferencesFromTheMainWindow()
+    {
+        QVERIFY(signIn());
+        QML::MainWindow* window = app()->getMainWindow();
+        window->hide();
+        app()->openPreferences(Utils::Settings::SettingsPageType::Advanced, Utils::Settings::SettingsSectionType::Proxy);
+        QCOMPARE(app()->settingsModel()->activePageType(), 7);
+        QTRY_VERIFY(window->isVisible());
+    }
+
+    // A call that was accepted while its window stays hidden brings the main window forward.
+    void ensureCommunicationControls_data()
+    {
+        QTest::addColumn<bool>("accepted");
+        QTest::newRow("accepted") << true;
+        QTest::newRow("not accepted") << false;
+    }
+
+    void ensureCommunicationControls()
+    {
+        QFETCH(bool, accepted);
+        QVERIFY(signIn());
+        QML::MainWindow* window = app()->getMainWindow();
+        window->hide();
+        emit app()->sessionManager()->callStarting(7, accepted);
+        QCOMPARE(window->isVisible(), accepted);
+        QVERIFY(log().contains(QStringLiteral("callId: 7, accepted: ") + (accepted ? QStringLiteral("true")
+                                                                                    : QStringLiteral("false")), 1));
+    }
+
+    void passwordExpiry()
+    {
+        // Without the profile path nothing is shown.
+        Driver::setClientConfigValue(420, QString());
+        QVERIFY(Driver::credentialsUpdateNeeded(3));
+        QTRY_VERIFY(log().contains(QStringLiteral("Vexa profile path not configured"), 4));
+        QVERIFY(!app()->passwordChangeNotification());
+
+        Driver::setClientConfigValue(420, QStringLiteral("/profile"));
+        QVERIFY(Driver::credentialsUpdateNeeded(0));
+        QTRY_VERIFY(app()->passwordChangeNotification());
+        QPointer<Dialogs::PasswordChangeNotification> notification = app()->passwordChangeNotification();
+        QVERIFY(notification->isVisible());
+        QCOMPARE(notification->state(), int(Dialogs::PasswordChangeNotification::ExpiryWarning));
+
+        // While it is open a further request only raises it; the form stays.
+        QVERIFY(Driver::credentialsUpdateNeeded(-1));
+        QTest::qWait(0);
+        QCOMPARE(app()->passwordChangeNotification(), notification.data());
+        QCOMPARE(notification->state(), int(Dialogs::PasswordChangeNotification::ExpiryWarning));
+        notification->close();
+        delete notification.data();
+
+        QVERIFY(Driver::credentialsUpdateNeeded(-1));
+        QTRY_VERIFY(app()->passwordChangeNotification());
+        QCOMPARE(app()->passwordChangeNotification()->state(), int(Dialogs::PasswordChangeNotification::ChangePassword));
+        delete app()->passwordChangeNotification();
+        Driver::setClientConfigValue(420, QString());
+    }
+
+    void aboutWindowIsReused()
+    {
+        action(Providers::About)->trigger();
+        QPointer<QML::About> about = app()->aboutWindow();
+        QVERIFY(about);
+        QVERIFY(about->isVisible());
+        about->hide();
+        action(Providers::About)->trigger();
+        QCOMPARE(app()->aboutWindow(), about.data());
+        QVERIFY(about->isVisible());
+        about->close();
+    }
+
+    // Signing in again removes only the application's own connections to the outside-applications controller.
+    void controllerKeepsOtherListeners()
+    {
+        Orbic::ApiProvider::Controller* controller = nullptr;
+        for (QObject* child : app()->children()) {
+            if ((controller = qobject_cast<Orbic::ApiProvider::Controller*>(child)))
+                break;
+        }
+        QVERIFY(controller);
+        int heard = 0;
+        QObject listener;
+        connect(controller, &Orbic::ApiProvider::Controller::communicationAttempt, &listener, [&heard]() { ++heard; });
+
+        QVERIFY(signIn());
+        QVERIFY(signOut());
+        QVERIFY(signIn());
+        log().clear();
+        emit controller->communicationAttempt();
+        QCOMPARE(heard, 1);
+        // The application's own slot runs once, not once per sign-in.
+        QCOMPARE(log().count(QStringLiteral("Showing main window"), 1), 1);
+    }
+
+    void addContactWaitsForASession()
+    {
+        action(Providers::AddContact)->trigger();
+        QVERIFY(!app()->factory());
+        QVERIFY(signIn());
+        action(Providers::AddContact)->trigger();
+        QVERIFY(app()->factory());
+    }
+};
+
+int main(int argc, char** argv)
+{
+    return ApplicationTest::run<TestSessionLifeCycle>(argc, argv);
+}
+
+#include "tst_session_life_cycle.moc"

@@ -1,0 +1,96 @@
+#include "Utils/sounds_player.h"
+
+#include "Utils/logging.h"
+
+#include <Orbic/Settings.h>
+
+#include <QSoundEffect>
+#include <QUrl>
+
+namespace Utils {
+namespace Sounds {
+
+namespace {
+
+// Resource paths (":/sounds/x.wav") become "qrc:" addresses; anything else is a file on disk.
+QUrl sourceOf(const QString& file)
+{
+    if (file.startsWith(QLatin1String(":/")))
+        return QUrl(QLatin1String("qrc") + file);
+    if (file.startsWith(QLatin1String("qrc:")))
+        return QUrl(file);
+    return QUrl::fromLocalFile(file);
+}
+
+} // namespace
+
+TemporaryFilePlayer::TemporaryFilePlayer(const QString& file, QObject* parent)
+    : QObject(parent)
+{
+    setFile(file);
+}
+
+TemporaryFilePlayer::~TemporaryFilePlayer()
+{
+    if (m_audioPlayer) {
+        m_audioPlayer->stop();
+        delete m_audioPlayer.data();
+    }
+}
+
+void TemporaryFilePlayer::setFile(const QString& file)
+{
+    if (file.isEmpty())
+        return;
+    stop();
+    delete m_audioPlayer.data();
+    m_file = file;
+    // The audio output is opened at the first play(): a player that never sounds never touches the device.
+}
+
+bool TemporaryFilePlayer::isIdle() const
+{
+    return !m_audioPlayer || !m_audioPlayer->isPlaying();
+}
+
+void TemporaryFilePlayer::play()
+{
+    if (m_file.isEmpty())
+        return;
+    if (!m_audioPlayer) {
+        m_audioPlayer = new QSoundEffect(this);
+        QSoundEffect* effect = m_audioPlayer;
+        connect(effect, &QSoundEffect::statusChanged, this, [effect]() {
+            if (effect->status() == QSoundEffect::Error)
+                APP_LOG(3) << "Error playing audio; probably no audio output device available";
+        });
+        effect->setSource(sourceOf(m_file));
+    }
+    m_audioPlayer->stop();
+    m_audioPlayer->setLoopCount(m_loops == 1 ? 1 : int(QSoundEffect::Infinite));
+    m_audioPlayer->play();
+    emit playStarted();
+}
+
+void TemporaryFilePlayer::stop()
+{
+    if (m_audioPlayer)
+        m_audioPlayer->stop();
+}
+
+SettingsBoolPlayer::SettingsBoolPlayer(const QString& settingsKey, const QString& file, QObject* parent)
+    : TemporaryFilePlayer(file, parent)
+    , m_settingsKey(settingsKey)
+{
+}
+
+SettingsBoolPlayer::~SettingsBoolPlayer() = default;
+
+void SettingsBoolPlayer::play()
+{
+    if (Orbic::Settings(Orbic::Settings::UserSettings).value(m_settingsKey, true).toBool())
+        TemporaryFilePlayer::play();
+}
+
+} // namespace Sounds
+} // namespace Utils

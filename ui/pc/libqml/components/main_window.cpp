@@ -1,0 +1,686 @@
+#include "main_window.h"
+
+#include "libqml/items/focus_helper.h"
+#include "Providers/factory.h"
+#include "Providers/media_volume_helper.h"
+#include "Providers/menu_action_provider.h"
+#include "Providers/profile_picture_helper.h"
+#include "Utils/Settings/settings_model.h"
+#include "Utils/Settings/settings_page.h"
+#include "Utils/active_comms_drag_drop_handler.h"
+#include "Utils/active_selection_handler.h"
+#include "Utils/communication_session_ui_helper.h"
+#include "Utils/communications_window_manager.h"
+#include "Utils/contact_selection_handler.h"
+#include "Utils/logging.h"
+#include "Utils/presence_helper.h"
+#include "Utils/timeline_selection_handler.h"
+#include "Utils/web_button_ui_helper.h"
+#include "Utils/windowmanager.h"
+#include "libqml/config_xml.h"
+
+#include <Orbic/Actions/Provider.h>
+#include <Orbic/Client.h>
+#include <Orbic/Configuration/Config.h>
+#include <Orbic/Contacts/IContact.h>
+#include <Orbic/Contacts/IGroup.h>
+#include <Orbic/Controllers/CommsSessionController.h>
+#include <Orbic/Controllers/IPresenceController.h>
+#include <Orbic/Models/ActiveCommsModel.h>
+#include <Orbic/Models/Groups.h>
+#include <Orbic/Models/RowListModel.h>
+#include <Orbic/Models/SelectionHandler.h>
+#include <Orbic/Services/WebButtonHandler.h>
+#include <Orbic/Sessions/SessionManagerBase.h>
+#include <Orbic/Sessions/SubSession.h>
+#include <Orbic/Settings.h>
+#include <Orbic/Utils/SettingsValueBool.h>
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QImage>
+#include <QItemSelectionModel>
+#include <QQuickItem>
+#include <QRegularExpression>
+#include <QScreen>
+
+#include <algorithm>
+
+namespace QML {
+
+const char* const MainWindow::KContactsView = "contactsView";
+const char* const MainWindow::KSettingsView = "settingsView";
+
+namespace {
+
+const char* const KScene = "qrc:/windows/MainWindow/MainWindow.qml";
+const char* const KPinnedTaskbarFolder = "/AppData/Roaming/Microsoft/Internet Explorer/Quick Launch/User Pinned/TaskBar";
+
+// Images of the active-communications row whose buttons widen the window when their features are on.
+const struct
+{
+    int configId;
+    const char* image;
+} KWideningButtons[] = {
+    {186, ":/windows/MainWindow/ActiveCommunications/activecommunication_transfer_normal.png"},
+    {187, ":/windows/MainWindow/ActiveCommunications/activecommunication_conference_normal.png"},
+    {188, ":/windows/MainWindow/ActiveCommunications/activecommunication_park_normal.png"},
+};
+
+const int KMinimumWidth = 245;
+const int KMinimumHeight = 424;
+const int KMaximumWidth = 400;
+
+} // namespace
+
+MainWindow::MainWindow(Orbic::Client* client, Providers::Factory* factory,
+                       Providers::MenuActionProvider* menuActionProvider, QObject* historyTimelineSource,
+                       Utils::CommunicationsWindowManager* commsWindowManager,
+                       Utils::Settings::SettingsModel* settingsModel, bool alwaysOnTop, QWindow* parent)
+    : Window(alwaysOnTop, true, parent)
+    , m_client(client)
+    , m_factory(factory)
+    , m_menuActionProvider(menuActionProvider)
+    , m_commsWindowManager(commsWindowManager)
+    , m_settingsModel(settingsModel)
+{
+    if (m_client)
+        m_session = m_client->currentSession();
+    if (m_session)
+        m_contacts = m_session->contactsManager();
+    if (m_settingsModel)
+        CONNECT4(m_settingsModel.data(), SIGNAL(destroyed()), this, SIGNAL(settingsModelChanged()));
+
+    // The XMPP connection decides whether chat and presence work.
+    const bool xmppFeatures = configFlag(404);
+    Orbic::Sessions::SubSession* xmpp = m_session ? m_session->xmppSession() : nullptr;
+    if (xmppFeatures && xmpp) {
+        CONNECT3(this, xmpp, SIGNAL(stateChanged(const Orbic::Sessions::SubSession*, Orbic::Sessions::SubSession::State)),
+                 SLOT(onXmppConnectStateChanged(const Orbic::Sessions::SubSession*)));
+        m_xmppConnected = xmpp->getState() == Orbic::Sessions::SubSession::Connected;
+    }
+    if (m_session && m_session->presenceController())
+        m_offlineMode = m_session->presenceController()->getOfflineMode();
+
+    m_showStatus = Orbic::Settings(Orbic::Settings::UserSettings)
+                       .value(QStringLiteral("contactlist/showPresenceStatus"), false)
+                       .toBool();
+
+    if (xmppFeatures) {
+        m_ownPresenceExpanded = new Orbic::Utils::SettingsValueBool(
+            Orbic::Settings::UserSettings, QStringLiteral("mainWindow/ownPresenceExpanded"), true, this);
+        CONNECT4(m_ownPresenceExpanded, SIGNAL(valueChanged(bool)), this, SIGNAL(ownPresenceExpandedChanged()));
+    }
+
+    setWindowTitle2(QCoreApplication::applicationName());
+
+    // The call-settings toolbar arrives with the call settings.
+
+    if (configFlag(455) && m_session && m_session->webButtonHandler()) {
+        m_webButtonHandler = m_session->webButtonHandler();
+        m_webButtonUiHelper = new Utils::WebButtonUiHelper(m_webButtonHandler, this);
+        CONNECT4(m_webButtonUiHelper, SIGNAL(dornLinkClicked(QString)), this, SIGNAL(dornLinkClicked(QString)));
+    }
+
+    createActiveCommunications();
+
+    if (m_commsWindowManager)
+        CONNECT4(this, SIGNAL(checkVoiceMails()), m_commsWindowManager, SLOT(checkVoiceMails()));
+    if (m_client)
+        CONNECT4(m_client, SIGNAL(xmppRosterReceivedChanged()), this, SIGNAL(xmppRosterReceivedChanged()));
+
+    // The search chains (local search, directory) arrive with the search.
+    createContactList();
+
+    // The test call and the contact and active-communication action sources arrive with the action sources; the
+    // call buttons' provider exists already so that the default call action can be kept.
+    if (m_factory) {
+        m_actionsProvider = m_factory->createActionsProvider(this, false);
+        if (m_actionsProvider) {
+            m_actionsProvider->setAcceptedActions(
+                {Orbic::Actions::Action::Chat, Orbic::Actions::Action::Call, Orbic::Actions::Action::CallFromPhone,
+                 Orbic::Actions::Action::VideoCall, Orbic::Actions::Action::ViewProfile,
+                 Orbic::Actions::Action::EditProfile},
+                false);
+        }
+    }
+
+    // The hover card, the history timeline with its tabs and badge, the error banners, the left-pane buttons and
+    // the chat rooms arrive with their own parts; the history list already selects over the session's history.
+    createHistoryList(historyTimelineSource);
+
+    showOfflineContactsTriggered(Orbic::Settings(Orbic::Settings::UserSettings)
+                                     .value(QStringLiteral("contactlist/showOfflineContacts"), true)
+                                     .toBool());
+
+    if (contacts())
+        m_favoriteModel = contacts()->getModel(Orbic::Contacts::Contacts::FavoritesModel, false, this);
+
+    connectMenuActions();
+    // The menu handler and the menu bar arrive with the menus.
+
+    if (configFlag(471)) {
+        APP_LOG(2) << "Creating executives model";
+        if (contacts())
+            m_executivesModel = contacts()->getModel(Orbic::Contacts::Contacts::ExecutivesModel, false, this);
+    }
+
+    if (m_session && m_session->commsSessionController())
+        CONNECT3(this, m_session->commsSessionController(), SIGNAL(droppedOnCommunication()), SLOT(clearSearchField()));
+    // The dial pad, the search timer and presence on demand for search results arrive with the search.
+}
+
+MainWindow::~MainWindow()
+{
+    const QRect frameless = geometry();
+    Orbic::Settings settings(Orbic::Settings::ApplicationSettings);
+    settings.setValue(QStringLiteral("mainwindowpos/x"), frameless.left());
+    settings.setValue(QStringLiteral("mainwindowpos/y"), frameless.top());
+    settings.setValue(QStringLiteral("mainwindowsize/w"), frameless.width());
+    settings.setValue(QStringLiteral("mainwindowsize/h"), frameless.height());
+}
+
+void MainWindow::createActiveCommunications()
+{
+    Orbic::Controllers::CommsSessionController* controller =
+        m_session ? m_session->commsSessionController() : nullptr;
+    m_activeCommsModel = new Orbic::Models::ActiveCommsModel(controller, this);
+    m_activeModel = new Orbic::Models::SelectionHandler(m_activeCommsModel, Orbic::Models::Groups::TypeActiveComm, this);
+    m_activeSelectionModel = new QItemSelectionModel(m_activeModel, this);
+    m_activeModel->setSelectionModel(m_activeSelectionModel);
+    m_activeSelectionHandler = new Utils::ActiveSelectionHandler(m_activeModel, m_activeSelectionModel, this);
+    CONNECT3(this, m_activeSelectionModel, SIGNAL(selectionChanged(QItemSelection,QItemSelection)),
+             SLOT(activeSelectionChanged(QItemSelection,QItemSelection)));
+    CONNECT4(m_activeCommsModel, SIGNAL(selectActiveSession()), m_activeSelectionHandler,
+             SLOT(activeSelectionSessionLookup()));
+    CONNECT4(this, SIGNAL(selectActiveSession()), m_activeSelectionHandler, SLOT(activeSelectionSessionLookup()));
+}
+
+void MainWindow::createContactList()
+{
+    QAbstractItemModel* allContacts = contacts() ? contacts()->getGroupsModel() : nullptr;
+    if (!allContacts) {
+        APP_LOG(3) << "The session has no contact store: the contact list stays empty";
+        return;
+    }
+
+    if (QAbstractItemModel* online = contacts()->getModel(Orbic::Contacts::Contacts::OnlineModel, false, this)) {
+        m_onlineContactsModel = online;
+        CONNECT4(online, SIGNAL(rowsInserted(QModelIndex,int,int)), this, SIGNAL(onlineContactsCountChanged()));
+        CONNECT4(online, SIGNAL(rowsRemoved(QModelIndex,int,int)), this, SIGNAL(onlineContactsCountChanged()));
+    }
+
+    m_contactModel = new Orbic::Models::SelectionHandler(allContacts, Orbic::Models::Groups::TypeContact, this);
+    m_contactSelectionModel = new QItemSelectionModel(m_contactModel, this);
+    m_contactModel->setSelectionModel(m_contactSelectionModel);
+    m_contactSelectionHandler =
+        new Utils::ContactSelectionHandler(m_contactModel, m_contactSelectionModel, m_contacts, this);
+    CONNECT3(this, m_contactSelectionModel, SIGNAL(selectionChanged(QItemSelection,QItemSelection)),
+             SLOT(contactSelectionChanged(QItemSelection,QItemSelection)));
+}
+
+void MainWindow::createHistoryList(QObject* historyTimelineSource)
+{
+    if (historyTimelineSource)
+        m_timelineModel = qobject_cast<QAbstractItemModel*>(historyTimelineSource->property("model").value<QObject*>());
+    if (!m_timelineModel) {
+        APP_LOG(1) << "The session has no history to show";
+        return;
+    }
+    m_proxyTimelineModel =
+        new Orbic::Models::SelectionHandler(m_timelineModel, Orbic::Models::Groups::TypeTimelineEntry, this);
+    m_timelineSelectionModel = new QItemSelectionModel(m_proxyTimelineModel, this);
+    m_proxyTimelineModel->setSelectionModel(m_timelineSelectionModel);
+    m_timelineSelectionHandler =
+        new Utils::TimelineSelectionHandler(m_proxyTimelineModel, m_timelineSelectionModel, this);
+    CONNECT3(this, m_timelineSelectionModel, SIGNAL(selectionChanged(QItemSelection,QItemSelection)),
+             SLOT(timelineSelectionChanged(QItemSelection,QItemSelection)));
+}
+
+void MainWindow::connectMenuActions()
+{
+    if (!m_menuActionProvider)
+        return;
+    const auto action = [this](int id) { return m_menuActionProvider->getAction(id); };
+
+    if (QAction* incoming = action(Providers::IncomingCalls))
+        CONNECT4(incoming, SIGNAL(triggered()), this, SLOT(openIncomingCallsSettings()));
+    if (QAction* outgoing = action(Providers::OutgoingCalls))
+        CONNECT4(outgoing, SIGNAL(triggered()), this, SLOT(openOutgoingCallsSettings()));
+    if (QAction* onTop = action(Providers::AlwaysOnTop)) {
+        CONNECT4(onTop, SIGNAL(triggered(bool)), this, SLOT(setAlwaysOnTop(bool)));
+        onTop->setCheckable(true);
+        onTop->setChecked(alwaysOnTop());
+    }
+    // Sorting by first or last name arrives with the contact-list sort proxies.
+    if (configFlag(404)) {
+        if (QAction* offline = action(Providers::ShowOfflineContacts))
+            CONNECT4(offline, SIGNAL(triggered(bool)), this, SLOT(showOfflineContactsTriggered(bool)));
+        if (QAction* photos = action(Providers::ShowProfilePhotos); photos && m_factory)
+            CONNECT4(photos, SIGNAL(triggered(bool)), m_factory, SLOT(showProfilePhotosTriggered(bool)));
+        if (QAction* status = action(Providers::ShowStatus))
+            CONNECT4(status, SIGNAL(triggered(bool)), this, SLOT(showStatusTriggered(bool)));
+    }
+    // The test call arrives with the test-call source, the guest links with the guest handler.
+    if (QAction* queues = action(Providers::CallCenter))
+        CONNECT4(queues, SIGNAL(triggered()), this, SLOT(openCallCenterQueuesSettings()));
+}
+
+void MainWindow::activate()
+{
+    // The menu bar handler, the timeline, the badge, the error banners, the chat rooms, the menu handler and the
+    // guest helper join the context with their parts.
+    setContextProperty(QStringLiteral("activeModel"), m_activeModel);
+    setContextProperty(QStringLiteral("activeSelectionHandler"), m_activeSelectionHandler);
+    setContextProperty(QStringLiteral("contactModel"), m_contactModel);
+    setContextProperty(QStringLiteral("selectionHandler"), m_contactSelectionHandler);
+    setContextProperty(QStringLiteral("actionsProvider"), m_actionsProvider);
+    setContextProperty(QStringLiteral("timelineSelectionHandler"), m_timelineSelectionHandler);
+    setContextProperty(QStringLiteral("timelineModel"), m_timelineModel);
+    setContextProperty(QStringLiteral("proxyTimelineModel"), m_proxyTimelineModel);
+    setContextProperty(QStringLiteral("favoriteModel"), m_favoriteModel);
+    setContextProperty(QStringLiteral("profilePictureHelper"),
+                       m_factory ? m_factory->getProfilePictureHelper() : nullptr);
+    setContextProperty(QStringLiteral("mediaVolumeHelper"), m_factory ? m_factory->getMediaVolumeHelper() : nullptr);
+    m_activeCommsDragDropHandler = new Utils::ActiveCommsDragDropHandler(
+        m_session, configFlag(97), m_factory ? m_factory->getCommunicationSessionUiHelper() : nullptr, this);
+    setContextProperty(QStringLiteral("activeCommsDragDropHandler"), m_activeCommsDragDropHandler);
+    setContextProperty(QStringLiteral("presenceHelper"), m_factory ? m_factory->getPresenceHelper() : nullptr);
+    m_focusHelper = new FocusHelper(this);
+    setContextProperty(QStringLiteral("focusHelper"), m_focusHelper);
+
+    APP_CHECK(loadQML(QString::fromLatin1(KScene), true));
+
+    if (QQuickItem* root = rootObject()) {
+        if (auto* view = root->findChild<QQuickItem*>(QStringLiteral("activeView"))) {
+            m_activeView = view->state();
+            m_activeViewTime = QDateTime::currentDateTimeUtc();
+            CONNECT4(view, SIGNAL(stateChanged(const QString&)), this, SLOT(activeViewChanged(const QString&)));
+        }
+    }
+
+    Orbic::Settings settings(Orbic::Settings::ApplicationSettings);
+    const int x = settings.value(QStringLiteral("mainwindowpos/x"), 0).toInt();
+    const int y = settings.value(QStringLiteral("mainwindowpos/y"), 0).toInt();
+    const int w = settings.value(QStringLiteral("mainwindowsize/w"), 0).toInt();
+    const int h = settings.value(QStringLiteral("mainwindowsize/h"), 0).toInt();
+    APP_LOG(2) << "x:" << x << ", y:" << y << ", w:" << w << ", h:" << h;
+    Utils::WindowManager::restoreGeometry(this, QRect(QPoint(x, y), QPoint(x + w - 1, y + h - 1)));
+}
+
+// ---- properties -------------------------------------------------------------------------------------------------
+
+QObject* MainWindow::ownContact() const
+{
+    return contacts() ? contacts()->getContact(0) : nullptr;
+}
+
+bool MainWindow::hasVuDevo() const
+{
+    return m_session && m_session->vudevoController();
+}
+
+bool MainWindow::hasGroups() const
+{
+    // The built-in groups (every contact, favourites) are always there; only the user's own groups count.
+    if (!contacts())
+        return false;
+    const QList<Orbic::Contacts::GroupPtr> groups = contacts()->getGroups();
+    return std::any_of(groups.cbegin(), groups.cend(),
+                       [](const Orbic::Contacts::GroupPtr& group) { return group && !group->isBuiltIn(); });
+}
+
+int MainWindow::onlineContactsCount() const
+{
+    return m_session && m_onlineContactsModel ? m_onlineContactsModel->rowCount() : 0;
+}
+
+QAbstractItemModel* MainWindow::activeCommsModel() const
+{
+    return m_activeCommsModel;
+}
+
+QObject* MainWindow::webButtonUiHelper() const
+{
+    return m_webButtonUiHelper;
+}
+
+QObject* MainWindow::commsSessionUiHelper() const
+{
+    return m_factory ? m_factory->getCommunicationSessionUiHelper() : nullptr;
+}
+
+QObject* MainWindow::configXml() const
+{
+    return m_factory ? m_factory->getConfigXML() : nullptr;
+}
+
+QObject* MainWindow::settingsModel() const
+{
+    return m_settingsModel.data();
+}
+
+QString MainWindow::webCachePath() const
+{
+    return m_session ? m_session->dataPath() + QStringLiteral("/WebCache") : QString();
+}
+
+bool MainWindow::ownPresenceExpanded() const
+{
+    return m_ownPresenceExpanded && m_ownPresenceExpanded->getValue();
+}
+
+void MainWindow::setOwnPresenceExpanded(bool expanded)
+{
+    if (!m_ownPresenceExpanded || m_ownPresenceExpanded->getValue() == expanded)
+        return;
+    // The value does not echo its own writes: the change is announced here.
+    m_ownPresenceExpanded->setValue(expanded);
+    emit ownPresenceExpandedChanged();
+}
+
+QString MainWindow::contactGroupName(int row) const
+{
+    if (!m_contactModel)
+        return QString();
+    const QModelIndex index = m_contactModel->mapToSource(m_contactModel->index(row, 0));
+    const QAbstractItemModel* source = index.model();
+    if (!source)
+        return QString();
+    for (int sourceRow = index.row(); sourceRow >= 0; --sourceRow) {
+        const QModelIndex candidate = source->index(sourceRow, 0);
+        if (candidate.data(Orbic::Models::ItemTypeRole).toInt() != Orbic::Models::ItemKind::Header)
+            continue;
+        const auto* group =
+            qobject_cast<const Orbic::Contacts::IGroup*>(candidate.data(Orbic::Models::GroupRole).value<QObject*>());
+        return group ? group->getName() : QString();
+    }
+    return QString();
+}
+
+QString MainWindow::callableShortcutAddress(const QString& address)
+{
+    if (address.startsWith(QLatin1String("sip:")))
+        return address;
+    QString callable = address;
+    callable.remove(QRegularExpression(QStringLiteral("[^0-9+*#,]")));
+    return callable;
+}
+
+// ---- window operations ------------------------------------------------------------------------------------------
+
+QString MainWindow::helpContext()
+{
+    if (m_activeView == QLatin1String(KSettingsView) && m_settingsModel && m_settingsModel->getActivePage()) {
+        const QString context = m_settingsModel->getActivePage()->getHelpContext();
+        if (!context.isEmpty())
+            return context;
+    }
+    return m_activeView;
+}
+
+bool MainWindow::isPinnedToTaskbar(const QString& homePath, const QString& programPath)
+{
+    const QDir folder(homePath + QLatin1String(KPinnedTaskbarFolder));
+    if (!folder.exists())
+        return false;
+    QByteArray program = programPath.toLatin1();
+    if (program.isEmpty())
+        return false;
+    program[0] = QChar::fromLatin1(program.at(0)).toUpper().toLatin1();
+
+    QDirIterator shortcuts(folder.path(), QDir::Files);
+    while (shortcuts.hasNext()) {
+        QFile shortcut(shortcuts.next());
+        if (shortcut.open(QIODevice::ReadOnly) && shortcut.readAll().contains(program))
+            return true;
+    }
+    return false;
+}
+
+bool MainWindow::handleClose()
+{
+    const QStringList arguments = QCoreApplication::arguments();
+    if (isPinnedToTaskbar(QDir::homePath(), arguments.value(0)))
+        showMinimized();
+    else
+        hide();
+    return false;
+}
+
+QSize MainWindow::minimumWindowSize() const
+{
+    int width = KMinimumWidth;
+    for (const auto& button : KWideningButtons) {
+        if (!configFlag(button.configId))
+            continue;
+        const QImage image(QString::fromLatin1(button.image));
+        if (!image.isNull())
+            width += image.width();
+    }
+    int height = KMinimumHeight;
+    if (configFlag(436))
+        height += configValue(438).toInt();
+    return QSize(width, height);
+}
+
+QSize MainWindow::maximumWindowSize() const
+{
+    QScreen* current = screen();
+    if (!current)
+        return QSize(KMaximumWidth, minimumWindowSize().height());
+    const QRect area = current->availableGeometry();
+    return QSize(KMaximumWidth, area.bottom() - area.top() + 1);
+}
+
+bool MainWindow::setAlwaysOnTop(bool onTop)
+{
+    const bool done = Window::setAlwaysOnTop(onTop);
+    if (done) {
+        Orbic::Settings(Orbic::Settings::UserSettings).setValue(QStringLiteral("mainWindow/alwaysontop"), onTop);
+        if (QAction* action = m_menuActionProvider ? m_menuActionProvider->getAction(Providers::AlwaysOnTop) : nullptr) {
+            action->setCheckable(true);
+            action->setChecked(onTop);
+        }
+    }
+    return done;
+}
+
+// ---- slots ------------------------------------------------------------------------------------------------------
+
+void MainWindow::onShortcutCallTriggered(QString addr, bool& accepted, bool confirmationRequired)
+{
+    accepted = true;
+    const QString address = callableShortcutAddress(addr);
+    if (address.isEmpty()) {
+        APP_LOG(3) << "Not callable address: " << addr;
+        return;
+    }
+    // The call is placed through the search-and-dial entry of the contact list, which arrives with the search.
+    APP_LOG(1) << "Shortcut call to " << address << " (confirmation required: " << confirmationRequired
+               << ") waits for the search-and-dial entry";
+}
+
+void MainWindow::preferencesChanged()
+{
+    // The test-call number, the web button's language and the Redi Vavezoded window follow the preferences once
+    // those parts are there.
+    APP_LOG(1) << "Preferences changed";
+}
+
+void MainWindow::onFuriganaSelectedChanged()
+{
+    // Re-sorting by the reading aid belongs to the contact-list sort proxies.
+    APP_LOG(1) << "Furigana selection changed";
+}
+
+void MainWindow::createBlfWindow(bool blfAvailable)
+{
+    APP_LOG(2) << "blfAvailable: " << blfAvailable;
+    // The Redi Vavezoded window is made here once it exists.
+    APP_LOG(1) << "No Redi Vavezoded window is made yet";
+}
+
+void MainWindow::vuDevoReady()
+{
+    if (m_vuDevoReady)
+        return;
+    m_vuDevoReady = true;
+    emit vuDevoReadyChanged();
+}
+
+void MainWindow::onMessages(QVariant voice, QVariant video)
+{
+    Q_UNUSED(video)
+    if (QQuickItem* root = rootObject())
+        root->setProperty("voiceMailMessagesCount", voice);
+}
+
+void MainWindow::cbSessionClosed()
+{
+    APP_LOG(2) << "Session closed: the main window goes";
+    deleteLater();
+}
+
+void MainWindow::setDefaultAction(Orbic::Actions::Action::Id id)
+{
+    APP_ASSERT_RETURN(m_actionsProvider);
+    m_actionsProvider->setDefaultAction(id);
+}
+
+void MainWindow::clearSearchField()
+{
+    QQuickItem* root = rootObject();
+    if (!root || !QMetaObject::invokeMethod(root, "clearSearchField"))
+        APP_LOG(4) << "QMetaObject::invokeMethod(rootObject(), \"clearSearchField\")" << " failed";
+    emit dialpadText(QString());
+}
+
+void MainWindow::showContactList()
+{
+    setActiveView(QString::fromLatin1(KContactsView));
+}
+
+void MainWindow::showSettings()
+{
+    setActiveView(QString::fromLatin1(KSettingsView));
+}
+
+void MainWindow::setActiveView(const QString& view)
+{
+    QQuickItem* root = rootObject();
+    QQuickItem* activeView = root ? root->findChild<QQuickItem*>(QStringLiteral("activeView")) : nullptr;
+    if (activeView)
+        activeView->setProperty("state", view);
+    // The left pane remembers the view once it exists.
+}
+
+void MainWindow::onXmppConnectStateChanged(const Orbic::Sessions::SubSession* subSession)
+{
+    if (!m_session || !subSession)
+        return;
+    const bool connected = subSession->getState() == Orbic::Sessions::SubSession::Connected;
+    if (connected == m_xmppConnected)
+        return;
+    m_xmppConnected = connected;
+    Orbic::Controllers::IPresenceController* presence = m_session->presenceController();
+    const bool offline = presence && presence->getOfflineMode();
+    if (offline != m_offlineMode) {
+        m_offlineMode = offline;
+        emit offlineModeChanged();
+    }
+    // The add-group dialog follows the connection once it exists.
+    emit xmppConnectStateChanged();
+}
+
+void MainWindow::openCallCenterQueuesSettings()
+{
+    emit openSettingsPage(Utils::Settings::SettingsPageType::Services, Utils::Settings::SettingsSectionType::Queues,
+                          Utils::Settings::SettingsItemTextId::Invalid);
+}
+
+void MainWindow::openIncomingCallsSettings()
+{
+    emit openSettingsPage(Utils::Settings::SettingsPageType::IncomingCalls);
+}
+
+void MainWindow::openOutgoingCallsSettings()
+{
+    emit openSettingsPage(Utils::Settings::SettingsPageType::OutgoingCalls);
+}
+
+void MainWindow::showOfflineContactsTriggered(bool show)
+{
+    if (m_contactSelectionHandler)
+        m_contactSelectionHandler->clearSelection();
+    if (auto* groups = qobject_cast<Orbic::Models::Groups*>(contacts() ? contacts()->getGroupsModel() : nullptr))
+        groups->setFilter(show ? Orbic::Models::Groups::FilterAll : Orbic::Models::Groups::FilterOnline);
+    Orbic::Settings(Orbic::Settings::UserSettings).setValue(QStringLiteral("contactlist/showOfflineContacts"), show);
+    m_showOfflineContacts = show;
+    emit showOfflineContactsChanged();
+}
+
+void MainWindow::showStatusTriggered(bool show)
+{
+    m_showStatus = show;
+    Orbic::Settings(Orbic::Settings::UserSettings).setValue(QStringLiteral("contactlist/showPresenceStatus"), show);
+    emit showStatusChanged();
+}
+
+void MainWindow::activeViewChanged(const QString& view)
+{
+    if (m_contactSelectionHandler)
+        m_contactSelectionHandler->clearSelection();
+    if (m_timelineSelectionHandler)
+        m_timelineSelectionHandler->clearSelection();
+    m_activeView = view;
+    m_activeViewTime = QDateTime::currentDateTimeUtc();
+    // The active-communications filter, the search text and the history's visit time follow the view once the
+    // filter, the search and the history timeline are there.
+    emit selectActiveSession();
+}
+
+void MainWindow::contactSelectionChanged(const QItemSelection& selected, const QItemSelection& deselected)
+{
+    Q_UNUSED(selected)
+    Q_UNUSED(deselected)
+    if (!m_contactSelectionModel || !m_contactSelectionModel->hasSelection())
+        return;
+    // Ctrl adds to what is selected in the other list; any other selection starts afresh.
+    if (!(m_contactSelectionHandler->lastModifiers() & Qt::ControlModifier) && m_activeSelectionHandler)
+        m_activeSelectionHandler->clearSelection();
+}
+
+void MainWindow::activeSelectionChanged(const QItemSelection& selected, const QItemSelection& deselected)
+{
+    Q_UNUSED(selected)
+    Q_UNUSED(deselected)
+    if (!m_activeSelectionModel || !m_activeSelectionModel->hasSelection())
+        return;
+    if (!(m_activeSelectionHandler->lastModifiers() & Qt::ControlModifier) && m_contactSelectionHandler)
+        m_contactSelectionHandler->clearSelection();
+    if (m_timelineSelectionHandler)
+        m_timelineSelectionHandler->clearSelection();
+}
+
+void MainWindow::timelineSelectionChanged(const QItemSelection& selected, const QItemSelection& deselected)
+{
+    Q_UNUSED(selected)
+    Q_UNUSED(deselected)
+    if (m_timelineSelectionModel && m_timelineSelectionModel->hasSelection() && m_activeSelectionHandler)
+        m_activeSelectionHandler->clearSelection();
+}
+
+QVariant MainWindow::configValue(int id) const
+{
+    Orbic::Configuration::Config* clientConfig = m_client ? m_client->getConfig() : nullptr;
+    QVariant value = clientConfig ? clientConfig->value(id) : QVariant();
+    if (!value.isValid() && m_session && m_session->configuration())
+        value = m_session->configuration()->value(id);
+    return value;
+}
+
+} // namespace QML

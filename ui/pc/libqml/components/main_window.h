@@ -1,0 +1,250 @@
+#pragma once
+
+#include "libqml/window/qml_window.h"
+#include "Utils/Settings/settings_types.h"
+
+#include <Orbic/Actions/Action.h>
+#include <Orbic/Contacts/Contacts.h>
+#include <Orbic/Utils/SharedPointer.h>
+
+#include <QDateTime>
+#include <QItemSelection>
+#include <QPointer>
+#include <QVariant>
+
+class QAbstractItemModel;
+class QItemSelectionModel;
+class FocusHelper;
+
+namespace Orbic {
+class Client;
+namespace Actions {
+class Provider;
+}
+namespace Models {
+class ActiveCommsModel;
+class SelectionHandler;
+} // namespace Models
+namespace Sessions {
+class SessionManagerBase;
+class SubSession;
+} // namespace Sessions
+namespace Utils {
+class SettingsValueBool;
+}
+} // namespace Orbic
+
+namespace Providers {
+class Factory;
+class MenuActionProvider;
+} // namespace Providers
+
+namespace Utils {
+class ActiveCommsDragDropHandler;
+class ActiveSelectionHandler;
+class CommunicationsWindowManager;
+class ContactSelectionHandler;
+class TimelineSelectionHandler;
+class WebButtonUiHelper;
+namespace Settings {
+class SettingsModel;
+}
+} // namespace Utils
+
+namespace QML {
+
+// The window the user lives in while signed in: the own presence, the active communications, the contact list
+// and the other views of the session. It builds the lists and helpers its scene binds to from the session, publishes
+// them on its QML context, relays the session's and the menus' signals and keeps the window-level state. Closing it
+// only hides it; it deletes itself when the session closes and remembers its place on the screen.
+class MainWindow : public Window
+{
+    Q_OBJECT
+    Q_PROPERTY(QObject* ownContact READ ownContact CONSTANT)
+    Q_PROPERTY(bool vuDevoReady READ isVuDevoReady NOTIFY vuDevoReadyChanged)
+    Q_PROPERTY(bool hasVuDevo READ hasVuDevo CONSTANT)
+    Q_PROPERTY(bool xmppConnected READ xmppConnected NOTIFY xmppConnectStateChanged)
+    Q_PROPERTY(bool offlineMode READ offlineMode NOTIFY offlineModeChanged)
+    Q_PROPERTY(bool showOfflineContacts READ showOfflineContacts NOTIFY showOfflineContactsChanged)
+    Q_PROPERTY(bool showStatus READ showStatus NOTIFY showStatusChanged)
+    Q_PROPERTY(bool hasGroups READ hasGroups NOTIFY hasGroupsChanged)
+    Q_PROPERTY(int onlineContactsCount READ onlineContactsCount NOTIFY onlineContactsCountChanged)
+    Q_PROPERTY(QAbstractItemModel* activeCommsModel READ activeCommsModel CONSTANT)
+    Q_PROPERTY(QAbstractItemModel* executivesModel READ executivesModel CONSTANT)
+    Q_PROPERTY(QObject* webButtonHandler READ webButtonHandler CONSTANT)
+    Q_PROPERTY(QObject* webButtonUiHelper READ webButtonUiHelper CONSTANT)
+    Q_PROPERTY(QObject* commsSessionUiHelper READ commsSessionUiHelper CONSTANT)
+    Q_PROPERTY(QObject* configXml READ configXml CONSTANT)
+    Q_PROPERTY(QObject* settingsModel READ settingsModel NOTIFY settingsModelChanged)
+    Q_PROPERTY(QString webCachePath READ webCachePath CONSTANT)
+    Q_PROPERTY(bool ownPresenceExpanded READ ownPresenceExpanded WRITE setOwnPresenceExpanded NOTIFY
+                   ownPresenceExpandedChanged)
+    Q_PROPERTY(QString formCommunicationTitleChangeProperty READ formCommunicationTitleChangeProperty NOTIFY
+                   formCommunicationTitleChangePropertyChanged)
+
+public:
+    // The views of the scene (the states of its item "activeView").
+    static const char* const KContactsView;  // "contactsView"
+    static const char* const KSettingsView;  // "settingsView"
+
+    // `historyTimelineSource` is the session's object that holds its history (property `model`).
+    MainWindow(Orbic::Client* client, Providers::Factory* factory, Providers::MenuActionProvider* menuActionProvider,
+               QObject* historyTimelineSource, Utils::CommunicationsWindowManager* commsWindowManager,
+               Utils::Settings::SettingsModel* settingsModel, bool alwaysOnTop, QWindow* parent);
+    ~MainWindow() override;
+
+    // Publishes the window's objects on its QML context, loads the scene and restores the saved geometry; the
+    // caller shows the window afterwards.
+    void activate();
+
+    // ---- properties ---------------------------------------------------------------------------------------------
+    QObject* ownContact() const;
+    bool isVuDevoReady() const { return m_vuDevoReady; }
+    bool hasVuDevo() const;
+    bool xmppConnected() const { return m_xmppConnected; }
+    bool offlineMode() const { return m_offlineMode; }
+    bool showOfflineContacts() const { return m_showOfflineContacts; }
+    bool showStatus() const { return m_showStatus; }
+    bool hasGroups() const;
+    int onlineContactsCount() const;
+    QAbstractItemModel* activeCommsModel() const;
+    QAbstractItemModel* executivesModel() const { return m_executivesModel; }
+    QObject* webButtonHandler() const { return m_webButtonHandler; }
+    QObject* webButtonUiHelper() const;
+    QObject* commsSessionUiHelper() const;
+    QObject* configXml() const;
+    QObject* settingsModel() const;
+    QString webCachePath() const;
+    bool ownPresenceExpanded() const;
+    void setOwnPresenceExpanded(bool expanded);
+    QString formCommunicationTitleChangeProperty() const { return QString(); }
+
+    // ---- the lists ----------------------------------------------------------------------------------------------
+    Utils::ContactSelectionHandler* contactSelectionHandler() const { return m_contactSelectionHandler; }
+    Utils::ActiveSelectionHandler* activeSelectionHandler() const { return m_activeSelectionHandler; }
+    Utils::TimelineSelectionHandler* timelineSelectionHandler() const { return m_timelineSelectionHandler; }
+    Orbic::Actions::Provider* actionsProvider() const { return m_actionsProvider; }
+    // The name of the group a row of the contact list belongs to (the scene heads each group with it).
+    Q_INVOKABLE QString contactGroupName(int row) const;
+
+    // The view the scene shows and when it became current (UTC).
+    QString activeView() const { return m_activeView; }
+    QDateTime activeViewTime() const { return m_activeViewTime; }
+
+    // The address a dial-shortcut request calls: a "sip:" address as it is, any other without the characters
+    // that cannot be dialled (all but digits, '+', '*', '#' and ',').
+    static QString callableShortcutAddress(const QString& address);
+
+    // ---- window operations ------------------------------------------------------------------------------------
+    // The current view, or in the settings view the help topic of the page shown.
+    QString helpContext() override;
+    // Never closes: hides, or minimizes when the program is pinned to the task bar.
+    bool handleClose() override;
+    QSize minimumWindowSize() const override;
+    QSize maximumWindowSize() const override;
+
+    // Whether a shortcut in the pinned task-bar folder under `homePath` names the program at `programPath`.
+    static bool isPinnedToTaskbar(const QString& homePath, const QString& programPath);
+
+signals:
+    void openSettingsPage(Utils::Settings::SettingsPageType::Value page,
+                          Utils::Settings::SettingsSectionType::Value section = Utils::Settings::SettingsSectionType::Invalid,
+                          Utils::Settings::SettingsItemTextId::Value item = Utils::Settings::SettingsItemTextId::Invalid);
+    void dornLinkClicked(QString url);
+    void hasGroupsChanged();
+    void startVuDevo(QString ids);
+    void startVuDevo();
+    void vuDevoReadyChanged();
+    void xmppConnectStateChanged();
+    void xmppRosterReceivedChanged();
+    void offlineModeChanged();
+    void showOfflineContactsChanged();
+    void showStatusChanged();
+    void onlineContactsCountChanged();
+    void dialpadText(QString text);
+    void checkVoiceMails();
+    void selectActiveSession();
+    void ownPresenceExpandedChanged();
+    void formCommunicationTitleChangePropertyChanged();
+    void settingsModelChanged();
+
+public slots:
+    void onShortcutCallTriggered(QString addr, bool& accepted, bool confirmationRequired);
+    void preferencesChanged();
+    void onFuriganaSelectedChanged();
+    void createBlfWindow(bool blfAvailable);
+    void vuDevoReady();
+    void onMessages(QVariant voice, QVariant video);
+    void cbSessionClosed();
+    void setDefaultAction(Orbic::Actions::Action::Id id);
+    void clearSearchField();
+    void showContactList();
+    void showSettings();
+    bool setAlwaysOnTop(bool onTop = true) override;
+    void onXmppConnectStateChanged(const Orbic::Sessions::SubSession* subSession);
+
+private slots:
+    void openCallCenterQueuesSettings();
+    void openIncomingCallsSettings();
+    void openOutgoingCallsSettings();
+    void showOfflineContactsTriggered(bool show);
+    void showStatusTriggered(bool show);
+    void activeViewChanged(const QString& view);
+    void contactSelectionChanged(const QItemSelection& selected, const QItemSelection& deselected);
+    void activeSelectionChanged(const QItemSelection& selected, const QItemSelection& deselected);
+    void timelineSelectionChanged(const QItemSelection& selected, const QItemSelection& deselected);
+
+private:
+    // A configuration value of the client, else of the session.
+    QVariant configValue(int id) const;
+    bool configFlag(int id) const { return configValue(id).toBool(); }
+    Orbic::Contacts::Contacts* contacts() const { return m_contacts.Ptr(); }
+    void setActiveView(const QString& view);
+    void connectMenuActions();
+    void createActiveCommunications();
+    void createContactList();
+    void createHistoryList(QObject* historyTimelineSource);
+
+    Orbic::Client* m_client;
+    Providers::Factory* m_factory;
+    Providers::MenuActionProvider* m_menuActionProvider;
+    Utils::CommunicationsWindowManager* m_commsWindowManager;
+    QPointer<Orbic::Sessions::SessionManagerBase> m_session;
+    Orbic::Utils::SharedPointer<Orbic::Contacts::Contacts> m_contacts;
+    QPointer<Utils::Settings::SettingsModel> m_settingsModel;
+
+    QString m_activeView;
+    QDateTime m_activeViewTime;
+    bool m_vuDevoReady = false;
+    bool m_xmppConnected = false;
+    bool m_offlineMode = false;
+    bool m_showOfflineContacts = true;
+    bool m_showStatus = false;
+    Orbic::Utils::SettingsValueBool* m_ownPresenceExpanded = nullptr;
+
+    QPointer<QObject> m_webButtonHandler;
+    Utils::WebButtonUiHelper* m_webButtonUiHelper = nullptr;
+
+    Orbic::Models::ActiveCommsModel* m_activeCommsModel = nullptr;
+    Orbic::Models::SelectionHandler* m_activeModel = nullptr;
+    QItemSelectionModel* m_activeSelectionModel = nullptr;
+    Utils::ActiveSelectionHandler* m_activeSelectionHandler = nullptr;
+
+    Orbic::Models::SelectionHandler* m_contactModel = nullptr;
+    QItemSelectionModel* m_contactSelectionModel = nullptr;
+    Utils::ContactSelectionHandler* m_contactSelectionHandler = nullptr;
+    QPointer<QAbstractItemModel> m_onlineContactsModel;
+    QPointer<QAbstractItemModel> m_favoriteModel;
+    QPointer<QAbstractItemModel> m_executivesModel;
+
+    QPointer<QAbstractItemModel> m_timelineModel;
+    Orbic::Models::SelectionHandler* m_proxyTimelineModel = nullptr;
+    QItemSelectionModel* m_timelineSelectionModel = nullptr;
+    Utils::TimelineSelectionHandler* m_timelineSelectionHandler = nullptr;
+
+    Orbic::Actions::Provider* m_actionsProvider = nullptr;
+    Utils::ActiveCommsDragDropHandler* m_activeCommsDragDropHandler = nullptr;
+    FocusHelper* m_focusHelper = nullptr;
+};
+
+} // namespace QML

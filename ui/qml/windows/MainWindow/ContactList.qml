@@ -1,0 +1,144 @@
+import QtQuick 2.15
+import Velloro 2.0
+import Velloro.Controls 2.0 as Velloro
+
+// The contact list: each group headed by its name, each contact with picture, presence and name, and the
+// presence in words when the status display is on. A click selects through the selection handler (Ctrl adds,
+// Shift extends).
+Item {
+    id: root
+
+    readonly property alias count: list.count
+
+    ListView {
+        id: list
+        objectName: "contactList"
+        anchors.fill: parent
+
+        // Bumped on every change of the rows, so that the group headings are worked out again.
+        property int revision: 0
+
+        clip: true
+        boundsBehavior: Flickable.StopAtBounds
+        model: contactModel
+        currentIndex: selectionHandler ? selectionHandler.currentIndex : -1
+        highlightFollowsCurrentItem: false
+
+        Connections {
+            target: contactModel
+            ignoreUnknownSignals: true
+            function onRowsInserted() { list.revision++ }
+            function onRowsRemoved() { list.revision++ }
+            function onRowsMoved() { list.revision++ }
+            function onModelReset() { list.revision++ }
+            function onLayoutChanged() { list.revision++ }
+        }
+
+        delegate: Item {
+            id: row
+            objectName: "contactRow"
+
+            property QtObject contact: model.contact
+            readonly property QtObject presence: contact ? contact.presence : null
+            readonly property int presenceState: presence ? presence.internalPresence : 0
+            readonly property string groupName: list.revision >= 0 ? rootWindow.contactGroupName(index) : ""
+            readonly property bool firstOfGroup: list.revision >= 0
+                                                 && (index === 0 || rootWindow.contactGroupName(index - 1) !== groupName)
+            readonly property string availability: rootWindow.showStatus && presenceHelper && presenceState > 0
+                                                   ? presenceHelper.availabilityText(presenceState) : ""
+
+            width: list.width
+            height: contactLine.height + (heading.visible ? heading.height : 0)
+
+            Rectangle {
+                id: heading
+                objectName: "groupHeading"
+                visible: row.firstOfGroup && row.groupName !== ""
+                width: parent.width
+                height: 24
+                color: dornStyle.lightBackground
+                Velloro.TextLabel {
+                    anchors.left: parent.left
+                    anchors.leftMargin: 10
+                    anchors.verticalCenter: parent.verticalCenter
+                    font.pixelSize: 11
+                    font.bold: true
+                    color: dornStyle.mediumText
+                    text: row.groupName
+                }
+                Rectangle {
+                    anchors.bottom: parent.bottom
+                    width: parent.width
+                    height: 1
+                    color: dornStyle.contactListDivider
+                }
+            }
+
+            Rectangle {
+                id: contactLine
+                anchors.top: heading.visible ? heading.bottom : parent.top
+                width: parent.width
+                height: 40
+                color: row.ListView.isCurrentItem ? dornStyle.lightActiveBackground
+                                                  : rowMouse.containsMouse ? dornStyle.hoverBackground : "transparent"
+
+                Image {
+                    id: picture
+                    anchors.left: parent.left
+                    anchors.leftMargin: 10
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: 28
+                    height: 28
+                    sourceSize.width: 28
+                    sourceSize.height: 28
+                    source: row.presence ? row.presence.avatarId + "/small" : ""
+                    fillMode: Image.PreserveAspectFit
+                }
+                PresenceIndicator {
+                    anchors.right: picture.right
+                    anchors.bottom: picture.bottom
+                    anchors.rightMargin: -2
+                    anchors.bottomMargin: -2
+                    width: 11
+                    height: 11
+                    presenceState: row.presenceState
+                }
+                Velloro.TextLabel {
+                    objectName: "contactName"
+                    anchors.left: picture.right
+                    anchors.leftMargin: 10
+                    anchors.right: parent.right
+                    anchors.rightMargin: 10
+                    anchors.verticalCenter: parent.verticalCenter
+                    elide: Text.ElideRight
+                    font.pixelSize: 12
+                    color: dornStyle.darkText
+                    text: (row.contact ? row.contact.name : "")
+                          + (row.availability !== "" ? " (" + row.availability + ")" : "")
+                }
+                Rectangle {
+                    anchors.bottom: parent.bottom
+                    anchors.left: parent.left
+                    anchors.leftMargin: 48
+                    anchors.right: parent.right
+                    height: 1
+                    color: dornStyle.contactListDivider
+                }
+                MouseArea {
+                    id: rowMouse
+                    anchors.fill: parent
+                    hoverEnabled: true
+                    onClicked: selectionHandler.select(index, mouse.modifiers)
+                }
+            }
+        }
+
+    }
+
+    Velloro.ScrollBar {
+        anchors.top: parent.top
+        anchors.bottom: parent.bottom
+        anchors.right: parent.right
+        flickableArea: list
+    }
+}

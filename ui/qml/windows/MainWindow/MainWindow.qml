@@ -1,0 +1,125 @@
+import QtQuick 2.15
+import Velloro 2.0
+import Velloro.Controls 2.0 as Velloro
+
+// The main window: the own presence at the top, the communications going on, then the current view (the contact
+// list or the preferences) and the view buttons at the bottom. The item "activeView" carries the current view as
+// its state; the window follows it.
+Velloro.Window {
+    id: root
+    width: 320
+    height: 600
+    color: dornStyle.whiteBackground
+    menuModel: typeof menuBarHandler !== "undefined" && menuBarHandler ? menuBarHandler.menuModel : null
+    windowContext: typeof menuBarHandler !== "undefined" && menuBarHandler ? menuBarHandler.windowContext : 0
+
+    // Unheard voice messages (set by the window).
+    property int voiceMailMessagesCount: 0
+
+    // The search bar is not part of this scene yet: there is no text to clear.
+    function clearSearchField() {
+    }
+
+    OwnPresence {
+        id: ownPresence
+        objectName: "ownPresence"
+        anchors.top: parent.top
+        anchors.left: parent.left
+        anchors.right: parent.right
+        height: implicitHeight
+    }
+
+    ActiveCommunications {
+        id: activeCommunications
+        objectName: "activeCommunicationsArea"
+        anchors.top: ownPresence.bottom
+        anchors.left: parent.left
+        anchors.right: parent.right
+        height: implicitHeight
+    }
+
+    Item {
+        id: activeView
+        objectName: "activeView"
+        anchors.top: activeCommunications.bottom
+        anchors.bottom: viewButtons.top
+        anchors.left: parent.left
+        anchors.right: parent.right
+
+        state: "contactsView"
+        states: [
+            State { name: "contactsView" },
+            State { name: "settingsView" }
+        ]
+
+        ContactList {
+            id: contactList
+            objectName: "contactsView"
+            anchors.fill: parent
+            visible: activeView.state === "contactsView"
+        }
+
+        Velloro.TextLabel {
+            objectName: "noContacts"
+            anchors.centerIn: parent
+            visible: contactList.visible && contactList.count === 0
+            font.pixelSize: 12
+            color: dornStyle.mediumText
+            text: (rootWindow.showOfflineContacts ? qsTr("No contacts") : qsTr("No contacts online"))
+                  + rootWindow.languageChangeProperty
+        }
+
+        SettingsView {
+            objectName: "settingsView"
+            anchors.fill: parent
+            visible: activeView.state === "settingsView"
+        }
+    }
+
+    Rectangle {
+        id: viewButtons
+        objectName: "viewButtons"
+        anchors.bottom: parent.bottom
+        anchors.left: parent.left
+        anchors.right: parent.right
+        height: 40
+        color: dornStyle.bottomBarBackground
+
+        Row {
+            anchors.fill: parent
+            Repeater {
+                model: [
+                    { "view": "contactsView", "text": QT_TR_NOOP("Contacts") },
+                    { "view": "settingsView", "text": QT_TR_NOOP("Preferences") }
+                ]
+                delegate: Rectangle {
+                    readonly property bool current: activeView.state === modelData.view
+                    width: viewButtons.width / 2
+                    height: viewButtons.height
+                    color: buttonMouse.containsMouse ? dornStyle.hoverBackground : "transparent"
+                    Rectangle {
+                        visible: parent.current
+                        width: parent.width
+                        height: 3
+                        color: dornStyle.activeIndicator
+                    }
+                    Velloro.TextLabel {
+                        objectName: "viewButton"
+                        anchors.centerIn: parent
+                        font.pixelSize: 12
+                        font.bold: parent.current
+                        color: parent.current ? dornStyle.highlightText : dornStyle.darkText
+                        text: qsTr(modelData.text) + rootWindow.languageChangeProperty
+                    }
+                    MouseArea {
+                        id: buttonMouse
+                        anchors.fill: parent
+                        hoverEnabled: true
+                        onClicked: modelData.view === "settingsView" ? rootWindow.showSettings()
+                                                                     : rootWindow.showContactList()
+                    }
+                }
+            }
+        }
+    }
+}

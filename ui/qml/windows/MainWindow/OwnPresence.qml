@@ -1,0 +1,115 @@
+import QtQuick 2.15
+import Velloro 2.0
+import Velloro.Controls 2.0 as Velloro
+
+// The user's own strip at the top of the main window: picture, name and availability. A click on the availability
+// opens the availability menu; the arrow folds the status text away.
+Rectangle {
+    id: strip
+
+    property QtObject contact: rootWindow.ownContact
+    readonly property QtObject presence: contact ? contact.presence : null
+    readonly property int presenceState: presence ? presence.internalPresence : 0
+    readonly property bool expanded: rootWindow.ownPresenceExpanded
+
+    implicitHeight: expanded && statusLine.text !== "" ? 72 : 58
+    color: dornStyle.darkBackground
+
+    Image {
+        id: avatar
+        objectName: "ownAvatar"
+        anchors.left: parent.left
+        anchors.leftMargin: 10
+        anchors.verticalCenter: parent.verticalCenter
+        width: 40
+        height: 40
+        sourceSize.width: 40
+        sourceSize.height: 40
+        source: strip.presence ? strip.presence.avatarId : ""
+        fillMode: Image.PreserveAspectFit
+    }
+    PresenceIndicator {
+        anchors.right: avatar.right
+        anchors.bottom: avatar.bottom
+        anchors.rightMargin: -2
+        anchors.bottomMargin: -2
+        width: 13
+        height: 13
+        own: true
+        presenceState: strip.presenceState
+    }
+
+    Column {
+        anchors.left: avatar.right
+        anchors.leftMargin: 10
+        anchors.right: expander.left
+        anchors.rightMargin: 6
+        anchors.verticalCenter: parent.verticalCenter
+        spacing: 2
+
+        Velloro.TextLabel {
+            objectName: "ownName"
+            width: parent.width
+            elide: Text.ElideRight
+            font.pixelSize: 14
+            font.bold: true
+            color: dornStyle.whiteText
+            text: strip.contact ? strip.contact.name : ""
+        }
+        Row {
+            spacing: 4
+            Velloro.TextLabel {
+                id: availability
+                objectName: "ownAvailability"
+                font.pixelSize: 12
+                color: dornStyle.lightText
+                text: presenceHelper ? presenceHelper.availabilityText(strip.presenceState) + rootWindow.languageChangeProperty
+                                     : ""
+                MouseArea {
+                    anchors.fill: parent
+                    enabled: presenceHelper !== null
+                    cursorShape: Qt.PointingHandCursor
+                    onClicked: {
+                        var corner = availability.mapToItem(null, 0, availability.height)
+                        rootWindow.openMenu(presenceHelper.availabilityMenu, Qt.point(corner.x, corner.y), false)
+                    }
+                }
+            }
+            Text {
+                visible: availability.text !== ""
+                anchors.verticalCenter: availability.verticalCenter
+                font.pixelSize: 8
+                color: dornStyle.lightText
+                text: "\u25BC"
+            }
+        }
+        Velloro.TextLabel {
+            id: statusLine
+            objectName: "ownStatus"
+            width: parent.width
+            visible: strip.expanded && text !== ""
+            elide: Text.ElideRight
+            font.pixelSize: 11
+            font.italic: true
+            color: dornStyle.lightText
+            text: strip.presence ? strip.presence.statusText : ""
+        }
+    }
+
+    Text {
+        id: expander
+        objectName: "ownPresenceExpander"
+        visible: strip.presence !== null && strip.presence.statusText !== ""
+        anchors.right: parent.right
+        anchors.rightMargin: 10
+        anchors.verticalCenter: parent.verticalCenter
+        font.pixelSize: 10
+        color: dornStyle.lightText
+        text: strip.expanded ? "\u25B2" : "\u25BC"
+        MouseArea {
+            anchors.fill: parent
+            anchors.margins: -6
+            onClicked: rootWindow.ownPresenceExpanded = !rootWindow.ownPresenceExpanded
+        }
+    }
+}
