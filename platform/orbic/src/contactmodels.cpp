@@ -59,6 +59,57 @@ void ContactListModel::rebuild()
     refreshAll();
 }
 
+PresenceRequestListModel::PresenceRequestListModel(Contacts::Contacts* store, QObject* parent)
+    : RowListModel(parent)
+    , m_store(store)
+{
+    if (store)
+        connect(store, &Contacts::Contacts::presenceRequestsChanged, this, &PresenceRequestListModel::rebuild);
+    rebuild();
+}
+
+PresenceRequestListModel::~PresenceRequestListModel() = default;
+
+int PresenceRequestListModel::objectRole() const
+{
+    return Models::ContactRole;
+}
+
+QString PresenceRequestListModel::displayText(const Row& row) const
+{
+    const auto* contact = qobject_cast<const Contacts::IContact*>(row.object.data());
+    return contact ? contact->getName() : QString();
+}
+
+void PresenceRequestListModel::rebuild()
+{
+    QList<Row> rows;
+    if (m_store) {
+        for (Contacts::IContact* contact : m_store->presenceRequests()) {
+            // Requesters have no id of their own: the object tells them apart.
+            Row row;
+            row.key = QString::number(reinterpret_cast<quintptr>(contact), 16);
+            row.kind = Models::ItemKind::Contact;
+            row.object = contact;
+            rows.append(row);
+            connect(contact, &Contacts::IContact::nameChanged, this, &PresenceRequestListModel::requesterChanged,
+                    Qt::UniqueConnection);
+        }
+    }
+    sync(rows);
+}
+
+void PresenceRequestListModel::requesterChanged()
+{
+    const QObject* changed = sender();
+    for (int row = 0; row < rows().size(); ++row) {
+        if (rows().at(row).object == changed) {
+            emit dataChanged(index(row, 0), index(row, 0), {Qt::DisplayRole});
+            return;
+        }
+    }
+}
+
 void applyContactPresence(Contacts::IContact* contact, const QJsonObject& description)
 {
     Presence::PresenceData* presence = contact ? contact->getPresence() : nullptr;

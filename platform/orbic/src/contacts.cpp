@@ -412,6 +412,27 @@ void IContact::emitFieldSignals(const QList<int>& changedKeys)
     emit propertiesChanged();
 }
 
+void IContact::keepRequest()
+{
+    Detail::Simulator::instance().record(QStringLiteral("Orbic::Contacts::IContact::keepRequest"), {getJid()});
+    if (auto* store = qobject_cast<Contacts*>(parent()))
+        store->answerPresenceRequest(this, Contacts::RequestEnd::Stored);
+}
+
+void IContact::acceptRequest()
+{
+    Detail::Simulator::instance().record(QStringLiteral("Orbic::Contacts::IContact::acceptRequest"), {getJid()});
+    if (auto* store = qobject_cast<Contacts*>(parent()))
+        store->answerPresenceRequest(this, Contacts::RequestEnd::Stored);
+}
+
+void IContact::declineRequest()
+{
+    Detail::Simulator::instance().record(QStringLiteral("Orbic::Contacts::IContact::declineRequest"), {getJid()});
+    if (auto* store = qobject_cast<Contacts*>(parent()))
+        store->answerPresenceRequest(this, Contacts::RequestEnd::Dropped);
+}
+
 void IContact::initializeFuriganaSelected(const QString& language)
 {
     Detail::Simulator::instance().record(QStringLiteral("Orbic::Contacts::IContact::initializeFuriganaSelected"),
@@ -632,6 +653,71 @@ QList<IContact*> Contacts::contacts() const
     return result;
 }
 
+QList<IContact*> Contacts::presenceRequests() const
+{
+    return m_presenceRequests;
+}
+
+IContact* Contacts::addPresenceRequest(const QJsonObject& description)
+{
+    const QString jid = description.value(QStringLiteral("jid")).toString().trimmed();
+    if (jid.isEmpty()) {
+        LATTIX_LOG(3, "AppLogger") << "A presence request without a chat address is ignored";
+        return nullptr;
+    }
+    if (getContactByJid(jid)) {
+        LATTIX_LOG(3, "AppLogger") << "A presence request from the stored contact " << jid << " is ignored";
+        return nullptr;
+    }
+    for (const IContact* pending : qAsConst(m_presenceRequests)) {
+        if (pending->getJid().compare(jid, Qt::CaseInsensitive) == 0) {
+            LATTIX_LOG(3, "AppLogger") << "A presence request from " << jid << " is pending already";
+            return nullptr;
+        }
+    }
+    QJsonObject fields = description;
+    fields.insert(QStringLiteral("jid"), jid);
+    IContact* contact = contactFromData(fields, 0);
+    contact->setTemporary(true);
+    m_presenceRequests.append(contact);
+    connect(contact, &QObject::destroyed, this, [this, contact]() {
+        if (m_presenceRequests.removeOne(contact))
+            emit presenceRequestsChanged();
+    });
+    LATTIX_LOG(1, "AppLogger") << "Presence request from " << jid;
+    emit presenceRequestsChanged();
+    return contact;
+}
+
+bool Contacts::hasPresenceRequest(const IContact* contact) const
+{
+    return contact && m_presenceRequests.contains(const_cast<IContact*>(contact));
+}
+
+void Contacts::answerPresenceRequest(IContact* contact, RequestEnd end)
+{
+    if (!hasPresenceRequest(contact)) {
+        LATTIX_LOG(1, "AppLogger") << "No presence request of " << contact->getJid() << " is pending";
+        return;
+    }
+    // The answer goes to the server; the request ends once it is confirmed.
+    Detail::Simulator::instance().schedule(QStringLiteral("answer"), contact, [this, contact, end]() {
+        endPresenceRequest(contact, end);
+    });
+}
+
+void Contacts::endPresenceRequest(IContact* contact, RequestEnd end)
+{
+    // A request answered twice ends with the first answer.
+    if (!m_presenceRequests.removeOne(contact))
+        return;
+    emit presenceRequestsChanged();
+    if (end == RequestEnd::Stored)
+        addContact(contact, true, false);
+    else if (m_contacts.value(contact->getId()) != contact)
+        contact->deleteLater();
+}
+
 void Contacts::addFavorite(int contactId)
 {
     Detail::Simulator::instance().record(QStringLiteral("Orbic::Contacts::Contacts::addFavorite"), {contactId});
@@ -765,6 +851,8 @@ QAbstractItemModel* Contacts::getModel(int kind, bool withContactRoles, QObject*
     case ExecutivesModel:
         accepts = [](const IContact*) { return false; };
         break;
+    case PresenceRequestsModel:
+        return new Detail::PresenceRequestListModel(this, parent ? parent : this);
     default:
         accepts = [](const IContact*) { return true; };
         break;
@@ -802,6 +890,9 @@ void Contacts::load(const QJsonObject& data)
         else
             Detail::applyContactPresence(contact, object);
     }
+    const QJsonArray requests = data.value(QStringLiteral("presenceRequests")).toArray();
+    for (const QJsonValue& value : requests)
+        addPresenceRequest(value.toObject());
 }
 
 IContact* Contacts::contactFromData(const QJsonObject& object, int id)

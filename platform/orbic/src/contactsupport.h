@@ -38,6 +38,27 @@ private:
     std::function<bool(const Orbic::Contacts::IContact*)> m_accepts;
 };
 
+// The people asking to see the user's presence, in the order they asked (rows of kind 1, the requester in role 320).
+class PresenceRequestListModel : public Orbic::Models::RowListModel
+{
+    Q_OBJECT
+
+public:
+    PresenceRequestListModel(Orbic::Contacts::Contacts* store, QObject* parent);
+    ~PresenceRequestListModel() override;
+
+protected:
+    int objectRole() const override;
+    QString displayText(const Row& row) const override;
+
+private slots:
+    void rebuild();
+    void requesterChanged();
+
+private:
+    QPointer<Orbic::Contacts::Contacts> m_store;
+};
+
 // Applies "presence" (an IMPState number) and "avatar" ("initials" draws a picture from the name, "none" or
 // missing gives none) of a data-file contact.
 void applyContactPresence(Orbic::Contacts::IContact* contact, const QJsonObject& description);

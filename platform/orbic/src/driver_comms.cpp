@@ -57,6 +57,11 @@ bool Driver::removeContact(Contacts::Contacts* store, int contactId)
     return store && store->removeContact(store->getContact(contactId));
 }
 
+Contacts::IContact* Driver::addPresenceRequest(Contacts::Contacts* store, const QJsonObject& description)
+{
+    return store ? store->addPresenceRequest(description) : nullptr;
+}
+
 bool Driver::setPresenceState(Contacts::IContact* contact, int state)
 {
     if (!contact || !contact->getPresence())

@@ -315,6 +315,22 @@ private slots:
         QCOMPARE(web->property("url").toString(), QStringLiteral("https://intranet.halvor.example"));
     }
 
+    void webButtonLoginTokensReachStringConnections()
+    {
+        OrbicTest::Fixture f;
+        SessionManagerBase* session = f.signedIn();
+        QVERIFY(session);
+        Orbic::Services::WebButtonHandler* web = session->webButtonHandler();
+        QVERIFY(web);
+        // The program follows the signal by its signature, as written in its declaration.
+        QSignalSpy tokens(web, SIGNAL(loginTokenReceived(int, const QString&)));
+        QVERIFY(tokens.isValid());
+        QVERIFY(Driver::emitSignal(web, "loginTokenReceived(int, const QString&)",
+                                   {7, QStringLiteral("token-7")}));
+        QCOMPARE(tokens.count(), 1);
+        QCOMPARE(tokens.at(0), (QVariantList{7, QStringLiteral("token-7")}));
+    }
+
     void providerOffersAcceptedSourceAndSessionIds_data()
     {
         QTest::addColumn<IdList>("source");

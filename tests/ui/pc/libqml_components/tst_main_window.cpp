@@ -300,8 +300,6 @@ private slots:
     void theWebButtonIsPublishedWhenConfigured()
     {
         QFETCH(bool, configured);
-        // The simulated web button handler has no login-token signal yet for the helper to follow.
-        expectConnectFailures();
         Driver::setClientConfigValue(455, configured);
         QVERIFY(signIn());
         makeWindow();

@@ -14,9 +14,9 @@
 #include <Orbic/Testing/Driver.h>
 
 #include <QAbstractItemModelTester>
-#include <QJsonArray>
 #include <QJsonObject>
 #include <QPointer>
+#include <QSignalSpy>
 
 #include <memory>
 
@@ -93,14 +93,6 @@ protected:
     }
 };
 
-QJsonObject emptyStore()
-{
-    QJsonObject data = Driver::data();
-    data.insert(QStringLiteral("groups"), QJsonArray());
-    data.insert(QStringLiteral("contacts"), QJsonArray());
-    return data;
-}
-
 } // namespace
 
 class TestPresenceRequestDialog : public Harness::TestCase
@@ -112,15 +104,19 @@ private:
 
     Orbic::Contacts::Contacts* store() const { return m_session->contactsManager().Ptr(); }
 
-    // A presence request of the core from a person with that id. (The core lists the requesters in the contact
-    // store's request model; its simulation lists every stored contact there.)
-    Orbic::Contacts::IContact* request(int id, const QString& name)
+    // A presence request of the core from a person who is not a stored contact; the core lists the requesters in
+    // the contact store's request model.
+    Orbic::Contacts::IContact* request(const QString& name)
     {
         const QString jid = name.section(QLatin1Char(' '), 0, 0).toLower() + QStringLiteral("@halvor.example");
-        return Driver::addContact(store(), QJsonObject{{"id", id}, {"displayName", name}, {"jid", jid}});
+        return Driver::addPresenceRequest(store(), QJsonObject{{"displayName", name}, {"jid", jid}});
     }
-    // The core dropped the request (it was answered).
-    void answered(int id) { QVERIFY(Driver::removeContact(store(), id)); }
+    // The request was answered elsewhere (declined): true once the core dropped it.
+    bool answered(Orbic::Contacts::IContact* requester)
+    {
+        QSignalSpy ended(store(), &Orbic::Contacts::Contacts::presenceRequestsChanged);
+        return QMetaObject::invokeMethod(requester, "declineRequest") && Harness::waitForSignals(ended);
+    }
 
 private slots:
     void initTestCase() { WindowTest::setUpEngine(this); }
@@ -129,7 +125,6 @@ private slots:
     {
         Harness::TestCase::init();
         Driver::reset();
-        Driver::setData(emptyStore());
         Driver::setZeroDelays(true);
         m_session = std::make_unique<Orbic::Sessions::SessionManagerBase>();
     }
@@ -161,10 +156,13 @@ private slots:
         QCOMPARE(dialog.itemHeight(), 50);
         QCOMPARE(dialog.heightExtraSpacing(), 30);
         QVERIFY(!dialog.isVisible());
+        // The stored contacts ask for nothing.
+        QVERIFY(!store()->contacts().isEmpty());
+        QCOMPARE(dialog.model()->rowCount(), 0);
 
         const QStringList names = {QStringLiteral("Ann Archer"), QStringLiteral("Ben Brook"), QStringLiteral("Cy Cole")};
         for (int i = 0; i < requests; ++i)
-            request(101 + i, names.at(i));
+            request(names.at(i));
 
         QVERIFY(dialog.isVisible());
         QCOMPARE(dialog.height(), height);
@@ -182,10 +180,10 @@ private slots:
 
     void requestsAtConstructionWaitForTheNextChange()
     {
-        request(101, QStringLiteral("Ann Archer"));
+        request(QStringLiteral("Ann Archer"));
         QML::PresenceRequestDialog dialog(m_session.get(), m_session->contactsManager(), false);
         QVERIFY(!dialog.isVisible());
-        request(102, QStringLiteral("Ben Brook"));
+        request(QStringLiteral("Ben Brook"));
         QVERIFY(dialog.isVisible());
         QCOMPARE(dialog.height(), 130);
     }
@@ -193,14 +191,14 @@ private slots:
     void answeringTheLastRequestHidesTheDialog()
     {
         QML::PresenceRequestDialog dialog(m_session.get(), m_session->contactsManager(), false);
-        request(101, QStringLiteral("Ann Archer"));
-        request(102, QStringLiteral("Ben Brook"));
+        Orbic::Contacts::IContact* ann = request(QStringLiteral("Ann Archer"));
+        Orbic::Contacts::IContact* ben = request(QStringLiteral("Ben Brook"));
         QCOMPARE(dialog.height(), 130);
 
-        answered(101);
+        QVERIFY(answered(ann));
         QVERIFY(dialog.isVisible());
         QCOMPARE(dialog.height(), 80);
-        answered(102);
+        QVERIFY(answered(ben));
         QVERIFY(!dialog.isVisible());
     }
 
@@ -208,8 +206,8 @@ private slots:
     {
         QPointer<QML::PresenceRequestDialog> dialog =
             new QML::PresenceRequestDialog(m_session.get(), m_session->contactsManager(), false);
-        request(101, QStringLiteral("Ann Archer"));
-        request(102, QStringLiteral("Ben Brook"));
+        request(QStringLiteral("Ann Archer"));
+        request(QStringLiteral("Ben Brook"));
         QVERIFY(QTest::qWaitForWindowExposed(dialog));
 
         dialog->close();
@@ -217,7 +215,7 @@ private slots:
         QVERIFY(dialog);
         QVERIFY(!dialog->isVisible());
 
-        request(103, QStringLiteral("Cy Cole"));
+        request(QStringLiteral("Cy Cole"));
         QVERIFY(dialog->isVisible());
         QCOMPARE(dialog->height(), 3 * 50 + 30);
         delete dialog;
@@ -249,25 +247,50 @@ private slots:
     {
         TestSupport::QtWarningCapture warnings;
         QML::PresenceRequestDialog dialog(m_session.get(), m_session->contactsManager(), false);
-        request(101, QStringLiteral("Ann Archer"));
+        request(QStringLiteral("Ann Archer"));
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
         QQuickItem* decline = nullptr;
         QTRY_VERIFY((decline = WindowTest::item(&dialog, QStringLiteral("declineButton"))) != nullptr);
         QCOMPARE(WindowTest::item(&dialog, QStringLiteral("requesterName"))->property("text").toString(),
                  QStringLiteral("Ann Archer"));
 
-        // The store's contacts answer requests through the core; the dialog reports a contact that cannot.
+        // The requester answers through the core, which ends the request: the last one gone, the dialog hides.
+        Driver::clearCalls();
         WindowTest::click(&dialog, decline);
-        QTRY_VERIFY(log().contains(QStringLiteral("declineRequest()"), 4));
+        QTRY_VERIFY(!dialog.isVisible());
+        QCOMPARE(Driver::callNames(), QStringList{QStringLiteral("Orbic::Contacts::IContact::declineRequest")});
+        QCOMPARE(dialog.model()->rowCount(), 0);
+        QVERIFY(!log().contains(QStringLiteral("The contact has no operation")));
         QVERIFY2(warnings.warnings().isEmpty(), qPrintable(warnings.warnings().join(QLatin1Char('\n'))));
+    }
+
+    void addingARequesterStoresIt()
+    {
+        QML::PresenceRequestDialog dialog(m_session.get(), m_session->contactsManager(), false);
+        QAbstractItemModelTester tester(dialog.model(), QAbstractItemModelTester::FailureReportingMode::QtTest);
+        Orbic::Contacts::IContact* ann = request(QStringLiteral("Ann Archer"));
+        request(QStringLiteral("Ben Brook"));
+        QSignalSpy removed(dialog.model(), SIGNAL(rowsRemoved(QModelIndex,int,int)));
+        Driver::clearCalls();
+
+        dialog.add(ann);
+        QCOMPARE(Driver::callNames(), (QStringList{QStringLiteral("Orbic::Contacts::IContact::keepRequest"),
+                                                   QStringLiteral("Orbic::Contacts::IContact::acceptRequest")}));
+        QVERIFY(Harness::waitForSignals(removed));
+        QVERIFY(ann->isInContactList());
+        QCOMPARE(store()->getContactByJid(QStringLiteral("ann@halvor.example")), ann);
+        QCOMPARE(dialog.model()->rowCount(), 1);
+        QVERIFY(dialog.isVisible());
+        QCOMPARE(dialog.height(), 80);
+        QVERIFY(!log().contains(QStringLiteral("The contact has no operation")));
     }
 
     void requestersAreSynchronisedOneAtATimeInArrivalOrder()
     {
         SyncingDialog dialog(m_session.get(), m_session->contactsManager(), false);
-        Orbic::Contacts::IContact* ann = request(101, QStringLiteral("Ann Archer"));
-        Orbic::Contacts::IContact* ben = request(102, QStringLiteral("Ben Brook"));
-        Orbic::Contacts::IContact* cy = request(103, QStringLiteral("Cy Cole"));
+        Orbic::Contacts::IContact* ann = request(QStringLiteral("Ann Archer"));
+        Orbic::Contacts::IContact* ben = request(QStringLiteral("Ben Brook"));
+        Orbic::Contacts::IContact* cy = request(QStringLiteral("Cy Cole"));
 
         // Ben and Cy came while Ann's synchronisation ran: they wait, in order.
         QCOMPARE(dialog.started.size(), 1);
@@ -297,11 +320,11 @@ private slots:
     void aRequesterGoneWhileWaitingIsSkipped()
     {
         SyncingDialog dialog(m_session.get(), m_session->contactsManager(), false);
-        request(101, QStringLiteral("Ann Archer"));
-        QPointer<Orbic::Contacts::IContact> ben = request(102, QStringLiteral("Ben Brook"));
-        Orbic::Contacts::IContact* cy = request(103, QStringLiteral("Cy Cole"));
+        request(QStringLiteral("Ann Archer"));
+        QPointer<Orbic::Contacts::IContact> ben = request(QStringLiteral("Ben Brook"));
+        Orbic::Contacts::IContact* cy = request(QStringLiteral("Cy Cole"));
 
-        answered(102);
+        QVERIFY(answered(ben));
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(ben.isNull());
 
@@ -313,8 +336,8 @@ private slots:
     void withoutASyncServiceRequestersAreNotSynchronised()
     {
         QML::PresenceRequestDialog dialog(m_session.get(), m_session->contactsManager(), false);
-        request(101, QStringLiteral("Ann Archer"));
-        request(102, QStringLiteral("Ben Brook"));
+        request(QStringLiteral("Ann Archer"));
+        request(QStringLiteral("Ben Brook"));
         QVERIFY(!dialog.isSynchronising());
         QVERIFY(dialog.contactsWaitingForSync().isEmpty());
         QVERIFY(log().contains(QStringLiteral("Ben Brook is not synchronised"), 1));

@@ -36,10 +36,11 @@ class Contacts : public QObject, public Orbic::Utils::DestructionObserver
 public:
     // Model kinds of getModel().
     enum ModelKind {
-        LocalSearchModel = 3,  // every stored contact (what a local search runs over)
-        OnlineModel = 17,      // stored contacts that are online
-        FavoritesModel = 4099, // favourites
-        BlfModel = 16384,      // contacts with a busy lamp
+        LocalSearchModel = 3,        // every stored contact (what a local search runs over)
+        OnlineModel = 17,            // stored contacts that are online
+        PresenceRequestsModel = 132, // people asking to see the user's presence, in the order they asked
+        FavoritesModel = 4099,       // favourites
+        BlfModel = 16384,            // contacts with a busy lamp
         ExecutivesModel = 32768
     };
 
@@ -70,6 +71,10 @@ public:
     QString getOwnContactIdText() const;
     // The stored contacts in id order.
     QList<IContact*> contacts() const;
+    // The people whose presence-subscription request waits for the user's answer, in the order they asked. Each
+    // is a temporary contact (id 0) of its own, outside the stored contacts, until the request is answered through
+    // the contact's acceptRequest(), keepRequest() or declineRequest().
+    QList<IContact*> presenceRequests() const;
     void addFavorite(int contactId);
     void removeFavorite(int contactId);
 
@@ -90,7 +95,7 @@ public:
     // A flat list of one kind (rows of kind 1 with the contact in role 320); owned by `parent`, else by the store.
     QAbstractItemModel* getModel(int kind, bool withContactRoles = false, QObject* parent = nullptr);
 
-    // Fills the store from data of the data file's form ("ownContact", "groups", "contacts").
+    // Fills the store from data of the data file's form ("ownContact", "groups", "contacts", "presenceRequests").
     void load(const QJsonObject& data);
 
 public slots:
@@ -108,11 +113,26 @@ signals:
     void ownProfileChanged();
     // A stored contact or a group changed in a way lists show (name, presence, membership).
     void contactListChanged();
+    // A presence request arrived or ended.
+    void presenceRequestsChanged();
 
 private:
     friend class Orbic::Testing::Driver;
+    friend class IContact;
+
+    // How a pending presence request ends.
+    enum class RequestEnd { Stored, Dropped };
 
     IContact* contactFromData(const QJsonObject& object, int id);
+    // A pending request from the person described (data-file form); null (logged) without a chat address, or when
+    // that address is a stored contact's or has a request pending already.
+    IContact* addPresenceRequest(const QJsonObject& description);
+    bool hasPresenceRequest(const IContact* contact) const;
+    // The user answered the contact's request: it ends after the server's confirmation (nothing happens when no
+    // request of the contact is pending).
+    void answerPresenceRequest(IContact* contact, RequestEnd end);
+    // The requester joins the stored contacts, or is dropped (deleted later).
+    void endPresenceRequest(IContact* contact, RequestEnd end);
     void watch(IContact* contact);
     void adoptGroup(IGroup* group);
     void setReadOnlyMode(bool readOnly);
@@ -122,6 +142,7 @@ private:
     IContact* m_own = nullptr;
     QHash<int, IContact*> m_contacts;
     QHash<QString, QPointer<IContact>> m_temporary; // by lower-case address
+    QList<IContact*> m_presenceRequests;            // in arrival order; the store owns them
     QHash<int, IGroup*> m_groups;
     int m_nextGroupId = 1;
     int m_nextContactId = 100000;

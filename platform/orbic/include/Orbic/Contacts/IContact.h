@@ -105,6 +105,14 @@ public:
     static void updateFuriganaSelected();
     static bool isFuriganaSelected();
 
+public slots:
+    // Answers to the person's request to see the user's presence. Each ends a pending request (later, as the
+    // server confirms it): keeping or accepting makes the requester a stored contact, declining drops it. On a
+    // contact without a pending request they do nothing but pass the answer on.
+    void keepRequest();
+    void acceptRequest();
+    void declineRequest();
+
 signals:
     void idChanged();
     void nameChanged();

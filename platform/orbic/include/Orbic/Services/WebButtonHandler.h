@@ -27,6 +27,8 @@ public:
 signals:
     void urlChanged();
     void titleChanged();
+    // The login token asked for under the request id arrived.
+    void loginTokenReceived(int requestId, const QString& token);
 
 private:
     friend class Orbic::Testing::Driver;

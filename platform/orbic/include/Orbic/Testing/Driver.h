@@ -159,6 +159,12 @@ public:
     // returns the stored contact, or null when the id is taken.
     static Orbic::Contacts::IContact* addContact(Orbic::Contacts::Contacts* store, const QJsonObject& description);
     static bool removeContact(Orbic::Contacts::Contacts* store, int contactId);
+    // A person described like a data-file contact (a "jid" is needed) asks to see the user's presence: a temporary
+    // contact, not stored, joins the store's pending requests (model 132) until the program answers through the
+    // contact's acceptRequest(), keepRequest() or declineRequest(). Null when the address is missing, is a stored
+    // contact's or has a request pending already.
+    static Orbic::Contacts::IContact* addPresenceRequest(Orbic::Contacts::Contacts* store,
+                                                         const QJsonObject& description);
     static bool setPresenceState(Orbic::Contacts::IContact* contact, int state);
     // Gives the contact a published picture (a null image removes it).
     static bool setAvatar(Orbic::Contacts::IContact* contact, const QImage& image);
