@@ -328,6 +328,33 @@ private slots:
         QCOMPARE(sections.count(), expectedSection == -1 ? 0 : 1);
     }
 
+    // Signed out, the preferences open in the login window's own panel; signing in closes it.
+    void preferencesInTheLoginWindow()
+    {
+        QML::LoginWindow* login = app()->loginWindow();
+        QVERIFY(login);
+        login->showLogin(false);
+        action(Providers::Preferences)->trigger();
+        QVERIFY(login->settingsShown());
+        QCOMPARE(app()->settingsModel()->rowCount(), 3);
+        QTest::qWait(50);
+        const QByteArray shots = qgetenv("PARLANCE_SCREENSHOT_DIR");
+        if (!shots.isEmpty())
+            QVERIFY(login->grabWindow().save(QString::fromLocal8Bit(shots) + QStringLiteral("/login_window_settings.png")));
+        login->hideSettings();
+        QVERIFY(!login->settingsShown());
+        QCOMPARE(app()->settingsModel()->activePageType(), -1);
+
+        action(Providers::Preferences)->trigger();
+        QVERIFY(signIn());
+        QVERIFY(app()->getMainWindow());
+        if (!shots.isEmpty()) {
+            QTest::qWait(50);
+            QVERIFY(app()->getMainWindow()->grabWindow().save(QString::fromLocal8Bit(shots)
+                                                              + QStringLiteral("/main_window_signed_in.png")));
+        }
+    }
+
     void openPreferencesFromTheMainWindow()
     {
         QVERIFY(signIn());

@@ -7,6 +7,7 @@
 #include "Utils/Menu/keyboard_shortcuts.h"
 #include "Utils/windowmanager.h"
 
+#include <harness/marking_translator.h>
 #include <harness/test_case.h>
 
 #include <Orbic/Settings.h>
@@ -29,18 +30,6 @@ using Buttons = QDialogButtonBox::StandardButtons;
 Q_DECLARE_METATYPE(Answer)
 
 namespace {
-
-class MarkingTranslator : public QTranslator
-{
-public:
-    bool isEmpty() const override { return false; }
-    QString translate(const char* context, const char* sourceText, const char*, int) const override
-    {
-        if (qstrcmp(context, "Dialogs::MessageWindow") != 0)
-            return QString();
-        return QStringLiteral("[de] ") + QString::fromUtf8(sourceText);
-    }
-};
 
 // Every signal of a box, in the order they came.
 QStringList* journalOf(MessageWindow* box, QObject* context)
@@ -490,7 +479,7 @@ void TestMessageWindow::buttonsAndCheckBoxAreRetranslated()
     MessageWindow* box = MessageWindow::showQuestion(
         QStringLiteral("Question"), QStringLiteral("Go on?"), false,
         QDialogButtonBox::Yes | QDialogButtonBox::No | QDialogButtonBox::RestoreDefaults, true, false);
-    m_translator.reset(new MarkingTranslator);
+    m_translator.reset(new Harness::MarkingTranslator("Dialogs::MessageWindow", QStringLiteral("[de] "), QString()));
     QCoreApplication::installTranslator(m_translator.get());
     QTRY_COMPARE(button(box, QDialogButtonBox::Yes)->text(), QStringLiteral("[de] Yes"));
     QCOMPARE(button(box, QDialogButtonBox::No)->text(), QStringLiteral("[de] No"));

@@ -1,6 +1,7 @@
 // The default call action: which kind of call becomes the default at sign-in from the kinds the session offers and
 // the stored choice, the "Dialing Service" menu that lets the user change it, and what is stored when.
 
+#include <harness/marking_translator.h>
 #include <harness/test_case.h>
 
 #include "orbic_test_support.h"
@@ -45,21 +46,6 @@ int storedChoiceNow()
     const QVariant value = stored();
     return value.isValid() ? value.toInt() : -1;
 }
-
-// Marks every text of the provider's context, so that a retranslation can be seen.
-class MarkingTranslator : public QTranslator
-{
-public:
-    bool isEmpty() const override { return false; }
-    QString translate(const char* context, const char* sourceText, const char* disambiguation, int n) const override
-    {
-        Q_UNUSED(disambiguation)
-        Q_UNUSED(n)
-        if (qstrcmp(context, "Providers::DefaultCallActionProvider") != 0)
-            return QString();
-        return QLatin1Char('[') + QString::fromUtf8(sourceText) + QLatin1Char(']');
-    }
-};
 
 QStringList entryTexts(const QMenu* menu)
 {
@@ -241,7 +227,7 @@ private slots:
         QVERIFY(signIn({4, 6}, QVariant()));
         DefaultCallActionProvider provider(nullptr);
         provider.initialize(m_factory.get());
-        MarkingTranslator translator;
+        Harness::MarkingTranslator translator("Providers::DefaultCallActionProvider");
         auto removeTranslator = qScopeGuard([&translator]() { QCoreApplication::removeTranslator(&translator); });
 
         // Before the menu exists nothing is set again.

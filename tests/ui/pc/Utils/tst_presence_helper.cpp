@@ -1,6 +1,7 @@
 // The availability menu of the own presence: its entries, what choosing one publishes, the enabled switch, the
 // "Availability Rules" entry, language changes, the words for presence states and the kept location reports.
 
+#include <harness/marking_translator.h>
 #include <harness/test_case.h>
 
 #include "core_fixture.h"
@@ -32,21 +33,6 @@ using Orbic::Testing::Driver;
 using Utils::PresenceHelper;
 
 namespace {
-
-// Marks every text of the helper's context, so that a retranslation can be seen.
-class MarkingTranslator : public QTranslator
-{
-public:
-    bool isEmpty() const override { return false; }
-    QString translate(const char* context, const char* sourceText, const char* disambiguation, int n) const override
-    {
-        Q_UNUSED(disambiguation)
-        Q_UNUSED(n)
-        if (qstrcmp(context, "Utils::PresenceHelper") != 0)
-            return QString();
-        return QLatin1Char('[') + QString::fromUtf8(sourceText) + QLatin1Char(']');
-    }
-};
 
 QStringList texts(const QMenu* menu)
 {
@@ -206,7 +192,7 @@ private slots:
     {
         PresenceHelper* helper = makeHelper();
         helper->createConfigureAction();
-        MarkingTranslator translator;
+        Harness::MarkingTranslator translator("Utils::PresenceHelper");
         QCoreApplication::installTranslator(&translator);
         auto removeTranslator = qScopeGuard([&translator]() { QCoreApplication::removeTranslator(&translator); });
         QVERIFY(QTest::qWaitFor([helper]() {

@@ -6,6 +6,7 @@
 #include "Widgets/Conference/xmpp_password_dialog.h"
 #include "Widgets/input_widget.h"
 
+#include <harness/marking_translator.h>
 #include <harness/test_case.h>
 
 #include <Orbic/Settings.h>
@@ -20,26 +21,6 @@
 #include <memory>
 
 namespace {
-
-// Marks every text of one translation context, so that a test sees which texts were translated again.
-class MarkingTranslator : public QTranslator
-{
-public:
-    explicit MarkingTranslator(const char* context)
-        : m_context(context)
-    {
-    }
-    bool isEmpty() const override { return false; }
-    QString translate(const char* context, const char* sourceText, const char*, int) const override
-    {
-        if (qstrcmp(context, m_context) != 0)
-            return QString();
-        return QStringLiteral("[de] ") + QString::fromUtf8(sourceText);
-    }
-
-private:
-    const char* m_context;
-};
 
 QLineEdit* edit(QWidget* window, const char* name)
 {
@@ -260,7 +241,7 @@ void TestSmallDialogs::groupNameInputModes()
 void TestSmallDialogs::groupNameInputIsRetranslated()
 {
     Widgets::GroupNameInput input(QStringLiteral("Friends"), false, nullptr);
-    m_translator.reset(new MarkingTranslator("Widgets::GroupNameInput"));
+    m_translator.reset(new Harness::MarkingTranslator("Widgets::GroupNameInput", QStringLiteral("[de] "), QString()));
     QCoreApplication::installTranslator(m_translator.get());
     QTRY_COMPARE(input.windowTitle(), QStringLiteral("[de] Edit Group"));
     QCOMPARE(input.findChild<QLabel*>(QStringLiteral("nameLabel"))->text(), QStringLiteral("[de] Edit group name"));
@@ -382,7 +363,7 @@ void TestSmallDialogs::passwordDialogTitle()
 void TestSmallDialogs::passwordDialogIsRetranslated()
 {
     XmppPasswordDialog dialog(QStringLiteral("room42@conference.halvor.example"), 2, false);
-    m_translator.reset(new MarkingTranslator("Widgets::Conference::XmppPasswordDialog"));
+    m_translator.reset(new Harness::MarkingTranslator("Widgets::Conference::XmppPasswordDialog", QStringLiteral("[de] "), QString()));
     QCoreApplication::installTranslator(m_translator.get());
     QTRY_COMPARE(dialog.findChild<QLabel*>(QStringLiteral("errorLabel"))->text(), QStringLiteral("[de] Incorrect password"));
     // The form's own texts stay as they were.
