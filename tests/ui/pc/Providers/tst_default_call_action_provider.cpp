@@ -5,15 +5,12 @@
 #include <harness/test_case.h>
 
 #include "orbic_test_support.h"
+#include "session_objects_fixture.h"
 
 #include "Providers/default_call_action_provider.h"
 #include "Providers/factory.h"
-#include "Utils/communications_window_manager.h"
-#include "Utils/notification_manager.h"
 
 #include <Orbic/Actions/Action.h>
-#include <Orbic/Controllers/FtController.h>
-#include <Orbic/Sessions/SessionManagerBase.h>
 #include <Orbic/Settings.h>
 #include <Orbic/Testing/Driver.h>
 
@@ -81,11 +78,7 @@ class TestDefaultCallActionProvider : public Harness::TestCase
     Q_OBJECT
 
 private:
-    std::unique_ptr<OrbicTest::Fixture> m_fixture;
-    Orbic::Sessions::SessionManagerBase* m_session = nullptr;
-    std::unique_ptr<NotificationManager> m_notifications;
-    std::unique_ptr<Utils::CommunicationsWindowManager> m_manager;
-    std::unique_ptr<Providers::Factory> m_factory;
+    SessionTest::SessionObjects m_objects;
 
     // A signed-in session offering the given call kinds (and chat), with the stored choice (invalid: none) and
     // its factory.
@@ -94,17 +87,11 @@ private:
         QList<int> offered = kinds;
         offered << int(Action::Chat);
         Driver::setOfferedActions(offered);
-        m_fixture = std::make_unique<OrbicTest::Fixture>();
-        m_session = m_fixture->signedIn();
-        if (!m_session)
+        if (!m_objects.signIn())
             return false;
         if (storedChoice.isValid())
             Orbic::Settings(Orbic::Settings::UserSettings).setValue(KKey, storedChoice);
-        m_notifications = std::make_unique<NotificationManager>();
-        m_manager = std::make_unique<Utils::CommunicationsWindowManager>(m_notifications.get(),
-                                                                         m_session->contactsManager(), nullptr);
-        m_factory = std::make_unique<Providers::Factory>(m_session, m_session->contactsManager(), m_manager.get(),
-                                                         m_session->ftController());
+        m_objects.build();
         return true;
     }
 
@@ -117,11 +104,7 @@ private slots:
     }
     void cleanup()
     {
-        m_factory.reset();
-        m_manager.reset();
-        m_notifications.reset();
-        m_fixture.reset();
-        m_session = nullptr;
+        m_objects.reset();
         Driver::reset();
         Harness::TestCase::cleanup();
     }
@@ -159,7 +142,7 @@ private slots:
 
         DefaultCallActionProvider provider(nullptr);
         QSignalSpy changed(&provider, &DefaultCallActionProvider::defaultCallActionChanged);
-        provider.initialize(m_factory.get());
+        provider.initialize(m_objects.factory.get());
         // Announced once, also when there is no default at all.
         QCOMPARE(changed.count(), 1);
         QCOMPARE(int(changed.first().first().value<Action::Id>()), expected);
@@ -183,7 +166,7 @@ private slots:
     {
         QVERIFY(signIn({4, 5, 6}, 6));
         DefaultCallActionProvider provider(nullptr);
-        provider.initialize(m_factory.get());
+        provider.initialize(m_objects.factory.get());
         QMenu* dialing = provider.getMenu();
         QVERIFY(dialing);
         QSignalSpy changed(&provider, &DefaultCallActionProvider::defaultCallActionChanged);
@@ -213,11 +196,11 @@ private slots:
     {
         QVERIFY(signIn({4, 5, 6}, QVariant()));
         DefaultCallActionProvider provider(nullptr);
-        provider.initialize(m_factory.get());
+        provider.initialize(m_objects.factory.get());
         QCOMPARE(provider.getDefaultCallAction(), Action::Call);
         // The session stops offering ordinary calls: a new initialisation follows it.
         Driver::setOfferedActions({5, 6});
-        provider.initialize(m_factory.get());
+        provider.initialize(m_objects.factory.get());
         QCOMPARE(provider.getDefaultCallAction(), Action::CallFromPhone);
         QVERIFY(!provider.getEntry(0));
     }
@@ -226,7 +209,7 @@ private slots:
     {
         QVERIFY(signIn({4, 6}, QVariant()));
         DefaultCallActionProvider provider(nullptr);
-        provider.initialize(m_factory.get());
+        provider.initialize(m_objects.factory.get());
         Harness::MarkingTranslator translator("Providers::DefaultCallActionProvider");
         auto removeTranslator = qScopeGuard([&translator]() { QCoreApplication::removeTranslator(&translator); });
 
@@ -249,7 +232,7 @@ private slots:
     {
         QVERIFY(signIn({4, 6}, QVariant()));
         auto provider = std::make_unique<DefaultCallActionProvider>(nullptr);
-        provider->initialize(m_factory.get());
+        provider->initialize(m_objects.factory.get());
         QPointer<QMenu> dialing = provider->getMenu();
         QVERIFY(dialing);
         provider.reset();

@@ -5,6 +5,7 @@
 #include <harness/test_case.h>
 
 #include "orbic_test_support.h"
+#include "session_objects_fixture.h"
 
 #include "Dialogs/message_window.h"
 #include "Providers/avatar_image_provider.h"
@@ -15,7 +16,6 @@
 #include "Utils/presence_helper.h"
 #include "Widgets/input_widget.h"
 #include "libqml/config_xml.h"
-#include "Utils/notification_manager.h"
 
 #include <Orbic/Actions/EmailEnabler.h>
 #include <Orbic/Actions/Provider.h>
@@ -49,7 +49,6 @@
 
 #include <memory>
 
-using Orbic::Sessions::SessionManagerBase;
 using Orbic::Sessions::SubSession;
 using Orbic::Testing::Driver;
 using MessageTesting = Dialogs::MessageWindow::Testing;
@@ -90,45 +89,27 @@ class TestFactory : public Harness::TestCase
     Q_OBJECT
 
 private:
-    std::unique_ptr<OrbicTest::Fixture> m_fixture;
-    SessionManagerBase* m_session = nullptr;
-    std::unique_ptr<NotificationManager> m_notifications;
-    std::unique_ptr<Utils::CommunicationsWindowManager> m_manager;
-    std::unique_ptr<Providers::Factory> m_factory;
+    SessionTest::SessionObjects m_objects;
 
     // Signs the demo user in and waits until the three sub-sessions are ready.
     bool signIn()
     {
-        m_fixture = std::make_unique<OrbicTest::Fixture>();
-        m_session = m_fixture->signedIn();
-        if (!m_session)
+        if (!m_objects.signIn())
             return false;
         return QTest::qWaitFor(
             [this]() {
-                return m_session->sipSession()->getState() == SubSession::Connected
-                       && m_session->xmppSession()->getState() == SubSession::Connected
-                       && m_session->vexaSession()->getState() == SubSession::Connected;
+                return m_objects.session->sipSession()->getState() == SubSession::Connected
+                       && m_objects.session->xmppSession()->getState() == SubSession::Connected
+                       && m_objects.session->vexaSession()->getState() == SubSession::Connected;
             },
             5000);
-    }
-
-    // The factory as the application makes it: with a communications-window manager and the session's file
-    // transfers.
-    Providers::Factory* makeFactory()
-    {
-        m_notifications = std::make_unique<NotificationManager>();
-        m_manager = std::make_unique<Utils::CommunicationsWindowManager>(m_notifications.get(),
-                                                                         m_session->contactsManager(), nullptr);
-        m_factory = std::make_unique<Providers::Factory>(m_session, m_session->contactsManager(), m_manager.get(),
-                                                         m_session->ftController());
-        return m_factory.get();
     }
 
     // The entries of the helper's native menu that stand for states (the separator and rules entry left out).
     QList<QAction*> stateEntries() const
     {
         QList<QAction*> entries;
-        for (QAction* action : m_factory->getPresenceHelper()->getAvailabilityMenu()->actions()) {
+        for (QAction* action : m_objects.factory->getPresenceHelper()->getAvailabilityMenu()->actions()) {
             if (!action->isSeparator() && action->text() != QStringLiteral("Availability Rules"))
                 entries.append(action);
         }
@@ -152,11 +133,7 @@ private slots:
         }
         MessageTesting::reset();
         MessageTesting::enable(false);
-        m_factory.reset();
-        m_manager.reset();
-        m_notifications.reset();
-        m_fixture.reset();
-        m_session = nullptr;
+        m_objects.reset();
         Driver::reset();
         Harness::TestCase::cleanup();
     }
@@ -192,11 +169,11 @@ private slots:
         Driver::setSessionConfigValue(7, presence7);
         QVERIFY(signIn());
         if (!audioDevice)
-            QVERIFY(Driver::removeAudioHandler(m_session));
+            QVERIFY(Driver::removeAudioHandler(m_objects.session));
         if (!ownPresence)
-            QVERIFY(Driver::removePresenceData(m_session->contactsManager()->getOwnContact()));
+            QVERIFY(Driver::removePresenceData(m_objects.session->contactsManager()->getOwnContact()));
 
-        Providers::Factory* factory = makeFactory();
+        Providers::Factory* factory = m_objects.build();
         QCOMPARE(factory->getMediaVolumeHelper() != nullptr, volumeHelper);
         QCOMPARE(factory->getPresenceHelper() != nullptr, presenceHelper);
         if (presenceHelper)
@@ -207,10 +184,10 @@ private slots:
         QVERIFY(factory->getProfilePictureHelper());
         QVERIFY(factory->getCommunicationSessionUiHelper());
         QVERIFY(factory->getAggregationEnabler());
-        QCOMPARE(factory->getCommunicationsWindowManager(), m_manager.get());
+        QCOMPARE(factory->getCommunicationsWindowManager(), m_objects.windowManager.get());
         // The helpers go with the factory.
         QPointer<QObject> config = factory->getConfigXML();
-        m_factory.reset();
+        m_objects.factory.reset();
         QVERIFY(config.isNull());
     }
 
@@ -248,7 +225,7 @@ private slots:
             registry->setValue(QStringLiteral("shell/open/command/."), program);
         }
         QVERIFY(signIn());
-        Providers::Factory* factory = makeFactory();
+        Providers::Factory* factory = m_objects.build();
 
         const QList<Orbic::Testing::Call> told = callsNamed(QStringLiteral("Orbic::Actions::EmailEnabler::setDefaultMailApp"));
         QCOMPARE(told.size(), 1);
@@ -273,14 +250,14 @@ private slots:
         QFETCH(bool, offline);
         QFETCH(bool, enabled);
         QVERIFY(signIn());
-        Providers::Factory* factory = makeFactory();
+        Providers::Factory* factory = m_objects.build();
         Utils::PresenceHelper* helper = factory->getPresenceHelper();
         QVERIFY(helper);
         // The own presence has arrived and the chat connection is up.
         QVERIFY(helper->isAvailabilityMenuEnabled());
 
         QVERIFY(Driver::setSubSessionState(SubSession::XMPP, xmppState));
-        QVERIFY(Driver::setOfflineMode(m_session->presenceController(), offline));
+        QVERIFY(Driver::setOfflineMode(m_objects.session->presenceController(), offline));
         QCOMPARE(helper->isAvailabilityMenuEnabled(), enabled);
         const QList<QAction*> entries = stateEntries();
         QCOMPARE(entries.size(), 4);
@@ -294,7 +271,7 @@ private slots:
     {
         QVERIFY(Driver::setSessionPart(QStringLiteral("presenceController"), false));
         QVERIFY(signIn());
-        Providers::Factory* factory = makeFactory();
+        Providers::Factory* factory = m_objects.build();
         Utils::PresenceHelper* helper = factory->getPresenceHelper();
         QVERIFY(helper);
         // Nothing decides then: the entries keep their first state through every change of the session.
@@ -323,11 +300,11 @@ private slots:
         for (int id : {223, 224, 414, 225, 226, 227, 228, 229, 230, 231, 232, 233})
             Driver::setSessionConfigValue(id, onIds.contains(id));
         QVERIFY(signIn());
-        Providers::Factory* factory = makeFactory();
+        Providers::Factory* factory = m_objects.build();
         QAction incoming(QStringLiteral("Incoming Calls"), nullptr);
         factory->getAggregationEnabler()->aggregate(&incoming);
 
-        QVERIFY(Driver::emitSignal(m_session->callSettingsHandler(), "servicesReady()"));
+        QVERIFY(Driver::emitSignal(m_objects.session->callSettingsHandler(), "servicesReady()"));
         QCOMPARE(factory->getAggregationEnabler()->isEnabled(), enabled);
         QCOMPARE(incoming.isEnabled(), enabled);
 
@@ -341,8 +318,8 @@ private slots:
     void fileTransfersGoToTheSession()
     {
         QVERIFY(signIn());
-        makeFactory();
-        emit m_manager->startFileTransfer(nullptr, QStringLiteral("/home/demo/report.pdf"));
+        m_objects.build();
+        emit m_objects.windowManager->startFileTransfer(nullptr, QStringLiteral("/home/demo/report.pdf"));
         const QList<Orbic::Testing::Call> started = callsNamed(QStringLiteral("Orbic::Controllers::FtController::startFileTransfer"));
         QCOMPARE(started.size(), 1);
         QVERIFY(started.first().args.contains(QStringLiteral("/home/demo/report.pdf")));
@@ -352,16 +329,16 @@ private slots:
     {
         QVERIFY(Driver::setSessionPart(QStringLiteral("ftController"), false));
         QVERIFY(signIn());
-        QVERIFY(!m_session->ftController());
-        makeFactory();
-        emit m_manager->startFileTransfer(nullptr, QStringLiteral("/home/demo/report.pdf"));
+        QVERIFY(!m_objects.session->ftController());
+        m_objects.build();
+        emit m_objects.windowManager->startFileTransfer(nullptr, QStringLiteral("/home/demo/report.pdf"));
         QVERIFY(callsNamed(QStringLiteral("Orbic::Controllers::FtController::startFileTransfer")).isEmpty());
     }
 
     void providersReportToTheFactory()
     {
         QVERIFY(signIn());
-        Providers::Factory* factory = makeFactory();
+        Providers::Factory* factory = m_objects.build();
         QObject owner;
         FixedSource source({Orbic::Actions::Action::Chat, Orbic::Actions::Action::CopyPhoneNumber}, nullptr);
         Orbic::Actions::Provider* provider = factory->createActionsProvider(&owner, true);
@@ -376,11 +353,11 @@ private slots:
     void alwaysOnTopAsksTheWindowManager()
     {
         QVERIFY(signIn());
-        Providers::Factory* factory = makeFactory();
+        Providers::Factory* factory = m_objects.build();
         QVERIFY(!factory->isWindowAlwaysOnTop());
         QVERIFY(!log().contains(QStringLiteral("m_CommsWindowMgr failed")));
 
-        Providers::Factory orphan(m_session, m_session->contactsManager(), nullptr, nullptr);
+        Providers::Factory orphan(m_objects.session, m_objects.session->contactsManager(), nullptr, nullptr);
         QVERIFY(!orphan.isWindowAlwaysOnTop());
         QVERIFY(log().contains(QStringLiteral("m_CommsWindowMgr failed")));
     }
@@ -388,11 +365,11 @@ private slots:
     void avatarsFollowPresenceOnDemand()
     {
         QVERIFY(signIn());
-        Providers::Factory* factory = makeFactory();
+        Providers::Factory* factory = m_objects.build();
         std::unique_ptr<Providers::AvatarImageProvider> avatars(factory->createAvatarImageProvider());
         QVERIFY(avatars);
         // Switched on after the provider was made: the provider learns of the handler.
-        Orbic::Presence::PresenceOnDemandHandler* handler = Driver::setPresenceOnDemand(m_session, true);
+        Orbic::Presence::PresenceOnDemandHandler* handler = Driver::setPresenceOnDemand(m_objects.session, true);
         QVERIFY(handler);
         QImage green(20, 20, QImage::Format_ARGB32);
         green.fill(Qt::green);
@@ -407,7 +384,7 @@ private slots:
     void profilePhotosSwitch()
     {
         QVERIFY(signIn());
-        Providers::Factory* factory = makeFactory();
+        Providers::Factory* factory = m_objects.build();
         factory->showProfilePhotosTriggered(false);
         QCOMPARE(factory->getProfilePictureHelper()->showProfilePictures(), 0);
         QCOMPARE(Orbic::Settings(Orbic::Settings::UserSettings).value(QStringLiteral("contactlist/showProfilePhotos")).toBool(),
@@ -417,8 +394,8 @@ private slots:
     void renamingAGroup()
     {
         QVERIFY(signIn());
-        Providers::Factory* factory = makeFactory();
-        const Orbic::Contacts::GroupPtr group = m_session->contactsManager()->addGroup(QStringLiteral("Team"));
+        Providers::Factory* factory = m_objects.build();
+        const Orbic::Contacts::GroupPtr group = m_objects.session->contactsManager()->addGroup(QStringLiteral("Team"));
         QVERIFY(group);
         QAction entry(QStringLiteral("Rename Group"), nullptr);
         entry.setData(group->getId());
@@ -444,8 +421,8 @@ private slots:
     void renamingInputClosesWithTheFactory()
     {
         QVERIFY(signIn());
-        Providers::Factory* factory = makeFactory();
-        const Orbic::Contacts::GroupPtr group = m_session->contactsManager()->addGroup(QStringLiteral("Team"));
+        Providers::Factory* factory = m_objects.build();
+        const Orbic::Contacts::GroupPtr group = m_objects.session->contactsManager()->addGroup(QStringLiteral("Team"));
         QAction entry;
         connect(&entry, &QAction::triggered, factory, &Providers::Factory::editGroupTriggered);
 
@@ -467,7 +444,7 @@ private slots:
         }
         QVERIFY(input);
         QVERIFY(input->isVisible());
-        m_factory.reset();
+        m_objects.factory.reset();
         QVERIFY(input.isNull() || !input->isVisible());
     }
 
@@ -503,7 +480,7 @@ private slots:
             settings.setValue(QStringLiteral("settings/outlook_search_enabled"), false);
         if (calendarKeyStored)
             settings.setValue(QStringLiteral("settings/outlook_calendar_enabled"), false);
-        Providers::Factory* factory = makeFactory();
+        Providers::Factory* factory = m_objects.build();
         QSignalSpy accepted(factory, &Providers::Factory::outlookFirstRunQueryAccepted);
 
         MessageTesting::queueAnswer(MessageTesting::Answer::clickButton(QDialogButtonBox::Yes));
@@ -527,7 +504,7 @@ private slots:
     {
         Driver::setSessionConfigValue(210, true);
         QVERIFY(signIn());
-        Providers::Factory* factory = makeFactory();
+        Providers::Factory* factory = m_objects.build();
         QSignalSpy accepted(factory, &Providers::Factory::outlookFirstRunQueryAccepted);
         MessageTesting::queueAnswer(MessageTesting::Answer::clickButton(QDialogButtonBox::No));
         factory->showOutlookFirstRunDialog();

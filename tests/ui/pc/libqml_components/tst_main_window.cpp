@@ -4,6 +4,7 @@
 
 #include "orbic_test_support.h"
 #include "qt_message_capture.h"
+#include "session_objects_fixture.h"
 #include "window_test_support.h"
 
 #include "libqml/components/main_window.h"
@@ -18,7 +19,6 @@
 #include "Utils/contact_selection_handler.h"
 #include "Utils/communication_session_ui_helper.h"
 #include "Utils/image_provider_helper.h"
-#include "Utils/notification_manager.h"
 #include "Utils/presence_helper.h"
 
 #include <Orbic/Actions/Provider.h>
@@ -46,7 +46,6 @@
 
 #include <memory>
 
-using Orbic::Sessions::SessionManagerBase;
 using Orbic::Sessions::SubSession;
 using Orbic::Testing::Driver;
 using PageType = Utils::Settings::SettingsPageType;
@@ -70,11 +69,7 @@ class TestMainWindow : public OrbicTest::OrbicTestCase
     Q_OBJECT
 
 private:
-    std::unique_ptr<OrbicTest::Fixture> m_fixture;
-    SessionManagerBase* m_session = nullptr;
-    std::unique_ptr<NotificationManager> m_notifications;
-    std::unique_ptr<Utils::CommunicationsWindowManager> m_windowManager;
-    std::unique_ptr<Providers::Factory> m_factory;
+    SessionTest::SessionObjects m_objects;
     std::unique_ptr<Providers::MenuActionProvider> m_actions;
     std::unique_ptr<Utils::Settings::SettingsModel> m_settingsModel;
     std::unique_ptr<Utils::ImageProviderHelper> m_imageProviders;
@@ -83,29 +78,26 @@ private:
     // Signs the demo user in (the sub-sessions connected) and makes the session's objects as the application does.
     bool signIn()
     {
-        m_fixture = std::make_unique<OrbicTest::Fixture>();
-        m_session = m_fixture->signedIn();
-        if (!m_session)
+        if (!m_objects.signIn())
             return false;
-        if (!QTest::qWaitFor([this]() { return m_session->xmppSession()->getState() == SubSession::Connected; }, 5000))
+        const auto xmppConnected = [this]() {
+            return m_objects.session->xmppSession()->getState() == SubSession::Connected;
+        };
+        if (!QTest::qWaitFor(xmppConnected, 5000))
             return false;
-        m_notifications = std::make_unique<NotificationManager>();
-        m_windowManager = std::make_unique<Utils::CommunicationsWindowManager>(m_notifications.get(),
-                                                                               m_session->contactsManager(), nullptr);
-        m_factory = std::make_unique<Providers::Factory>(m_session, m_session->contactsManager(),
-                                                         m_windowManager.get(), m_session->ftController());
+        m_objects.build();
         m_actions = std::make_unique<Providers::MenuActionProvider>(nullptr);
         m_settingsModel = std::make_unique<Utils::Settings::SettingsModel>(nullptr, nullptr);
-        m_settingsModel->createPages(m_session);
+        m_settingsModel->createPages(m_objects.session);
         m_imageProviders = std::make_unique<Utils::ImageProviderHelper>(nullptr);
-        m_imageProviders->addSessionImageProviders(m_factory->createAvatarImageProvider(), nullptr);
+        m_imageProviders->addSessionImageProviders(m_objects.factory->createAvatarImageProvider(), nullptr);
         return true;
     }
 
     QML::MainWindow* makeWindow(bool activate = true)
     {
-        m_window = new QML::MainWindow(m_fixture->client.get(), m_factory.get(), m_actions.get(),
-                                       m_session->historyTimelineSource(), m_windowManager.get(),
+        m_window = new QML::MainWindow(m_objects.fixture->client.get(), m_objects.factory.get(), m_actions.get(),
+                                       m_objects.session->historyTimelineSource(), m_objects.windowManager.get(),
                                        m_settingsModel.get(), false, nullptr);
         if (activate)
             m_window->activate();
@@ -121,7 +113,7 @@ private:
 
     Orbic::Models::Groups* groupsModel() const
     {
-        return qobject_cast<Orbic::Models::Groups*>(m_session->contactsManager()->getGroupsModel());
+        return qobject_cast<Orbic::Models::Groups*>(m_objects.session->contactsManager()->getGroupsModel());
     }
 
     // The contact-list row of a contact (its first group), or -1.
@@ -143,7 +135,7 @@ private:
         Orbic::Testing::SessionSetup setup;
         setup.contactId = KAnn;
         setup.flags = 2;
-        QVERIFY(Driver::createCommunicationSession(m_session, setup));
+        QVERIFY(Driver::createCommunicationSession(m_objects.session, setup));
         QTRY_COMPARE(m_window->activeSelectionHandler()->model()->rowCount(), 1);
     }
 
@@ -164,11 +156,7 @@ private slots:
         m_imageProviders.reset();
         m_settingsModel.reset();
         m_actions.reset();
-        m_factory.reset();
-        m_windowManager.reset();
-        m_notifications.reset();
-        m_fixture.reset();
-        m_session = nullptr;
+        m_objects.reset();
         OrbicTest::OrbicTestCase::cleanup();
     }
 
@@ -186,7 +174,7 @@ private slots:
                  QStringLiteral("Available"));
         // Each group that has members is headed by its name, in the store's order (as far as the list shows).
         QStringList expected;
-        Orbic::Contacts::Contacts* store = m_session->contactsManager().Ptr();
+        Orbic::Contacts::Contacts* store = m_objects.session->contactsManager().Ptr();
         for (const Orbic::Contacts::GroupPtr& group : store->getGroups()) {
             if (!store->groupMembers(group->getId()).isEmpty())
                 expected << group->getName();
@@ -233,14 +221,14 @@ private slots:
         QQuickItem* availability = WindowTest::item(m_window, QStringLiteral("ownAvailability"));
         WindowTest::click(m_window, availability);
         QTRY_VERIFY(m_window->currentMenu());
-        QCOMPARE(m_window->currentMenu(), m_factory->getPresenceHelper()->getAvailabilityMenu());
+        QCOMPARE(m_window->currentMenu(), m_objects.factory->getPresenceHelper()->getAvailabilityMenu());
         // Just below the text.
         const QPoint below = m_window->mapToGlobal(availability->mapToScene(QPointF(0, availability->height())).toPoint());
         QCOMPARE(m_window->currentMenu()->pos(), below);
         m_window->currentMenu()->close();
         // The helper keeps its menu.
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QVERIFY(m_factory->getPresenceHelper()->getAvailabilityMenu());
+        QVERIFY(m_objects.factory->getPresenceHelper()->getAvailabilityMenu());
         QVERIFY2(warnings.warnings().isEmpty(), qPrintable(warnings.warnings().join(QLatin1Char('\n'))));
     }
 
@@ -263,18 +251,20 @@ private slots:
                                  "activeCommsDragDropHandler", "presenceHelper", "focusHelper"}) {
             QVERIFY2(contextProperty(name).value<QObject*>(), name);
         }
-        QCOMPARE(contextProperty("presenceHelper").value<QObject*>(), static_cast<QObject*>(m_factory->getPresenceHelper()));
+        QCOMPARE(contextProperty("presenceHelper").value<QObject*>(),
+                 static_cast<QObject*>(m_objects.factory->getPresenceHelper()));
         QCOMPARE(contextProperty("selectionHandler").value<QObject*>(),
                  static_cast<QObject*>(m_window->contactSelectionHandler()));
         QCOMPARE(contextProperty("timelineSelectionHandler").value<QObject*>() != nullptr, history);
         QCOMPARE(contextProperty("proxyTimelineModel").value<QObject*>() != nullptr, history);
         QCOMPARE(m_window->property("commsSessionUiHelper").value<QObject*>(),
-                 static_cast<QObject*>(m_factory->getCommunicationSessionUiHelper()));
-        QCOMPARE(m_window->property("configXml").value<QObject*>(), static_cast<QObject*>(m_factory->getConfigXML()));
+                 static_cast<QObject*>(m_objects.factory->getCommunicationSessionUiHelper()));
+        QCOMPARE(m_window->property("configXml").value<QObject*>(),
+                 static_cast<QObject*>(m_objects.factory->getConfigXML()));
         QCOMPARE(m_window->property("settingsModel").value<QObject*>(), static_cast<QObject*>(m_settingsModel.get()));
-        QCOMPARE(m_window->webCachePath(), m_session->dataPath() + QStringLiteral("/WebCache"));
-        QCOMPARE(m_window->ownContact(), static_cast<QObject*>(m_session->contactsManager()->getContact(0)));
-        QCOMPARE(m_window->hasVuDevo(), m_session->vudevoController() != nullptr);
+        QCOMPARE(m_window->webCachePath(), m_objects.session->dataPath() + QStringLiteral("/WebCache"));
+        QCOMPARE(m_window->ownContact(), static_cast<QObject*>(m_objects.session->contactsManager()->getContact(0)));
+        QCOMPARE(m_window->hasVuDevo(), m_objects.session->vudevoController() != nullptr);
         QVERIFY(m_window->hasGroups());
         QCOMPARE(m_window->onlineContactsCount(), KOnlineContacts);
         QVERIFY(m_window->formCommunicationTitleChangeProperty().isEmpty());
@@ -305,7 +295,7 @@ private slots:
         makeWindow();
         QObject* handler = m_window->webButtonHandler();
         QObject* helper = m_window->webButtonUiHelper();
-        QCOMPARE(handler, configured ? static_cast<QObject*>(m_session->webButtonHandler()) : nullptr);
+        QCOMPARE(handler, configured ? static_cast<QObject*>(m_objects.session->webButtonHandler()) : nullptr);
         QCOMPARE(helper != nullptr, configured);
         if (!configured)
             return;
@@ -670,7 +660,7 @@ private slots:
 
         // People going offline.
         QSignalSpy online(m_window.data(), SIGNAL(onlineContactsCountChanged()));
-        QVERIFY(Driver::setPresenceState(m_session->contactsManager()->getContact(KAnn), 2));
+        QVERIFY(Driver::setPresenceState(m_objects.session->contactsManager()->getContact(KAnn), 2));
         QTRY_COMPARE(m_window->onlineContactsCount(), KOnlineContacts - 1);
         QVERIFY(online.count() >= 1);
 
@@ -685,10 +675,10 @@ private slots:
         TestSupport::QtWarningCapture warnings;
         QVERIFY(signIn());
         makeWindow()->show();
-        QObject::connect(m_fixture->client.get(), &Orbic::Client::sessionClosed, m_window.data(),
+        QObject::connect(m_objects.fixture->client.get(), &Orbic::Client::sessionClosed, m_window.data(),
                          &QML::MainWindow::cbSessionClosed);
-        QSignalSpy closed(m_fixture->relay.get(), &OrbicTest::Relay::closed);
-        m_fixture->signOut->trigger();
+        QSignalSpy closed(m_objects.fixture->relay.get(), &OrbicTest::Relay::closed);
+        m_objects.fixture->signOut->trigger();
         QVERIFY(Harness::waitForSignals(closed));
         QTRY_VERIFY(m_window.isNull());
         QVERIFY(log().contains(QStringLiteral("Session closed: the main window goes"), 2));
