@@ -372,6 +372,9 @@ void Application::cbSessionClosed(Orbic::Sessions::SessionManagerBase& session)
     m_urlHandler = nullptr;
 
     delete m_mainWindow.data();
+    // A session the core closed by itself never went through startingLogout: its tray menus go here.
+    if (m_tray)
+        m_tray->clearMenus();
     m_imageProviderHelper->removeSessionImageProviders();
 
     if (m_externalServiceVerification)

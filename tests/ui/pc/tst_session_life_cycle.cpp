@@ -14,6 +14,7 @@
 #include "libqml/components/main_window.h"
 #include "libqml/components/presence_request_dialog.h"
 #include "media_engine_configurator.h"
+#include "tray.h"
 
 #include <Orbic/ApiProvider/Controller.h>
 #include <Orbic/Client.h>
@@ -22,6 +23,7 @@
 #include <Orbic/Utils/Credentials.h>
 
 #include <QAction>
+#include <QMenu>
 #include <QSignalSpy>
 
 using Driver = Orbic::Testing::Driver;
@@ -55,6 +57,17 @@ class TestSessionLifeCycle : public Harness::TestCase
         return Harness::waitForSignals(closed);
     }
 
+    // The titles of the tray menu's sub-menus.
+    QStringList traySubMenus() const
+    {
+        QStringList titles;
+        for (QAction* entry : app()->tray()->contextMenu()->actions()) {
+            if (entry->menu())
+                titles << entry->menu()->title();
+        }
+        return titles;
+    }
+
     void verifySignedOut()
     {
         QVERIFY(!app()->sessionManager());
@@ -67,6 +80,7 @@ class TestSessionLifeCycle : public Harness::TestCase
         QVERIFY(!app()->getDefaultCallActionProvider());
         QVERIFY(app()->loginWindow());
         QVERIFY(!app()->isWindowAlwaysOnTop());
+        QVERIFY(traySubMenus().isEmpty());
     }
 
 private slots:
@@ -162,6 +176,9 @@ private slots:
         QVERIFY(mainWindow);
         QVERIFY(mainWindow->isVisible());
         QCOMPARE(app()->presenceRequestDialog()->transientParent(), mainWindow.data());
+        // The tray offers the availability and, with more than one kind of call, the dialing service.
+        QCOMPARE(traySubMenus().size(), 2);
+        QCOMPARE(traySubMenus().last(), QStringLiteral("Dialing Service"));
 
         QSignalSpy closed(app()->client(), SIGNAL(sessionClosed(Orbic::Sessions::SessionManagerBase&)));
         QSignalSpy quit(app()->client(), SIGNAL(quit()));
