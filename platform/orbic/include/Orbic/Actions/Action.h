@@ -13,7 +13,8 @@ class Action : public QObject
     Q_OBJECT
 
 public:
-    enum Id {
+    // Ids travel as plain integers (also unknown ones), hence the fixed underlying type.
+    enum Id : int {
         None = 0,
         AnswerCall = 1,
         AnswerCallFromPhone = 2,

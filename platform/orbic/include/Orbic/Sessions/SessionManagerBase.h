@@ -71,7 +71,7 @@ class SessionManagerBase : public QObject, public Orbic::Utils::DestructionObser
     Q_OBJECT
 
 public:
-    enum State {
+    enum State : int {
         Idle = 0,
         DetectingProxy = 1,
         ProxyDetected = 2,
@@ -91,7 +91,8 @@ public:
     };
     Q_ENUM(State)
 
-    enum Error {
+    // A core may report error numbers this list does not name; every int is a valid value.
+    enum Error : int {
         NoError = 0,
         NetworkError = 1,
         AuthenticationError = 2,
