@@ -76,6 +76,7 @@ CredentialsManager::~CredentialsManager() = default;
 bool CredentialsManager::open(const QString& path, Lattix::Crypto::Blowfish* cipher)
 {
     m_users.clear();
+    m_unsavedPasswords.clear();
     m_loginUsername.clear();
     m_path = path;
     m_cipher = cipher;
@@ -171,7 +172,19 @@ bool CredentialsManager::getAllCredentials(QList<UserCredentials>& credentials) 
 
 bool CredentialsManager::getCurrentCredentials(UserCredentials& credentials) const
 {
-    return !m_loginUsername.isEmpty() && getCredentials(m_loginUsername, credentials);
+    if (m_loginUsername.isEmpty() || !getCredentials(m_loginUsername, credentials))
+        return false;
+    const auto unsaved = m_unsavedPasswords.constFind(credentials.getUsername().toLower());
+    if (unsaved == m_unsavedPasswords.constEnd())
+        return true;
+    for (int type : credentials.types()) {
+        CredentialsData data = credentials.getCredentials(type);
+        if (data.getPassword().isEmpty() && unsaved->hasCredentials(type)) {
+            data.setPassword(unsaved->getCredentials(type).getPassword());
+            credentials.setCredentials(type, data);
+        }
+    }
+    return true;
 }
 
 bool CredentialsManager::getCurrentCredentials(int type, CredentialsData& data) const
@@ -201,14 +214,20 @@ void CredentialsManager::store(const UserCredentials& credentials)
         return;
     }
     UserCredentials kept = credentials;
+    bool passwordKeptBack = false;
     const QList<int> types = kept.types();
     for (int type : types) {
         CredentialsData data = kept.getCredentials(type);
         if (!m_savePassword || !data.getSavePassword()) {
+            passwordKeptBack = passwordKeptBack || !data.getPassword().isEmpty();
             data.setPassword(QString());
             kept.setCredentials(type, data);
         }
     }
+    if (passwordKeptBack)
+        m_unsavedPasswords.insert(user.toLower(), credentials);
+    else
+        m_unsavedPasswords.remove(user.toLower());
     const int index = indexOf(user);
     if (index >= 0) {
         if (m_users.at(index) == kept)
@@ -225,6 +244,7 @@ bool CredentialsManager::removeCredentials(const QString& user)
     const int index = indexOf(user);
     if (index < 0)
         return false;
+    m_unsavedPasswords.remove(m_users.at(index).getUsername().toLower());
     m_users.removeAt(index);
     save();
     return true;

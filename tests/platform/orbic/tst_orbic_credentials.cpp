@@ -188,6 +188,44 @@ private slots:
         QVERIFY(reopened.getCredentials(QStringLiteral("demo@halvor.example"), read));
         QCOMPARE(read.getCredentials(2).getPassword(), stored ? QStringLiteral("parlance") : QString());
         QCOMPARE(read.getCredentials(2).getDmUrl(), QStringLiteral("https://dm"));
+        // A later run knows no password that was not stored.
+        reopened.setLoginUsername(QStringLiteral("demo@halvor.example"));
+        CredentialsData current;
+        QVERIFY(reopened.getCurrentCredentials(2, current));
+        QCOMPARE(current.getPassword(), stored ? QStringLiteral("parlance") : QString());
+    }
+
+    // The running session still authenticates with a password the store does not keep; replacing or removing the
+    // user forgets it.
+    void unsavedPasswordServesTheRunningSession()
+    {
+        auto cipher = OrbicTest::makeCipher(OrbicTest::programKey());
+        CredentialsManager manager;
+        QVERIFY(manager.open(storePath(), cipher.get()));
+        manager.setSavePassword(false);
+        manager.setLoginUsername(QStringLiteral("demo@halvor.example"));
+        manager.addCredentials(userWith(QStringLiteral("demo@halvor.example"), QStringLiteral("parlance"),
+                                        QStringLiteral("https://dm")));
+        CredentialsData current;
+        QVERIFY(manager.getCurrentCredentials(2, current));
+        QCOMPARE(current.getPassword(), QStringLiteral("parlance"));
+        UserCredentials stored;
+        QVERIFY(manager.getCredentials(QStringLiteral("demo@halvor.example"), stored));
+        QVERIFY(stored.getCredentials(2).getPassword().isEmpty());
+
+        manager.setSavePassword(true);
+        manager.addCredentials(userWith(QStringLiteral("demo@halvor.example"), QStringLiteral("changed"),
+                                        QStringLiteral("https://dm")));
+        QVERIFY(manager.getCurrentCredentials(2, current));
+        QCOMPARE(current.getPassword(), QStringLiteral("changed"));
+
+        manager.setSavePassword(false);
+        manager.addCredentials(userWith(QStringLiteral("demo@halvor.example"), QStringLiteral("third"),
+                                        QStringLiteral("https://dm")));
+        QVERIFY(manager.removeCredentials(QStringLiteral("demo@halvor.example")));
+        manager.addCredentials(userWith(QStringLiteral("demo@halvor.example"), QString(), QStringLiteral("https://dm")));
+        QVERIFY(manager.getCurrentCredentials(2, current));
+        QVERIFY(current.getPassword().isEmpty());
     }
 
     void addingAgainReplacesInPlace()

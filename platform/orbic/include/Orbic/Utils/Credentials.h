@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QList>
 #include <QMap>
 #include <QMetaType>
@@ -118,7 +119,8 @@ public:
     bool getCredentials(const QString& user, Orbic::Utils::Credentials::UserCredentials& credentials) const;
     // All stored credentials, oldest first; false when the store is not open.
     bool getAllCredentials(QList<Orbic::Utils::Credentials::UserCredentials>& credentials) const;
-    // The stored credentials of the login user.
+    // The credentials of the login user as the running program knows them: the stored ones, with the password the
+    // user gave in this run where the store keeps none (saving passwords off).
     bool getCurrentCredentials(Orbic::Utils::Credentials::UserCredentials& credentials) const;
     bool getCurrentCredentials(int type, Orbic::Utils::Credentials::CredentialsData& data) const;
     // Replaces the stored credentials of the user (adds them when the user is not stored yet).
@@ -143,6 +145,9 @@ private:
     void save();
 
     QList<UserCredentials> m_users;
+    // Passwords given in this run but not stored, by user (lower case): services of the running session still
+    // authenticate with them; they are never written to the store.
+    QHash<QString, UserCredentials> m_unsavedPasswords;
     QString m_loginUsername;
     QString m_path;
     Lattix::Crypto::Blowfish* m_cipher = nullptr;

@@ -795,7 +795,8 @@ private slots:
         QVERIFY(session);
         Orbic::Utils::Credentials::CredentialsManager* manager = session->credentialsManager();
         QVERIFY(manager);
-        manager->setSavePassword(true);
+        // The password is not stored (saving passwords off), yet the running session authenticates with it.
+        manager->setSavePassword(false);
         manager->addCredentials(OrbicTest::credentials(session->userName(), KPassword));
         manager->setLoginUsername(session->userName());
 
