@@ -118,9 +118,14 @@ Application::~Application()
     for (auto it = m_translators.cbegin(); it != m_translators.cend(); ++it)
         QCoreApplication::removeTranslator(it.value());
 
-    // The session's windows use the factory's helpers: they go first when the program ends signed in.
+    // The session's windows use the factory's helpers, so they go first when the program ends signed in; windows
+    // go while the language-change forwarder they registered with still exists.
     delete m_mainWindow.data();
     delete m_presenceRequestDialog.data();
+    delete m_passwordChangeNotification.data();
+    delete m_about.data();
+    delete m_contactOnlinePlayer;
+    m_contactOnlinePlayer = nullptr;
     delete m_factory;
     m_factory = nullptr;
     delete m_commsWindowManager;
@@ -142,10 +147,6 @@ Application::~Application()
     if (hadClient)
         Utils::QObjectLanguageChange::destroyInstance();
 
-    delete m_passwordChangeNotification.data();
-    delete m_about.data();
-    delete m_contactOnlinePlayer;
-    m_contactOnlinePlayer = nullptr;
     delete m_defaultCallActionProvider;
     m_defaultCallActionProvider = nullptr;
     delete m_urlHandler;

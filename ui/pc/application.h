@@ -183,6 +183,7 @@ private:
     QML::LoginWindow* createLoginWindow();
     void createMainWindow();
     void connectApiProviderController(Orbic::Sessions::SessionManagerBase& session);
+    void disconnectApiProviderController();
     void showLoginWindow(bool autoSignIn);
     void scanCommandLine(int argc, char** argv);
 

@@ -251,18 +251,19 @@ void Application::cbSessionOpened(Orbic::Sessions::SessionManagerBase& session)
     }
 }
 
-void Application::connectApiProviderController(Orbic::Sessions::SessionManagerBase& session)
+void Application::disconnectApiProviderController()
 {
-    // Only the application's own connections of an earlier sign-in go; what other objects connected stays.
+    // Only the application's own connections go; what other objects connected to the controller stays.
     for (const QMetaObject::Connection& connection : qAsConst(m_apiControllerConnections))
         disconnect(connection);
     m_apiControllerConnections.clear();
+}
 
-    const bool initialized =
-        m_apiProviderController->Initialize(session.contactsManager(), &session, session.configuration());
-    if (m_loginWindow)
-        disconnect(m_apiProviderController, nullptr, m_loginWindow, nullptr);
-    if (!initialized)
+void Application::connectApiProviderController(Orbic::Sessions::SessionManagerBase& session)
+{
+    disconnectApiProviderController();
+    // The login window's connections to the controller went with the window, deleted before this.
+    if (!m_apiProviderController->Initialize(session.contactsManager(), &session, session.configuration()))
         return;
 
     if (!m_connectorNotification) {
@@ -381,9 +382,7 @@ void Application::cbSessionClosed(Orbic::Sessions::SessionManagerBase& session)
         m_externalServiceVerification->sessionClosed();
 
     if (m_apiProviderController) {
-        for (const QMetaObject::Connection& connection : qAsConst(m_apiControllerConnections))
-            disconnect(connection);
-        m_apiControllerConnections.clear();
+        disconnectApiProviderController();
         if (m_loginWindow)
             CONNECT4(m_apiProviderController, SIGNAL(showClientWindowCommand()), m_loginWindow, SLOT(showAndActivate()));
         m_apiProviderController->Uninitialize();

@@ -64,11 +64,6 @@ PresenceHelper::~PresenceHelper()
         m_AvailabilityMenu->deleteLater();
 }
 
-QMenu* PresenceHelper::availabilityMenu() const
-{
-    return m_AvailabilityMenu;
-}
-
 QMenu* PresenceHelper::getAvailabilityMenu() const
 {
     return m_AvailabilityMenu;

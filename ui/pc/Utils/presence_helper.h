@@ -38,7 +38,7 @@ class MenuItem;
 class PresenceHelper : public QObject
 {
     Q_OBJECT
-    Q_PROPERTY(QMenu* availabilityMenu READ availabilityMenu CONSTANT)
+    Q_PROPERTY(QMenu* availabilityMenu READ getAvailabilityMenu CONSTANT)
 
 public:
     PresenceHelper(Orbic::Presence::PresenceData* ownPresence, QObject* parent);
@@ -47,7 +47,6 @@ public:
     // The "&Availability" entry whose submenu holds the states (for the menu bar).
     Utils::Menu::MenuItem* getAvailabilityMenuItem() const { return m_Menu; }
     // The same menu as a native QMenu (for the tray and the own-contact pop-up); owned by the helper.
-    QMenu* availabilityMenu() const;
     QMenu* getAvailabilityMenu() const;
 
     // The enabled vote every entry receives; the entries stay visible either way.
