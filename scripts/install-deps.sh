@@ -13,7 +13,7 @@ PACKAGES=(
   qml-module-qtgraphicaleffects qml-module-qtmultimedia qml-module-qtwebengine
   qml-module-qtqml-models2 qml-module-qttest qml-module-qt-labs-folderlistmodel
   libqxmpp-dev
-  xvfb xauth libgl1-mesa-dri fonts-liberation
+  xvfb xauth xdotool libgl1-mesa-dri fonts-liberation
 )
 
 missing=()

@@ -57,6 +57,7 @@
 #include <QEvent>
 #include <QGuiApplication>
 #include <QIcon>
+#include <QQmlEngine>
 #include <QSessionManager>
 
 const char* const Application::KInstanceId = "DORN";
@@ -396,6 +397,8 @@ void Application::onMessageReceived(const QString& message)
     if (message.toLower().startsWith(KActivationMessage)) {
         if (m_loginWindow && m_loginWindow->isVisible())
             m_loginWindow->showAndActivate();
+        else if (m_mainWindow)
+            m_mainWindow->showAndActivate();
         return;
     }
 
@@ -493,6 +496,10 @@ void Application::chooseLanguageAndInstallTranslators()
     setTranslator(0, QStringLiteral("ui_") + language, directory);
     setTranslator(1, QStringLiteral("qt_") + language, directory);
     setTranslator(2, QStringLiteral("ui_custom_") + language, directory);
+    // A catalogue without translations (English) installs without a language change: the application's actions
+    // take their texts here all the same.
+    if (m_menuActionProvider)
+        m_menuActionProvider->retranslate();
 }
 
 void Application::setTranslator(int slot, const QString& fileName, const QString& directory)
@@ -596,8 +603,18 @@ void Application::showSessionDebugWindow()
         return;
     }
     if (!m_sessionDebugWindow) {
-        m_sessionDebugWindow = new QML::SessionDebugWindow(nullptr);
-        APP_ASSERT_RETURN(m_sessionDebugWindow->loadQML(QStringLiteral("qrc:/windows/SessionDebugWindow/SessionDebugWindow.qml"), true));
+        // A scene that failed at an earlier request is read anew, not taken from the engine's cache of failures.
+        if (QQmlEngine* engine = Utils::SharedQmlEngineHelper::engine())
+            engine->trimComponentCache();
+        auto* window = new QML::SessionDebugWindow(nullptr);
+        if (!window->loadQML(QStringLiteral("qrc:/windows/SessionDebugWindow/SessionDebugWindow.qml"), true)) {
+            APP_LOG(4) << "m_SessionDebugWindow->loadQML(\"qrc:/windows/SessionDebugWindow/SessionDebugWindow.qml\")"
+                       << " " << "failed. Returning from failed assertion";
+            // A window without its scene is not kept: the next request tries again.
+            delete window;
+            return;
+        }
+        m_sessionDebugWindow = window;
     }
     m_sessionDebugWindow->setModel(m_sessionManager->sessionModel());
     m_sessionDebugWindow->showAndActivate();

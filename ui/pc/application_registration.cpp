@@ -1,8 +1,9 @@
 // How the program registers itself with the system: crash reporting, its path in the environment,
-// and the "dorn:" URL scheme (in the registry store).
+// and the "dorn:" URL scheme (in the registry store and, on a freedesktop.org desktop, as its link handler).
 
 #include "application.h"
 
+#include "Utils/desktop_scheme_handler.h"
 #include "Utils/logging.h"
 
 #include <Orbic/Utils/CrashHandling/CrashReporter.h>
@@ -63,6 +64,9 @@ void Application::registerHandler(bool registerScheme, const QString& protocol, 
 {
     if (!registerScheme) {
         Win::registrySettings(KClassesKey)->remove(scheme);
+#if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
+        Utils::DesktopSchemeHandler::unregisterHandler(scheme);
+#endif
         return;
     }
     APP_LOG(2) << "Register: " << scheme << " for protocol: " << protocol;
@@ -75,4 +79,8 @@ void Application::registerHandler(bool registerScheme, const QString& protocol, 
     Win::registrySettings(key + QStringLiteral("\\shell\\open\\command"))
         ->setValue(QStringLiteral("Default"),
                    QDir::toNativeSeparators(QStringLiteral("\"%1\" --%l").arg(QCoreApplication::applicationFilePath())));
+#if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
+    // Browsers on this desktop open links through its own registration, not through the registry.
+    Utils::DesktopSchemeHandler::registerHandler(protocol, scheme, QCoreApplication::applicationFilePath());
+#endif
 }

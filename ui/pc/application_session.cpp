@@ -185,6 +185,10 @@ void Application::cbSessionOpened(Orbic::Sessions::SessionManagerBase& session)
     }
 
     CONNECT4(m_menuActionProvider->getAction(Providers::AlwaysOnTop), SIGNAL(triggered()), this, SLOT(cbAlwaysOnTop()));
+    // Test Call (menu and Media page) places the session's test call; the link goes with the session's controller.
+    if (Orbic::Controllers::CommsSessionController* comms = session.commsSessionController())
+        CONNECT4(m_menuActionProvider->getAction(Providers::TestCall), SIGNAL(triggered()), comms,
+                 SLOT(createTestCall()));
 
     if (Utils::AggregationEnabler* enabler = m_factory->getAggregationEnabler()) {
         enabler->aggregate(m_menuActionProvider->getAction(Providers::IncomingCalls));
@@ -324,7 +328,8 @@ void Application::createMainWindow()
             connect(blf, &Orbic::Blf::BlfHolder::blfControllerAvailable, window, &QML::MainWindow::createBlfWindow);
     }
     if (Orbic::VuDevo::Controller* vuDevo = session->vudevoController()) {
-        connect(window, QOverload<QString>::of(&QML::MainWindow::startVuDevo), vuDevo, &Orbic::VuDevo::Controller::startVuDevo);
+        connect(window, QOverload<QString>::of(&QML::MainWindow::startVuDevo), vuDevo,
+                QOverload<QString>::of(&Orbic::VuDevo::Controller::startVuDevo));
         connect(vuDevo, &Orbic::VuDevo::Controller::vuDevoReady, window, &QML::MainWindow::vuDevoReady);
     }
     if (Orbic::Services::MessageWaitingHolder* messages = session->messageWaitingHolder())

@@ -1,18 +1,29 @@
 #include "qml_type_registration.h"
 
+#include "Utils/Settings/settings_item.h"
+#include "Utils/Settings/settings_section.h"
 #include "Utils/Settings/settings_types.h"
 
 #include "libqml/components/login_window.h"
 #include "libqml/config_xml.h"
+#include "libqml/items/centered_flow.h"
 #include "libqml/items/declarative_drag_area.h"
-#include "libqml/items/item_types_registration.h"
+#include "libqml/items/full_screen_video.h"
+#include "libqml/items/future_image.h"
+#include "libqml/items/qml_tool_tip.h"
+#include "libqml/items/text_selection_focus_item.h"
+#include "libqml/items/video_item.h"
 #include "libqml/qml_helper.h"
 #include "libqml/qml_logger.h"
+#include "Utils/Menu/menu_bar_handler.h"
 #include "Utils/Menu/menu_identifiers.h"
 #include "Utils/qml_clipboard_adapter.h"
 
+#include <GlintClient/Future.h>
 #include <GlintClient/ScrapingObject.h>
 #include <GlintClient/WindowInformationObject.h>
+#include <Orbic/ApiProvider/ConnectorData.h>
+#include <Orbic/Actions/Action.h>
 #include <Orbic/Contacts/IContact.h>
 #include <Orbic/Controllers/CommunicationSession.h>
 #include <Orbic/Data/CommsSessionParticipant.h>
@@ -64,12 +75,24 @@ void registerQmlTypes()
         return;
     s_registered = true;
 
-    // Creatable types first, then the uncreatable ones, in a fixed order.
+    // The types that the items' properties, signals and slots carry.
+    qRegisterMetaType<ImageSource>("ImageSource");
+    qRegisterMetaType<QSharedPointer<GlintClient::Future<QImage>>>("QSharedPointer<GlintClient::Future<QImage>>");
+
+    // One table in a fixed order: the creatable types first, then the uncreatable ones. Types whose classes are
+    // not part of the program yet have no row here: ViewShare, ViewShareGlint, Location, CommunicationsWindow,
+    // CommsNotification, CommunicationsWindowMenuActions, ContactCard, FileTransfer, Message,
+    // SecurityClassificationController, ChatRoomsModel, MessageModel, LeftPaneButtonsModel, TimelineFilter,
+    // FieldData, WebGroupsModel, PresenceRulesHandler and SizeHelper.
+    qmlRegisterType<QML::QmlToolTip>(KUri, KMajor, KMinor, "ToolTip");
     qmlRegisterType<QML::Logger>(KUri, KMajor, KMinor, "Logger");
     qmlRegisterType<DeclarativeDragArea>(KUri, KMajor, KMinor, "DragArea");
+    qmlRegisterType<CenteredFlow>(KUri, KMajor, KMinor, "CenteredFlow");
     qmlRegisterType<QmlClipboardAdapter>(KUri, KMajor, KMinor, "QmlClipboardAdapter");
-    // ToolTip, CenteredFlow, Video, FullScreenVideo, FutureImage, TextSelectionFocusItem.
-    QML::registerItemTypes(KUri, KMajor, KMinor);
+    qmlRegisterType<QML::VideoItem>(KUri, KMajor, KMinor, "Video");
+    qmlRegisterType<QML::FullScreenVideo>(KUri, KMajor, KMinor, "FullScreenVideo");
+    qmlRegisterType<FutureImage>(KUri, KMajor, KMinor, "FutureImage");
+    qmlRegisterType<TextSelectionFocusItem>(KUri, KMajor, KMinor, "TextSelectionFocusItem");
 
     uncreatable<QXmppLogger>("QXmppLogger");
     uncreatable<Orbic::MediaEngine::CallBasePtr>("Call");
@@ -78,6 +101,7 @@ void registerQmlTypes()
     uncreatable<QAbstractItemModel>("QAbstractItemModel");
     uncreatable<QMenu>("QMenu");
     uncreatable<QML::QmlHelper>("QmlHelper");
+    uncreatable<Orbic::Actions::Action>("Action");
     uncreatable<Orbic::Presence::PresenceData>("Presence");
     uncreatable<Orbic::Models::Groups>("GroupsModel");
     uncreatable<Orbic::Webcollab::WebcollabBase>("WebcollabBase");
@@ -86,13 +110,17 @@ void registerQmlTypes()
     uncreatable<Orbic::Data::CommsSessionParticipant>("CommsSessionParticipant");
     uncreatable<Orbic::Models::TimelineEntry>("TimelineEntry");
     uncreatable<Orbic::Models::TimelineEntryVoiceMail>("TimelineEntryVoiceMail");
+    uncreatable<Orbic::ApiProvider::ConnectorData>("ConnectorData");
     uncreatable<Orbic::Contacts::IContact>("Contact");
     uncreatable<Orbic::Sessions::SubSession>("SubSession");
     uncreatable<GlintClient::ScrapingObject>("ScrapingObject");
+    // Qt 5.15 refuses a type name in lower case (with a warning): only the class's pointer types become known.
     uncreatable<GlintClient::WindowInformationObject>("windowInformation",
                                                       reason(QStringLiteral("WindowInformationObject")));
-    // The menu identifiers, items and models (WindowContext, MenuBarActionId, MenuBarTextId, MenuItem,
-    // MenuModel, ItemType).
+    uncreatable<Utils::MenuBarHandler>("MenuBarHandler",
+                                       QStringLiteral("MenuBarHandler object cannot be created from QML"));
+    // The menu identifiers, items and models: WindowContext, MenuBarActionId, MenuBarTextId, MenuItem, MenuModel,
+    // ItemType.
     Utils::Menu::registerQmlTypes(KUri, KMajor, KMinor);
     // The preferences enumerations, so that scenes can write e.g. SettingsPageType.General.
     qmlRegisterUncreatableMetaObject(Utils::Settings::SettingsPageType::staticMetaObject, KUri, KMajor, KMinor,
@@ -103,4 +131,6 @@ void registerQmlTypes()
                                      "SettingsItemType", reason(QStringLiteral("SettingsItemType")));
     qmlRegisterUncreatableMetaObject(Utils::Settings::SettingsItemTextId::staticMetaObject, KUri, KMajor, KMinor,
                                      "SettingsItemTextId", reason(QStringLiteral("SettingsItemTextId")));
+    uncreatable<Utils::Settings::SettingsItem>("SettingsItem");
+    uncreatable<Utils::Settings::SettingsSection>("SettingsSection");
 }

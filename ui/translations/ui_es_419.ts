@@ -2,9 +2,32 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es_419">
 <context>
-    <name>%1 Connectivity</name>
+    <name>About</name>
     <message>
-        <source>%1 is HTTP or HTTPS</source>
+        <source>All rights reserved.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Components used under the GNU Lesser General Public License</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Components used under BSD-style licenses</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Components under their own licenses</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ActiveCommunications</name>
+    <message>
+        <source>Active Communications</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -106,6 +129,50 @@
     </message>
     <message>
         <source>You have been signed out due to signing in from another %1 client.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 Connectivity</source>
+        <comment>%1 is HTTP or HTTPS</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Secured %1 proxy was detected during %1 connectivity test. Ask system administrator for valid credentials in order to access the network. If credentials are not provided, some of the application&apos;s features may be unavailable.</source>
+        <comment>%1 is HTTP or HTTPS</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New Mandatory Version Available</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New mandatory version available. You have to update in order to continue using the application.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New Version Available</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New version available, would you like to upgrade now?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New Version</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A new version is available and must be installed to proceed. Select OK to shut down %1 and download the new version. After the download is complete, please install the new version.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error Downloading New Version</source>
+        <comment>ERROR TITLE for Failed to launch default web browser with the following address: %1</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to launch default web browser with the following address: %1</source>
+        <comment>ERROR DESCRIPTION Failed to launch default web browser with the following address: %1</comment>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -235,7 +302,24 @@
     </message>
 </context>
 <context>
-    <name>Dialogs::SimpleCredentialsDialog</name>
+    <name>Dialogs::PasswordChangeNotification</name>
+    <message>
+        <source>Password update failed</source>
+        <comment>ERROR</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Update Password</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Update Now</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation type="unfinished"></translation>
+    </message>
     <message>
         <source>OK</source>
         <translation type="unfinished"></translation>
@@ -244,18 +328,45 @@
         <source>Cancel</source>
         <translation type="unfinished"></translation>
     </message>
-</context>
-<context>
-    <name>Error Downloading New Version</name>
     <message>
-        <source>ERROR TITLE for Failed to launch default web browser with the following address: %1</source>
+        <source>Sending request, please wait...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Password update failed. Please check your network connection.</source>
+        <comment>ERROR</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Forgot Password?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check Password</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot be Empty</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The password has been changed successfully.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error Code:</source>
+        <comment>ERROR</comment>
         <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
-    <name>Failed to launch default web browser with the following address: %1</name>
+    <name>Dialogs::SimpleCredentialsDialog</name>
     <message>
-        <source>ERROR DESCRIPTION Failed to launch default web browser with the following address: %1</source>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -297,11 +408,101 @@
         <source>Signing out...</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Preferences</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>No contacts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No contacts online</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Contacts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preferences</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>MediaEngineConfigurator</name>
     <message>
         <source>My Recording Files</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Models::RingerModel</name>
+    <message>
+        <source>Select other...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Use default ring signal</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PresenceRequestDialog</name>
+    <message>
+        <source>The following users want to share presence information with you:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The following user wants to share presence information with you:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Accept</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Decline</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Providers::DefaultCallActionProvider</name>
+    <message>
+        <source>Call</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Call from Phone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Video Call</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dialing Service</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Providers::Factory</name>
+    <message>
+        <source>Outlook integration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>If you have Outlook installed on your computer, you can allow the client to search your Outlook contacts and observe calendar events. To do this you need to allow %1 to access the information in Outlook.
+
+You can change these settings later through Preferences in the General tab.
+Allow? </source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -422,11 +623,37 @@
         <comment>In Calls/ menu</comment>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Retrieve Parked Call</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sort Contacts</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QML::About</name>
+    <message>
+        <source>Version: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>About %1</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>QML::ConnectorNotification</name>
     <message>
         <source>New Add-ins</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QML::PresenceRequestDialog</name>
+    <message>
+        <source>Presence Request</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -479,13 +706,6 @@
     </message>
     <message>
         <source>Private</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>Secured %1 proxy was detected during %1 connectivity test. Ask system administrator for valid credentials in order to access the network. If credentials are not provided, some of the application&apos;s features may be unavailable.</name>
-    <message>
-        <source>%1 is HTTP or HTTPS</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -549,6 +769,96 @@
     </message>
 </context>
 <context>
+    <name>SettingsCallForwarding</name>
+    <message>
+        <source>Set number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Number of rings before forwarding</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SettingsCorvaneAnywhereLocation</name>
+    <message>
+        <source>Add number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set Description</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Don’t Divert (e.g. Forward) Calls</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Answer Confirmation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Call Control</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SettingsCredentials</name>
+    <message>
+        <source>Username</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SettingsErrorLabel</name>
+    <message>
+        <source>Reset</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SettingsProxySelection</name>
+    <message>
+        <source>No proxy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Use system proxy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Use client proxy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Web Proxy Server</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Secure Web Proxy Server</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SettingsSimultaneousRingDetail</name>
+    <message>
+        <source>Set number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Answer confirmation required</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>TextFieldMenu</name>
     <message>
         <source>Cut</source>
@@ -564,6 +874,133 @@
     </message>
     <message>
         <source>Select All</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Utils::ActionsHelper</name>
+    <message>
+        <source>Answer Call</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Answer Call from Phone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>End Chat</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add Chat</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chat</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hang Up</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add Call</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Call</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add Call from Phone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Call from Phone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove Video</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add Video</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Video Call</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>End Sharing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start Sharing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Join Room</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Join Hangout</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy Phone Number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set as Favorite</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove from Favorites</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>View Profile</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit Profile</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add Contact</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Subscribe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unsubscribe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete Contact</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>End All Calls</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>End All Chats</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Conference</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Transfer</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -765,6 +1202,996 @@
     </message>
     <message>
         <source>After your address has been updated you will be able to proceed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Utils::MenuActionStore</name>
+    <message>
+        <source>End &amp;Chat</source>
+        <comment>In Communication/ and ../any_communication/ menus</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add &amp;Chat</source>
+        <comment>In Communication/ and ../any_communication/ menus</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Chat</source>
+        <comment>In Contacts/ and Contact/ menus</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>End C&amp;all</source>
+        <comment>In Communication/ and ../any_communication/ menus</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add C&amp;all</source>
+        <comment>In Communication/ and ../any_communication/ menus</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>C&amp;all</source>
+        <comment>In Contacts/, Contact/ and Voicemail/ menus</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>End Call fro&amp;m Phone</source>
+        <comment>In Communication/ and ../any_communication/ menus</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add Call fro&amp;m Phone</source>
+        <comment>In Communication/ and ../any_communication/ menus</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Call fro&amp;m Phone</source>
+        <comment>In Contacts/, Contact/ and Voicemail/ menus</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove &amp;Video</source>
+        <comment>In Communication/ and ../any_communication/ menus</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add &amp;Video</source>
+        <comment>In Communication/ and ../any_communication/ menus</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Video Call</source>
+        <comment>In Contacts/, Contact/ and Voicemail/ menus</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Join Room</source>
+        <comment>In Contacts/ and Contact/ menus</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Email</source>
+        <comment>In Contacts/ and Contact/ menus</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy Phone &amp;Number</source>
+        <comment>In ../Profile/ and Contact/ menus</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set as &amp;Favorite</source>
+        <comment>In ../Profile/ and Contact/ menus</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove from &amp;Favorites</source>
+        <comment>In ../Profile/ and Contact/ menus</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;View Profile</source>
+        <comment>In ../Profile/ menu</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Edit Profile</source>
+        <comment>In ../Profile/ menu</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Subscribe</source>
+        <comment>In ../Profile/ and Contact/ menus</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unsubscribe</source>
+        <comment>In ../Profile/ and Contact/ menus</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Delete Contact</source>
+        <comment>In ../Profile/ and Contact/ menus</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Exit %1</source>
+        <comment>In File/ menu on Windows platform, %1 is the application name</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Sign Out</source>
+        <comment>In File/ and application_name/ menus</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Sign In</source>
+        <comment>In File/ and application_name/ menus</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Cancel Sign In</source>
+        <comment>In File/ and application_name/ menus</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Cut</source>
+        <comment>In Edit/ menu</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>C&amp;opy</source>
+        <comment>In Edit/ menu</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <comment>In Edit/ menu</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Select All</source>
+        <comment>In Edit/ menu</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Delete Contacts</source>
+        <comment>In ../Profile/ menu</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Mute</source>
+        <comment>In Calls/ menu</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Volume &amp;Up</source>
+        <comment>In Calls/ menu</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Volume &amp;Down</source>
+        <comment>In Calls/ menu</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Minimize</source>
+        <comment>In Window/ menu on OSX platform</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <comment>In Window/ menu on OSX platform</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <comment>In File/ menu on Windows platform and Window/ menu on OSX platform</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Always &amp;on Top</source>
+        <comment>In Window/ menu</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Main &amp;Window</source>
+        <comment>In Window/ menu</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Show Availability Panel</source>
+        <comment>In Window/ menu</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Change Profile Photo</source>
+        <comment>In ../Profile Photo/ menu</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clear &amp;Profile Photo</source>
+        <comment>In ../Profile Photo/ menu</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>My &amp;Room</source>
+        <comment>In Conversations/ menu</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Contacts</source>
+        <comment>In Window/ menu</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Enterprise Directory</source>
+        <comment>In Window/ menu</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mark All Messages as &amp;Viewed</source>
+        <comment>In Window/ menu</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Dialpad</source>
+        <comment>In Window/ menu</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Web Links</source>
+        <comment>In Window/ menu</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Redi Vavezoded</source>
+        <comment>In Window/ menu</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show Calls</source>
+        <comment>In ../History - Calls/ menu</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mark as Viewed</source>
+        <comment>In ../History - Calls/, ../History - Chats/ and ../History - Voicemail/  menus</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show Chats</source>
+        <comment>In ../History - Chats/ menu</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show Voicemail</source>
+        <comment>In ../History - Voicemail/ menu</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;New Contact</source>
+        <comment>In Contacts/ menu</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New G&amp;roup</source>
+        <comment>In Contacts/ menu</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Search Contacts</source>
+        <comment>In Contacts/ menu</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Copy Vu Devo Invitation</source>
+        <comment>In ../Vu Devo Invitations/ menu</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Email Vu Devo Invitation</source>
+        <comment>In ../Vu Devo Invitations/ menu</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show In-Call &amp;Dialpad</source>
+        <comment>In Communication/ and ../any_communication/ menus</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show &amp;Window</source>
+        <comment>In ../any_communication/ menu</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hide Window</source>
+        <comment>In Communication/ and ../any_communication/ menus</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show All Chat History</source>
+        <comment>In Communication/ and ../any_communication/ menus</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lock Audio Conference</source>
+        <comment>In Communication/ and ../any_communication/ menus</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unlock Audio Conference</source>
+        <comment>In Communication/ and ../any_communication/ menus</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dismiss All Participants</source>
+        <comment>In Communication/ and ../any_communication/ menus</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mute All Participants</source>
+        <comment>In Communication/ and ../any_communication/ menus</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unmute All Participants</source>
+        <comment>In Communication/ and ../any_communication/ menus</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit Profile</source>
+        <comment>In ../Contact/ menu</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save Profile</source>
+        <comment>In ../Contact/ menu</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel Edit</source>
+        <comment>In ../Contact/ menu</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import Directory Information to Profile</source>
+        <comment>In ../Contact/ menu</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Add Contact</source>
+        <comment>In ../Contact/ and ../Profile/ menus</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Send &amp;File</source>
+        <comment>In Communication/ and ../any_communication/ menus</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sta&amp;rt Sharing</source>
+        <comment>In ../Sharing/ menu</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Pause Sharing</source>
+        <comment>In ../Sharing/ menu</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Resume Sharing</source>
+        <comment>In ../Sharing/ menu</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;End Sharing</source>
+        <comment>In ../Sharing/ menu</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sh&amp;ow %1 When Sharing</source>
+        <comment>In ../Sharing/, %1 is the application name</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Allow Participant Share</source>
+        <comment>In ../Sharing/ menu</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mute Participant</source>
+        <comment>In Communication/any_participant/ and ../any_communication/any_participant/ menus</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unmute Participant</source>
+        <comment>In Communication/any_participant/ and ../any_communication/any_participant/ menus</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Private Chat</source>
+        <comment>In Communication/any_participant/ and ../any_communication/any_participant/ menus</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dismiss Participant</source>
+        <comment>In Communication/any_participant/ and ../any_communication/any_participant/ menus</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Promote to Moderator</source>
+        <comment>In Communication/any_participant/ and ../any_communication/any_participant/ menus</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Demote from Moderator</source>
+        <comment>In Communication/any_participant/ and ../any_communication/any_participant/ menus</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <comment>File menu title</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <comment>Edit menu title</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Contacts</source>
+        <comment>Contacts menu title</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>C&amp;alls</source>
+        <comment>Calls menu title</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>C&amp;onversations</source>
+        <comment>Conversations menu title</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Window</source>
+        <comment>Window menu title</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <comment>Help menu title</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Communication</source>
+        <comment>Communication menu title</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Contact</source>
+        <comment>Contact menu title</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Groups</source>
+        <comment>In Contacts/ menu</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Executive Assistant</source>
+        <comment>In Calls/ menu</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Voicemail</source>
+        <comment>In Calls/ menu</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Sharing</source>
+        <comment>In Conversations/any_communication/ and Communication/ menus</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Transfer To</source>
+        <comment>In Conversations/any_communication/ and Communication/ menus</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Co&amp;nference With</source>
+        <comment>In Conversations/any_communication/ and Communication/ menus</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;History - Calls</source>
+        <comment>In Window/ menu</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>History - Chats</source>
+        <comment>In Window/ menu</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>History - Voicemail</source>
+        <comment>In Window/ menu</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pr&amp;ofile</source>
+        <comment>In Contacts/, Communication/any_participant/, Conversations/any_communication/any_participant/ and Contact/ menus</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add to Group</source>
+        <comment>In .../Profile/ menu</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove from Group</source>
+        <comment>In .../Profile/ menu</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Call Sec&amp;urity</source>
+        <comment>In ../any_communication/ and Communication/ menus</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Call &amp;Recording</source>
+        <comment>In ../any_communication/ and Communication/ menus</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Vu Devo Invitations</source>
+        <comment>In Conversations/ menus</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Profile Photo</source>
+        <comment>In Window/ menus</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Retrieve Parked Call</source>
+        <comment>In Calls/ menus</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Utils::PresenceHelper</name>
+    <message>
+        <source>Pending</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Manual Offline</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Offline</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Manual Away</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Away</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mobile</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Call</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Manual Available</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Available</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Deskphone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Manual Busy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Busy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Meeting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Availability</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Availability Rules</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Utils::Settings::AdvancedPageHandler</name>
+    <message>
+        <source>Basic logging</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Detailed logging</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete Logs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show Logs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restart this application for changes to take effect.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Configuration URL</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Call bridge</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Phonenumber</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Moderator PIN</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PIN 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PIN 2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clear All Cookies</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Confirm Deletion</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete all log files for this application?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Utils::Settings::ExtensionsPageHandler</name>
+    <message>
+        <source>Enable Outlook contact search</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable Outlook calendar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Allow 3rd party extensions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auto-answer requests</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Always accept</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Always decline</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restart this application for changes to take effect.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You have no extensions installed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connected: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vendor Name: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Description: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Version: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Utils::Settings::GeneralPageHandler</name>
+    <message>
+        <source>Sign in automatically</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Update password</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Current password</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New password</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Forgot password?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Verify new password</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remember password</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ask before deleting contact</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ask before deleting history information</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ask before publishing location</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ask before ending a communication</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ask before holding call</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Current password isn&apos;t correct</source>
+        <comment>ERROR</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New password can&apos;t be empty</source>
+        <comment>ERROR</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New passwords don&apos;t match</source>
+        <comment>ERROR</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error Code: %1</source>
+        <comment>ERROR DESCRIPTION GENERIC NETWORK ERROR with Error Code: %1</comment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Utils::Settings::Helpers::RingSignalHelper</name>
+    <message>
+        <source>Select other...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Standard ring signal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Utils::Settings::MediaPageHandler</name>
+    <message>
+        <source>Speakers (voice output)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Microphone (voice input)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ring device (alert signal)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ring signal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Play tone for incoming message</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Capture device (video)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Video size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Test Call</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open Sound File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sound files (*.wav)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Use Default</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Use Output Device</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Utils::Settings::SettingsPage</name>
+    <message>
+        <source>General</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Media</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Incoming Calls</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Outgoing Calls</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Voicemail</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Services</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Extensions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Advanced</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Utils::Settings::SettingsSection</name>
+    <message>
+        <source>Language</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Notifications</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Audio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Redi Vavezoded</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Availability Rules</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Queues</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Contacts &amp; Calendars</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Extension Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Manage Extensions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Troubleshooting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Proxy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Credentials</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cookies</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1045,6 +2472,29 @@
     </message>
     <message>
         <source>Password</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>passwordChange</name>
+    <message>
+        <source>Current Password</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New Password</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Verify New Password</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remember Password</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Forgot Password?</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

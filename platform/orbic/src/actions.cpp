@@ -96,6 +96,35 @@ bool Action::isValid(int id)
     return id != None && QMetaEnum::fromType<Id>().valueToKey(id) != nullptr;
 }
 
+QString Action::enumToString(Action::Id id)
+{
+    const char* key = QMetaEnum::fromType<Id>().valueToKey(int(id));
+    if (!key)
+        return QString::number(int(id));
+    return QStringLiteral("Orbic::Actions::Action::") + QString::fromLatin1(key);
+}
+
+bool Action::isCommunicationAction(Action::Id id)
+{
+    switch (id) {
+    case AnswerCall:
+    case AnswerCallFromPhone:
+    case Chat:
+    case Call:
+    case CallFromPhone:
+    case VideoCall:
+    case StartSharing:
+    case JoinRoom:
+    case JoinHangout:
+    case Email:
+    case Conference:
+    case Transfer:
+        return true;
+    default:
+        return false;
+    }
+}
+
 // --- Source ------------------------------------------------------------------------------------------------------
 
 Source::Source(QObject* parent)
@@ -273,6 +302,7 @@ void EmailEnabler::setDefaultMailApp(bool set)
         return;
     m_defaultMailAppSet = set;
     emit enable(this);
+    emit hasDefaultMailAppChanged(set);
 }
 
 // --- ActionsProviderFactory --------------------------------------------------------------------------------------

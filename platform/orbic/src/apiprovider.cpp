@@ -1,4 +1,6 @@
+#include <Orbic/ApiProvider/ConnectorData.h>
 #include <Orbic/ApiProvider/Controller.h>
+#include <Orbic/Testing/ApiProviderDriver.h>
 #include <Orbic/Configuration/Config.h>
 #include <Orbic/Sessions/SessionManagerBase.h>
 
@@ -6,6 +8,9 @@
 #include "simulator.h"
 
 #include <Lattix/Core/Logging.h>
+
+#include <QJsonArray>
+#include <QJsonObject>
 
 namespace Orbic {
 namespace ApiProvider {
@@ -72,6 +77,37 @@ void ConnectorsModel::clear()
     endResetModel();
 }
 
+ConnectorData::ConnectorData(QObject* parent)
+    : QObject(parent)
+{
+}
+
+ConnectorData::~ConnectorData() = default;
+
+void ConnectorData::setState(State state)
+{
+    Detail::Simulator::instance().record(QStringLiteral("Orbic::ApiProvider::ConnectorData::setState"),
+                                         {m_name, int(state)});
+    Detail::Simulator::instance().schedule(QStringLiteral("answer"), this, [this, state]() {
+        update(m_name, m_vendor, m_description, m_version, m_connected, state);
+    });
+}
+
+void ConnectorData::update(const QString& name, const QString& vendor, const QString& description,
+                           const QString& version, bool connected, State state)
+{
+    if (name == m_name && vendor == m_vendor && description == m_description && version == m_version
+        && connected == m_connected && state == m_state)
+        return;
+    m_name = name;
+    m_vendor = vendor;
+    m_description = description;
+    m_version = version;
+    m_connected = connected;
+    m_state = state;
+    emit changed(*this);
+}
+
 Controller::Controller(QObject* parent)
     : QObject(parent)
 {
@@ -86,6 +122,38 @@ void Controller::InitializeController()
         m_allConnectors = new ConnectorsModel(this);
     if (!m_pendingConnectors)
         m_pendingConnectors = new ConnectorsModel(this);
+    if (m_allConnectors->rowCount() > 0)
+        return;
+    const QJsonArray connectors = Detail::Simulator::instance().data().value(QStringLiteral("connectors")).toArray();
+    for (const QJsonValue& value : connectors) {
+        const QJsonObject description = value.toObject();
+        auto* connector = new ConnectorData(this);
+        connector->update(description.value(QStringLiteral("name")).toString(),
+                          description.value(QStringLiteral("vendor")).toString(),
+                          description.value(QStringLiteral("description")).toString(),
+                          description.value(QStringLiteral("version")).toString(),
+                          description.value(QStringLiteral("connected")).toBool(),
+                          ConnectorData::State(description.value(QStringLiteral("state")).toInt(0)));
+        addConnector(connector);
+    }
+}
+
+void Controller::addConnector(ConnectorData* connector)
+{
+    m_allConnectors->append(connector);
+    if (connector->state() == ConnectorData::Pending)
+        m_pendingConnectors->append(connector);
+    // A connector the user answered leaves the pending list.
+    connect(connector, &ConnectorData::changed, this, [this, connector]() {
+        if (connector->state() != ConnectorData::Pending)
+            m_pendingConnectors->remove(connector);
+    });
+}
+
+void Controller::removeConnector(ConnectorData* connector)
+{
+    m_pendingConnectors->remove(connector);
+    m_allConnectors->remove(connector);
 }
 
 bool Controller::Initialize(Utils::SharedPointer<Contacts::Contacts> contacts, Sessions::SessionManagerBase* session,
@@ -139,4 +207,48 @@ QAbstractItemModel* Controller::getModel(int kind)
 }
 
 } // namespace ApiProvider
+
+namespace Testing {
+
+ApiProvider::ConnectorData* ApiProviderDriver::addConnector(ApiProvider::Controller* controller, const QString& name,
+                                                           const QString& vendor, const QString& description,
+                                                           const QString& version, bool connected, int state)
+{
+    if (!controller)
+        return nullptr;
+    controller->InitializeController();
+    auto* connector = new ApiProvider::ConnectorData(controller);
+    connector->update(name, vendor, description, version, connected, ApiProvider::ConnectorData::State(state));
+    controller->addConnector(connector);
+    return connector;
+}
+
+bool ApiProviderDriver::removeConnector(ApiProvider::Controller* controller, ApiProvider::ConnectorData* connector)
+{
+    if (!controller || !connector)
+        return false;
+    controller->removeConnector(connector);
+    delete connector;
+    return true;
+}
+
+bool ApiProviderDriver::setConnected(ApiProvider::ConnectorData* connector, bool connected)
+{
+    if (!connector)
+        return false;
+    connector->update(connector->name(), connector->vendor(), connector->description(), connector->version(),
+                      connected, connector->state());
+    return true;
+}
+
+bool ApiProviderDriver::setVersion(ApiProvider::ConnectorData* connector, const QString& version)
+{
+    if (!connector)
+        return false;
+    connector->update(connector->name(), connector->vendor(), connector->description(), version,
+                      connector->connected(), connector->state());
+    return true;
+}
+
+} // namespace Testing
 } // namespace Orbic

@@ -5,6 +5,10 @@
 #include <Orbic/MediaEngine/Call.h>
 #include <Orbic/MediaEngine/IMediaHandlerAudio.h>
 
+#include <QIODevice>
+#include <QList>
+#include <QPointer>
+
 namespace Orbic {
 namespace Detail {
 
@@ -29,6 +33,24 @@ public:
     static void end(MediaEngine::CallBasePtr* call) { call->end(); }
 };
 
+// Every live call of the engine; tells when a call is made, changes its state or goes.
+class CallRegistry : public QObject
+{
+    Q_OBJECT
+
+public:
+    static CallRegistry& instance();
+
+    void add(MediaEngine::CallBasePtr* call);
+    QList<MediaEngine::CallBasePtr*> calls() const;
+
+signals:
+    void changed();
+
+private:
+    QList<QPointer<MediaEngine::CallBasePtr>> m_calls;
+};
+
 // The audio device of the simulated engine: volume 0-100 and mute; every change is reported later.
 class AudioHandler : public MediaEngine::IMediaHandlerAudio
 {
@@ -45,6 +67,17 @@ public:
     void prepareSettings() override;
     void setAgc(bool enabled) override;
     void setRecordingDirectory(const QString& directory) override;
+    bool getOutputDevices(QList<MediaEngine::AudioDevice>& devices) const override;
+    bool getInputDevices(QList<MediaEngine::AudioDevice>& devices) const override;
+    void applyDeviceSettings() override;
+    bool startInputLevelMonitor(bool enable) override;
+    bool getInputLevel(int& level, bool peak) override;
+    void stopInputLevelMonitor() override;
+
+    // Driver side: the fixed device lists (announced at once) and the microphone level.
+    void setDevices(const QList<MediaEngine::AudioDevice>& outputs, const QList<MediaEngine::AudioDevice>& inputs);
+    void setInputLevel(int level) { m_inputLevel = level; }
+    bool isMetering() const { return m_metering; }
 
     // A change on the device itself, reported at once.
     void deviceVolumeChanged(int volume);
@@ -55,8 +88,20 @@ public slots:
     void volumeDown() override;
 
 private:
+    void ensureFixedDevices() const;
+    void startSystemMetering();
+    void readSystemInput();
+
     int m_volume;
     bool m_mute;
+    // The devices of the data file (or set by the driver); the program's own run lists the system's devices.
+    mutable bool m_fixedDevicesRead = false;
+    mutable QList<MediaEngine::AudioDevice> m_fixedOutputs;
+    mutable QList<MediaEngine::AudioDevice> m_fixedInputs;
+    bool m_metering = false;
+    int m_inputLevel = 0;
+    QPointer<QObject> m_systemInput;
+    QPointer<QIODevice> m_systemInputDevice;
 };
 
 } // namespace Detail

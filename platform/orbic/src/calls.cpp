@@ -23,6 +23,7 @@ CallBasePtr::CallBasePtr(int callId, bool incoming, QObject* parent)
     , m_callId(callId)
     , m_incoming(incoming)
 {
+    Detail::CallRegistry::instance().add(this);
 }
 
 CallBasePtr::~CallBasePtr() = default;
@@ -137,9 +138,54 @@ void CallBasePtr::end()
 CallControllerBase::CallControllerBase(QObject* parent)
     : QObject(parent)
 {
+    connect(&Detail::CallRegistry::instance(), &Detail::CallRegistry::changed, this,
+            &CallControllerBase::updateInCallCallObject);
+    updateInCallCallObject();
 }
 
 CallControllerBase::~CallControllerBase() = default;
+
+QObject* CallControllerBase::inCallCallObject() const
+{
+    return m_inCallCallObject.data();
+}
+
+void CallControllerBase::setInCallCallMute(bool mute)
+{
+    Detail::Simulator::instance().record(QStringLiteral("Orbic::MediaEngine::CallControllerBase::setInCallCallMute"),
+                                         {mute});
+    if (!m_inCallCallObject)
+        return;
+    if (mute)
+        m_inCallCallObject->muteMicrophone();
+    else
+        m_inCallCallObject->unmuteMicrophone();
+}
+
+void CallControllerBase::updateInCallCallObject()
+{
+    CallBasePtr* inCall = nullptr;
+    const QList<CallBasePtr*> calls = Detail::CallRegistry::instance().calls();
+    for (CallBasePtr* call : calls) {
+        switch (call->getCallState()) {
+        case CallBasePtr::InACall:
+        case CallBasePtr::UpdatingVideo:
+        case CallBasePtr::OnHold:
+        case CallBasePtr::OnHoldByPeer:
+        case CallBasePtr::OnHoldBoth:
+        case CallBasePtr::Resuming:
+            inCall = call;
+            break;
+        default:
+            continue;
+        }
+        break;
+    }
+    if (inCall == m_inCallCallObject.data())
+        return;
+    m_inCallCallObject = inCall;
+    emit inCallCallObjectChanged();
+}
 
 IMediaHandlerAudio* CallControllerBase::GetMediaHandlerAudio() const
 {
@@ -169,6 +215,35 @@ IMediaHandlerAudio::~IMediaHandlerAudio() = default;
 } // namespace MediaEngine
 
 namespace Detail {
+
+CallRegistry& CallRegistry::instance()
+{
+    static CallRegistry registry;
+    return registry;
+}
+
+void CallRegistry::add(MediaEngine::CallBasePtr* call)
+{
+    m_calls.removeAll(nullptr);
+    m_calls.append(call);
+    connect(call, &MediaEngine::CallBasePtr::stateChanged, this, &CallRegistry::changed);
+    // Only the address is left when destroyed() arrives: forget the guard, then tell.
+    connect(call, &QObject::destroyed, this, [this]() {
+        m_calls.removeAll(nullptr);
+        emit changed();
+    });
+    emit changed();
+}
+
+QList<MediaEngine::CallBasePtr*> CallRegistry::calls() const
+{
+    QList<MediaEngine::CallBasePtr*> live;
+    for (const QPointer<MediaEngine::CallBasePtr>& call : m_calls) {
+        if (call)
+            live.append(call.data());
+    }
+    return live;
+}
 
 AudioHandler::AudioHandler(int volume, bool mute, QObject* parent)
     : IMediaHandlerAudio(parent)

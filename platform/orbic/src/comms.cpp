@@ -134,7 +134,7 @@ void CommsSessionController::handleActivateSessionOfCall(MediaEngine::Call call)
 // --- CommunicationSession ----------------------------------------------------------------------------------------
 
 CommunicationSession::CommunicationSession(CommsSessionController* controller)
-    : QObject(controller)
+    : Actions::Source(controller)
     , m_controller(controller)
 {
     m_participants = new Models::CommsSessionParticipants(this);

@@ -959,4 +959,17 @@ void Contacts::updateFuriganaSelected()
 }
 
 } // namespace Contacts
+
+namespace Detail {
+
+int contactFieldKey(const QString& name)
+{
+    for (const auto& field : Contacts::fieldNames()) {
+        if (field.first == name)
+            return field.second;
+    }
+    return -1;
+}
+
+} // namespace Detail
 } // namespace Orbic

@@ -66,5 +66,8 @@ void applyContactPresence(Orbic::Contacts::IContact* contact, const QJsonObject&
 // A round picture with the initials of a name on a colour made from the id.
 QImage initialsPicture(const QString& name, int id);
 
+// The property key of a contact field by its data-file name ("displayName", "jid", "work", ...); -1 for none.
+int contactFieldKey(const QString& name);
+
 } // namespace Detail
 } // namespace Orbic

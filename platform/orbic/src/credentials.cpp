@@ -250,6 +250,28 @@ bool CredentialsManager::removeCredentials(const QString& user)
     return true;
 }
 
+QList<int> CredentialsManager::availableCredentialTypes() const
+{
+    QList<int> present;
+    UserCredentials current;
+    if (getCurrentCredentials(current))
+        present = current.types();
+    for (int editable : {int(Directory), int(WebCollaboration)}) {
+        if (!present.contains(editable))
+            present.append(editable);
+    }
+    const QJsonValue limit = Detail::Simulator::instance().data().value(QStringLiteral("credentialTypes"));
+    QList<int> types;
+    for (int type : {int(Sip), int(Xmpp), int(ServicesInterface), int(Directory), int(WebCollaboration)}) {
+        if (!present.contains(type))
+            continue;
+        if (limit.isArray() && !limit.toArray().contains(QJsonValue(type)))
+            continue;
+        types.append(type);
+    }
+    return types;
+}
+
 void CredentialsManager::setSavePassword(bool save)
 {
     m_savePassword = save;

@@ -486,6 +486,7 @@ void Driver::reset()
     Detail::Simulator& simulator = Detail::Simulator::instance();
     simulator.resetData();
     simulator.resetOverrides();
+    simulator.systemDevices = false;
     simulator.clearCalls();
     Detail::resetSettingsPaths();
     Detail::resetSessionPartOverrides();

@@ -92,6 +92,12 @@ void Controller::startVuDevo(QString address)
     LATTIX_LOG(2, "AppLogger") << "Vu Devo requested for " << address << (m_ready ? "" : " (not ready yet)");
 }
 
+void Controller::startVuDevo()
+{
+    Detail::Simulator::instance().record(QStringLiteral("Orbic::VuDevo::Controller::startVuDevo"));
+    LATTIX_LOG(2, "AppLogger") << "Own Vu Devo room requested" << (m_ready ? "" : " (not ready yet)");
+}
+
 bool Controller::isVuDevoChat(QString address) const
 {
     if (address.isEmpty())

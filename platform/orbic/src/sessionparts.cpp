@@ -5,11 +5,13 @@
 #include <Orbic/Controllers/FtController.h>
 #include <Orbic/Controllers/IPresenceController.h>
 #include <Orbic/Controllers/LyncController.h>
+#include <Orbic/Models/Timeline.h>
 #include <Orbic/Services/CallSettingsHandler.h>
 #include <Orbic/Services/MessageWaitingHolder.h>
 #include <Orbic/Services/WebButtonHandler.h>
 #include <Orbic/Sessions/SessionManagerBase.h>
 #include <Orbic/Utils/Location.h>
+#include <Orbic/Vexa/TokenRetriever.h>
 #include <Orbic/Vexa/VexaCredentialsControl.h>
 
 #include "sessionparts.h"
@@ -61,7 +63,8 @@ QStringList sessionPartNames()
             QStringLiteral("outlookComponent"),     QStringLiteral("blfHolder"),
             QStringLiteral("messageWaitingHolder"), QStringLiteral("lyncController"),
             QStringLiteral("vexaCredentialsControl"), QStringLiteral("historyTimeline"),
-            QStringLiteral("callSettingsHandler"),  QStringLiteral("webButtonHandler")};
+            QStringLiteral("callSettingsHandler"),  QStringLiteral("webButtonHandler"),
+            QStringLiteral("tokenRetriever")};
 }
 
 bool sessionPartPresent(const QString& name)
@@ -138,7 +141,7 @@ void PreferencesListener::preferencesChanged()
 
 HistoryTimelineSource::HistoryTimelineSource(QObject* parent)
     : QObject(parent)
-    , m_model(new QStandardItemModel(this))
+    , m_model(new Models::Timeline(this))
 {
 }
 
@@ -172,6 +175,8 @@ void SessionManagerBase::createParts()
         m_callSettingsHandler = new Services::CallSettingsHandler(this);
     if (sessionPartPresent(QStringLiteral("webButtonHandler")))
         m_webButtonHandler = new Services::WebButtonHandler(this);
+    if (sessionPartPresent(QStringLiteral("tokenRetriever")))
+        m_tokenRetriever = new Vexa::TokenRetriever(this);
     m_offeredActions = Detail::offeredActions();
 }
 
@@ -228,6 +233,11 @@ Services::CallSettingsHandler* SessionManagerBase::callSettingsHandler() const
 Services::WebButtonHandler* SessionManagerBase::webButtonHandler() const
 {
     return m_webButtonHandler.data();
+}
+
+Vexa::TokenRetriever* SessionManagerBase::tokenRetriever() const
+{
+    return m_tokenRetriever.data();
 }
 
 } // namespace Sessions

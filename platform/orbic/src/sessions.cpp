@@ -391,6 +391,14 @@ void SessionManagerBase::sendCredentials(const QString& current, const QString& 
     });
 }
 
+void SessionManagerBase::webCollabCredentialsChanged(const Utils::Credentials::UserCredentials& credentials,
+                                                     const Utils::Credentials::CredentialsData& previous, int type)
+{
+    Detail::Simulator::instance().record(
+        QStringLiteral("Orbic::Sessions::SessionManagerBase::webCollabCredentialsChanged"),
+        {credentials.getCredentials(type).getUsername(), previous.getUsername(), type});
+}
+
 void SessionManagerBase::setState(State state)
 {
     m_state = state;

@@ -38,9 +38,18 @@ void SettingsValueBase::onSettingsChanged(Orbic::Settings::SettingsType type, QS
 
 namespace {
 
-bool toBool(const QVariant& value)
+// A stored boolean: "true"/"false", "1"/"0" (any case) or a boolean; a value of another kind (an edited file)
+// counts as the default.
+bool toBool(const QVariant& value, const QVariant& defaultValue)
 {
-    return value.toBool();
+    if (value.userType() == QMetaType::Bool)
+        return value.toBool();
+    const QString text = value.toString().trimmed().toLower();
+    if (text == QLatin1String("true") || text == QLatin1String("1"))
+        return true;
+    if (text == QLatin1String("false") || text == QLatin1String("0"))
+        return false;
+    return defaultValue.toBool();
 }
 
 QString toText(const QVariant& value)
@@ -56,7 +65,7 @@ QString toText(const QVariant& value)
 SettingsValueBool::SettingsValueBool(Orbic::Settings::SettingsType type, const QString& key, QVariant defaultValue,
                                      QObject* parent)
     : SettingsValueBase(type, key, defaultValue, parent)
-    , m_value(toBool(readStore()))
+    , m_value(toBool(readStore(), defaultValue))
 {
 }
 
@@ -64,7 +73,7 @@ SettingsValueBool::~SettingsValueBool() = default;
 
 bool SettingsValueBool::getValue() const
 {
-    return toBool(readStore());
+    return toBool(readStore(), getDefaultValue());
 }
 
 void SettingsValueBool::setValue(bool value)
@@ -75,7 +84,7 @@ void SettingsValueBool::setValue(bool value)
 
 void SettingsValueBool::storeChanged(const QVariant& value)
 {
-    const bool newValue = toBool(value);
+    const bool newValue = toBool(value, getDefaultValue());
     if (newValue == m_value)
         return;
     m_value = newValue;

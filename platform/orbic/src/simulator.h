@@ -92,6 +92,9 @@ public:
     bool signinNeverAnswers = false;
     bool zeroDelays = false;
     bool vCardsNeverAnswer = false;
+    // The media engine lists the machine's audio devices and cameras (QtMultimedia) in the program's own run;
+    // under the test driver it lists the data file's fixed devices.
+    bool systemDevices = true;
     QHash<QString, int> delayOverrides;
     QHash<QString, SigninOutcome> outcomeOverrides; // by lower-case user address
     QHash<int, QVariant> clientConfigOverrides;     // invalid QVariant = removed

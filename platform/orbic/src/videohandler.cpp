@@ -9,6 +9,7 @@
 
 #include <Lattix/Core/Logging.h>
 
+#include <QCameraInfo>
 #include <QJsonArray>
 
 namespace Orbic {
@@ -121,7 +122,19 @@ VideoHandler::VideoHandler(const QJsonObject& description, QObject* parent)
             m_cameras.append(record);
         }
     } else {
-        m_cameras.append(makeRecord("sim-camera-0", QStringLiteral("Simulated Camera"), -1));
+        // The program's own run shows the machine's cameras where it has any.
+        if (Simulator::instance().systemDevices) {
+            const QList<QCameraInfo> present = QCameraInfo::availableCameras();
+            for (const QCameraInfo& info : present) {
+                const QByteArray name = info.deviceName().toUtf8();
+                if (!name.isEmpty() && !recordOf(name))
+                    m_cameras.append(makeRecord(name, info.description().isEmpty() ? info.deviceName()
+                                                                                    : info.description(),
+                                                -1));
+            }
+        }
+        if (m_cameras.isEmpty())
+            m_cameras.append(makeRecord("sim-camera-0", QStringLiteral("Simulated Camera"), -1));
     }
     const QJsonValue current = description.value(QStringLiteral("current"));
     if (current.isString())

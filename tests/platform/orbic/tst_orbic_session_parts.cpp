@@ -23,6 +23,7 @@
 #include <Orbic/Sessions/SessionManagerBase.h>
 #include <Orbic/Testing/Driver.h>
 #include <Orbic/Utils/Location.h>
+#include <Orbic/Vexa/TokenRetriever.h>
 #include <Orbic/Vexa/VexaCredentialsControl.h>
 
 #include <harness/test_case.h>
@@ -74,13 +75,16 @@ QObject* part(SessionManagerBase* session, const QString& name)
         return session->callSettingsHandler();
     if (name == QLatin1String("webButtonHandler"))
         return session->webButtonHandler();
+    if (name == QLatin1String("tokenRetriever"))
+        return session->tokenRetriever();
     return nullptr;
 }
 
 const QStringList kPartNames = {"ftController",         "presenceController",     "locationSource",
                                 "preferencesListener",  "outlookComponent",       "blfHolder",
                                 "messageWaitingHolder", "lyncController",         "vexaCredentialsControl",
-                                "historyTimeline",      "callSettingsHandler",    "webButtonHandler"};
+                                "historyTimeline",      "callSettingsHandler",    "webButtonHandler",
+                                "tokenRetriever"};
 
 QList<Action::Id> toIds(const IdList& numbers)
 {

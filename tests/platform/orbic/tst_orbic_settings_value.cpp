@@ -45,6 +45,11 @@ private slots:
         QTest::newRow("absent, default false") << QVariant() << false << false;
         QTest::newRow("stored false") << QVariant(false) << true << false;
         QTest::newRow("stored true") << QVariant(true) << false << true;
+        // Texts as an edited file holds them: the usual spellings count, anything else is the default.
+        QTest::newRow("text 0") << QVariant(QStringLiteral("0")) << true << false;
+        QTest::newRow("text TRUE") << QVariant(QStringLiteral("TRUE")) << false << true;
+        QTest::newRow("garbage, default true") << QVariant(QStringLiteral("maybe")) << true << true;
+        QTest::newRow("garbage, default false") << QVariant(QStringLiteral("maybe")) << false << false;
     }
     void readsTheStoreOrTheDefault()
     {

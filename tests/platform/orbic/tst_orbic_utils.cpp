@@ -25,6 +25,7 @@
 #include "orbic_test_support.h"
 
 #include <QAbstractItemModelTester>
+#include <QJsonArray>
 #include <QHash>
 #include <QPointer>
 #include <QSet>
@@ -315,7 +316,10 @@ private slots:
         QVERIFY(!controller->getModel(2));
         QAbstractItemModelTester pendingTester(pending, QAbstractItemModelTester::FailureReportingMode::QtTest);
         QAbstractItemModelTester allTester(all, QAbstractItemModelTester::FailureReportingMode::QtTest);
-        QCOMPARE(all->rowCount(), 0);
+        // The data file's connectors, none of them waiting for the user.
+        QCOMPARE(all->rowCount(), Driver::data().value(QStringLiteral("connectors")).toArray().size());
+        QCOMPARE(all->rowCount(), 2);
+        QCOMPARE(pending->rowCount(), 0);
         QCOMPARE(all->roleNames().value(349), QByteArray("connector"));
 
         QVERIFY(!controller->Initialize({}, nullptr, nullptr));

@@ -8,6 +8,8 @@
 #include "Dialogs/message_window.h"
 #include "qml_type_registration.h"
 #include "Providers/menu_action_provider.h"
+#include "Utils/Menu/menu_bar_handler.h"
+#include "Utils/Menu/menu_item.h"
 #include "Utils/dorn_url_handler.h"
 #include "Utils/shared_qml_engine.h"
 
@@ -27,8 +29,10 @@
 #include <QFile>
 #include <QProcess>
 #include <QSettings>
+#include <QQmlAbstractUrlInterceptor>
 #include <QQmlComponent>
 #include <QQmlEngine>
+#include <QQuickView>
 #include <QStandardPaths>
 
 // Receives the addresses the program hands to the desktop's browser.
@@ -39,6 +43,29 @@ public:
     QList<QUrl> urls;
 public slots:
     void open(const QUrl& url) { urls.append(url); }
+};
+
+// Points the engine at another file in place of one scene, as a scene missing from the resources would.
+class SceneRedirect : public QQmlAbstractUrlInterceptor
+{
+public:
+    SceneRedirect(const QString& path, const QUrl& replacement)
+        : m_path(path)
+        , m_replacement(replacement)
+    {
+    }
+    QUrl intercept(const QUrl& url, DataType type) override
+    {
+        if (type != QmlFile || url.path() != m_path)
+            return url;
+        redirected = true;
+        return m_replacement;
+    }
+    bool redirected = false;
+
+private:
+    QString m_path;
+    QUrl m_replacement;
 };
 
 // The one application object of a test process, constructed by main() below with a command line that
@@ -353,6 +380,96 @@ private slots:
         // Registering again after removal works (initialize does it below).
     }
 
+    // The desktop's own registration beside the registry's: the entry in the user's applications folder and the
+    // default association in mimeapps.list, merged into what the user has there.
+    void desktopLinkHandler_data()
+    {
+        QTest::addColumn<QString>("before");  // mimeapps.list before, "-" for none
+        QTest::addColumn<QString>("after");   // after registering ("@" stands for our entry's line)
+        QTest::addColumn<QString>("removed"); // after removing the registration again
+        const QString none = QStringLiteral("-");
+        QTest::newRow("no list yet") << none << "[Default Applications]\n@\n" << "[Default Applications]\n";
+        QTest::newRow("other defaults and groups kept")
+            << "[Default Applications]\ntext/html=firefox.desktop\n\n[Added Associations]\ntext/plain=gedit.desktop;\n"
+            << "[Default Applications]\ntext/html=firefox.desktop\n@\n\n[Added Associations]\ntext/plain=gedit.desktop;\n"
+            << "[Default Applications]\ntext/html=firefox.desktop\n\n[Added Associations]\ntext/plain=gedit.desktop;\n";
+        QTest::newRow("earlier handlers replaced, comment kept")
+            << "# mine\n[Default Applications]\nx-scheme-handler/dorn=other.desktop\nimage/png=eog.desktop\n"
+               "x-scheme-handler/dorn = old.desktop\n"
+            << "# mine\n[Default Applications]\n@\nimage/png=eog.desktop\n"
+            << "# mine\n[Default Applications]\nimage/png=eog.desktop\n";
+        QTest::newRow("no defaults group, no final line break")
+            << "[Added Associations]\nx-scheme-handler/dorn=other.desktop;"
+            << "[Added Associations]\nx-scheme-handler/dorn=other.desktop;\n\n[Default Applications]\n@\n"
+            << "[Added Associations]\nx-scheme-handler/dorn=other.desktop;\n\n[Default Applications]\n";
+    }
+
+    void desktopLinkHandler()
+    {
+        QFETCH(QString, before);
+        QFETCH(QString, after);
+        QFETCH(QString, removed);
+        const QString entryName = QStringLiteral("halvor-parlance-dorn.desktop");
+        const QString entry = QStandardPaths::writableLocation(QStandardPaths::ApplicationsLocation) + '/' + entryName;
+        const QString list = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + "/mimeapps.list";
+        QVERIFY(entry.startsWith(QString::fromLocal8Bit(qgetenv("XDG_DATA_HOME"))));
+        QVERIFY(list.startsWith(QString::fromLocal8Bit(qgetenv("XDG_CONFIG_HOME"))));
+        auto read = [](const QString& path) {
+            QFile file(path);
+            return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QStringLiteral("-");
+        };
+        QFile::remove(entry);
+        QFile::remove(list);
+        if (before != QLatin1String("-")) {
+            QVERIFY(QDir().mkpath(QFileInfo(list).absolutePath()));
+            QFile file(list);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(before.toUtf8());
+        }
+        after.replace(QLatin1Char('@'), QStringLiteral("x-scheme-handler/dorn=") + entryName);
+
+        app()->registerUrlScheme(true);
+        QCOMPARE(read(list), after);
+        const QString written = read(entry);
+        const QStringList lines = written.split('\n');
+        QVERIFY2(lines.contains(QStringLiteral("MimeType=x-scheme-handler/dorn;")), qPrintable(written));
+        QVERIFY2(lines.contains(QStringLiteral("Exec=\"%1\" --%u").arg(QCoreApplication::applicationFilePath())),
+                 qPrintable(written));
+        QVERIFY(lines.contains(QStringLiteral("Type=Application")));
+        QCOMPARE(lines.first(), QStringLiteral("[Desktop Entry]"));
+
+        // Every start registers again: nothing changes, the files are not even rewritten (their old times stay).
+        const QDateTime old = QDateTime::currentDateTimeUtc().addDays(-3);
+        for (const QString& path : {entry, list}) {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::ReadWrite));
+            QVERIFY(file.setFileTime(old, QFileDevice::FileModificationTime));
+        }
+        app()->registerUrlScheme(true);
+        QCOMPARE(read(list), after);
+        QCOMPARE(read(entry), written);
+        QCOMPARE(QFileInfo(entry).lastModified().toUTC(), old);
+        QCOMPARE(QFileInfo(list).lastModified().toUTC(), old);
+
+        app()->registerUrlScheme(false);
+        QVERIFY(!QFile::exists(entry));
+        QCOMPARE(read(list), removed);
+    }
+
+    void desktopLinkHandlerRemovalKeepsAnotherChoice()
+    {
+        const QString list = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + "/mimeapps.list";
+        app()->registerUrlScheme(true);
+        // The user picked another program for the links since.
+        QFile file(list);
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write("[Default Applications]\nx-scheme-handler/dorn=other.desktop;halvor-parlance-dorn.desktop;\n");
+        file.close();
+        app()->registerUrlScheme(false);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(QString::fromUtf8(file.readAll()), QStringLiteral("[Default Applications]\nx-scheme-handler/dorn=other.desktop;\n"));
+    }
+
     // From here on the application is initialised.
     void initializeShowsTheLoginWindow()
     {
@@ -366,6 +483,13 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(login));
         QVERIFY(login->rootObject());
         QVERIFY(login->showPreferencesLink());
+        // The menu bar shows the application's actions with their texts from the start, also in English, whose
+        // catalogue installs without a language change.
+        QVERIFY(login->menuBarHandler());
+        Utils::Menu::MenuItem* about = login->menuBarHandler()->getProviderMenuItem(Providers::About);
+        QVERIFY(about);
+        QVERIFY(!about->getText().isEmpty());
+        QCOMPARE(about->getText(), app()->getMenuActionProvider()->getActionText(Providers::About));
         // The scene loads without a single QML warning or error. Qt refuses the one registered type name that begins
         // with a small letter ("windowInformation"), as scenes never create it; that refusal is the only line allowed.
         for (const auto& record : log().records()) {
@@ -557,8 +681,36 @@ private slots:
         QVERIFY(signins.last().args.value(0).toString().startsWith(QStringLiteral("demo@halvor.example")));
         QCOMPARE(QDir(s_dataPath).exists(QStringLiteral("demo@halvor.example")), true);
 
+        // A session debug scene that fails to load leaves no window behind: the next request loads it again.
+        auto sessionDebugWindows = []() {
+            QList<QQuickView*> found;
+            for (QWindow* window : QGuiApplication::topLevelWindows()) {
+                if (QLatin1String(window->metaObject()->className()) == QLatin1String("QML::SessionDebugWindow"))
+                    found.append(static_cast<QQuickView*>(window));
+            }
+            return found;
+        };
+        {
+            SceneRedirect missing(QStringLiteral("/windows/SessionDebugWindow/SessionDebugWindow.qml"),
+                                  QUrl(QStringLiteral("qrc:/windows/SessionDebugWindow/Missing.qml")));
+            QQmlEngine* engine = Utils::SharedQmlEngineHelper::engine();
+            engine->setUrlInterceptor(&missing);
+            QVERIFY(QMetaObject::invokeMethod(app(), "showSessionDebugWindow"));
+            engine->setUrlInterceptor(nullptr);
+            QVERIFY(missing.redirected);
+            QVERIFY(log().contains(QStringLiteral("m_SessionDebugWindow->loadQML(\"qrc:/windows/SessionDebugWindow/"
+                                                  "SessionDebugWindow.qml\") failed. Returning from failed assertion"),
+                                   4));
+            QCOMPARE(sessionDebugWindows().size(), 0);
+            // The engine lets go of the failed load once its events have run, as they do between two chords.
+            QCoreApplication::processEvents();
+        }
+
         // The developer windows open for the session (the chords that ask for them are tested with the handler).
         QVERIFY(QMetaObject::invokeMethod(app(), "showSessionDebugWindow"));
+        QCOMPARE(sessionDebugWindows().size(), 1);
+        QVERIFY(sessionDebugWindows().first()->rootObject());
+        QVERIFY(sessionDebugWindows().first()->isVisible());
         QVERIFY(QMetaObject::invokeMethod(app(), "showXmppDebugConsole"));
         int developerWindows = 0;
         for (QWindow* window : QGuiApplication::topLevelWindows()) {

@@ -2,6 +2,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
+#include <QScopeGuard>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -44,6 +46,103 @@ class TestProgram : public Harness::TestCase
         return false;
     }
 
+    // A display of this test's own, so that windows of suites running beside it never take the focus.
+    QProcess m_display;
+    QString m_displayName;
+
+    bool startOwnDisplay()
+    {
+        m_display.setProgram(QStringLiteral("Xvfb"));
+        // Xvfb picks a free display and writes its number to standard output (descriptor 1).
+        m_display.setArguments({QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
+                                QStringLiteral("0"), QStringLiteral("1280x1024x24"), QStringLiteral("-nolisten"),
+                                QStringLiteral("tcp")});
+        m_display.start();
+        if (!m_display.waitForStarted(5000))
+            return false;
+        QElapsedTimer timer;
+        timer.start();
+        QByteArray number;
+        while (!number.contains('\n') && timer.elapsed() < 15000) {
+            m_display.waitForReadyRead(500);
+            number += m_display.readAllStandardOutput();
+        }
+        if (!number.contains('\n'))
+            return false;
+        m_displayName = QLatin1Char(':') + QString::fromLatin1(number.trimmed());
+        return true;
+    }
+
+    void stopOwnDisplay()
+    {
+        m_display.terminate();
+        if (!m_display.waitForFinished(5000))
+            m_display.kill();
+        m_displayName.clear();
+    }
+
+    QProcessEnvironment displayEnvironment(const QString& home) const
+    {
+        QProcessEnvironment env = environment(home);
+        env.insert(QStringLiteral("DISPLAY"), m_displayName);
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        return env;
+    }
+
+    // Drives the X server the way a person would: xdotool types, presses keys and tells which window has focus.
+    QString xdotool(const QStringList& arguments) const
+    {
+        QProcess tool;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("DISPLAY"), m_displayName);
+        tool.setProcessEnvironment(env);
+        tool.start(QStringLiteral("xdotool"), arguments);
+        if (!tool.waitForFinished(15000) || tool.exitCode() != 0)
+            return QString();
+        return QString::fromUtf8(tool.readAllStandardOutput()).trimmed();
+    }
+
+    QStringList visibleWindows(qint64 pid) const
+    {
+        return xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--pid"), QString::number(pid)})
+            .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    }
+
+    QStringList waitForVisibleWindows(qint64 pid, int count, const QStringList& besides = {}, int timeoutMs = 30000) const
+    {
+        QElapsedTimer timer;
+        timer.start();
+        QStringList windows;
+        while (timer.elapsed() < timeoutMs) {
+            windows = visibleWindows(pid);
+            for (const QString& known : besides)
+                windows.removeAll(known);
+            if (windows.size() >= count)
+                return windows;
+            QTest::qWait(200);
+        }
+        return windows;
+    }
+
+    // Qt's and QML's warnings and errors as the program logged them, leaving out the two that start-up always gives:
+    // the web engine is initialised after the application object (as the start-up order wants it), and Qt 5 refuses
+    // the lower-case type name "windowInformation", which the module keeps as its scenes' contract.
+    static QStringList qtWarnings(const QString& file)
+    {
+        QFile log(file);
+        if (!log.open(QIODevice::ReadOnly))
+            return {QStringLiteral("no log")};
+        QStringList found;
+        const QRegularExpression warning(QStringLiteral(" (WARN|ERROR|FATAL) QtLogger "));
+        for (const QString& line : QString::fromUtf8(log.readAll()).split(QLatin1Char('\n'))) {
+            if (!warning.match(line).hasMatch() || line.contains(QLatin1String("QtWebEngine::initialize()"))
+                || line.contains(QLatin1String("Invalid QML element name \"windowInformation\"")))
+                continue;
+            found.append(line);
+        }
+        return found;
+    }
+
 private slots:
     void secondStartHandsOverAndExits()
     {
@@ -69,6 +168,79 @@ private slots:
             QVERIFY2(waitForLogLine(logFile(home.path()), QStringLiteral("Message from another instance: ") + expected.at(i)),
                      qPrintable(expected.at(i)));
         }
+
+        // The program registered itself as the desktop's handler of the links: a link opened the way a browser
+        // opens it starts a second instance that hands the link over in the form the program reads.
+        QVERIFY(QFile::exists(home.path() + QStringLiteral("/data/applications/halvor-parlance-dorn.desktop")));
+        const QString gio = QStandardPaths::findExecutable(QStringLiteral("gio"));
+        if (!gio.isEmpty()) {
+            QProcess open;
+            open.setProcessEnvironment(environment(home.path()));
+            open.setProcessChannelMode(QProcess::ForwardedChannels);
+            open.start(gio, {QStringLiteral("open"), QStringLiteral("dorn:Y2xpY2tlZA==")});
+            QVERIFY(open.waitForFinished(15000));
+            QCOMPARE(open.exitCode(), 0);
+            QVERIFY(waitForLogLine(logFile(home.path()), QStringLiteral("Message from another instance: --dorn:Y2xpY2tlZA==")));
+        }
+
+        first.terminate();
+        if (!first.waitForFinished(10000))
+            first.kill();
+    }
+
+    // Signed in, a second start raises the main window; every window opened on the way loads without a Qt or QML
+    // warning in the running program.
+    void signedInSecondStartRaisesTheMainWindow()
+    {
+        if (QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty())
+            QFAIL("xdotool is needed to drive the program (scripts/install-deps.sh installs it)");
+        QVERIFY2(startOwnDisplay(), "Xvfb did not start");
+        const auto display = qScopeGuard([this] { stopOwnDisplay(); });
+        QTemporaryDir home;
+        QProcess first;
+        first.setProcessEnvironment(displayEnvironment(home.path()));
+        first.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        first.start(program(), {QStringLiteral("--disable-breakpad")});
+        QVERIFY(first.waitForStarted());
+        const QString log = logFile(home.path());
+        QVERIFY(waitForLogLine(log, QStringLiteral("Application initialization is complete")));
+
+        const QStringList login = waitForVisibleWindows(first.processId(), 1);
+        QCOMPARE(login.size(), 1);
+        xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), login.first()});
+        xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("10"), QStringLiteral("demo@halvor.example")});
+        xdotool({QStringLiteral("key"), QStringLiteral("Return")});
+        xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("10"), QStringLiteral("parlance")});
+        xdotool({QStringLiteral("key"), QStringLiteral("Return")});
+
+        // The login window goes, the main window comes.
+        const QStringList main = waitForVisibleWindows(first.processId(), 1, login);
+        QCOMPARE(main.size(), 1);
+        QTRY_VERIFY_WITH_TIMEOUT(!visibleWindows(first.processId()).contains(login.first()), 10000);
+
+        // The developer windows open from the main window with their chords.
+        xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), main.first()});
+        xdotool({QStringLiteral("key"), QStringLiteral("ctrl+alt+shift+n")});
+        const QStringList debugWindow = waitForVisibleWindows(first.processId(), 1, main, 10000);
+        QCOMPARE(debugWindow.size(), 1);
+        xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), main.first()});
+        xdotool({QStringLiteral("key"), QStringLiteral("ctrl+alt+shift+x")});
+        const QStringList console = waitForVisibleWindows(first.processId(), 1, main + debugWindow, 10000);
+        QCOMPARE(console.size(), 1);
+
+        // Focus rests on the console; a second start hands over "activate!" and the main window takes the focus.
+        xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), console.first()});
+        QCOMPARE(xdotool({QStringLiteral("getwindowfocus")}), console.first());
+        QProcess second;
+        second.setProcessEnvironment(displayEnvironment(home.path()));
+        second.start(program(), {});
+        QVERIFY(second.waitForFinished(15000));
+        QCOMPARE(second.exitCode(), 0);
+        QVERIFY(waitForLogLine(log, QStringLiteral("Message from another instance: activate!")));
+        QTRY_COMPARE_WITH_TIMEOUT(xdotool({QStringLiteral("getwindowfocus")}), main.first(), 10000);
+
+        const QStringList warnings = qtWarnings(log);
+        QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join(QLatin1Char('\n'))));
 
         first.terminate();
         if (!first.waitForFinished(10000))

@@ -308,7 +308,7 @@ private slots:
         QTest::newRow("full target") << QVariant(7) << QVariant(18) << QVariant(130) << 7 << 18 << 130;
         QTest::newRow("unknown page keeps the current one") << QVariant(42) << QVariant(17) << QVariant(122) << 0
                                                              << 17 << 122;
-        QTest::newRow("unknown section and item") << QVariant(6) << QVariant(3) << QVariant(14) << 6 << -1 << -1;
+        QTest::newRow("unknown section and item") << QVariant(7) << QVariant(3) << QVariant(14) << 7 << -1 << -1;
         QTest::newRow("not numbers") << QVariant(QStringLiteral("x")) << QVariant(QStringLiteral("y"))
                                      << QVariant(QStringLiteral("z")) << 0 << -1 << -1;
     }
@@ -353,7 +353,8 @@ private slots:
         login->showLogin(false);
         action(Providers::Preferences)->trigger();
         QVERIFY(login->settingsShown());
-        QCOMPARE(app()->settingsModel()->rowCount(), 3);
+        // General and Advanced: the Extensions page has nothing to show while the API provider is off.
+        QCOMPARE(app()->settingsModel()->rowCount(), 2);
         QTest::qWait(50);
         const QByteArray shots = qgetenv("PARLANCE_SCREENSHOT_DIR");
         if (!shots.isEmpty())

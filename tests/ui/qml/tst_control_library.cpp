@@ -1,8 +1,11 @@
+#include <harness/marking_translator.h>
 #include <harness/test_case.h>
 
 #include "../pc/libqml/items_qml/scene_support.h"
 #include "Utils/Menu/menu_item.h"
 #include "Utils/Menu/menu_model.h"
+
+#include <Orbic/Actions/Action.h>
 
 #include <QAbstractItemModelTester>
 #include <QAbstractListModel>
@@ -11,8 +14,6 @@
 #include <QQuickImageProvider>
 #include <QQuickItem>
 #include <QTimer>
-
-using SceneSupport::TestAction;
 
 namespace {
 
@@ -140,7 +141,9 @@ class TestControlLibrary : public Harness::TestCase
     std::unique_ptr<SceneSupport::MessageRecord> m_messages;
     std::unique_ptr<QML::Window> m_window;
     std::unique_ptr<ActionsModel> m_actionsModel;
-    QList<TestAction*> m_actions;
+    // The core's actions the communication buttons show, and how often each was carried out.
+    QList<Orbic::Actions::Action*> m_actions;
+    QList<int> m_triggers;
     std::unique_ptr<FakeVolume> m_volume;
     std::unique_ptr<ActionsHandlerStub> m_handler;
     std::unique_ptr<Utils::Menu::MenuModel> m_menuModel;
@@ -207,11 +210,15 @@ private slots:
     {
         Harness::TestCase::init();
         m_messages.reset(new SceneSupport::MessageRecord);
-        m_actions = {new TestAction(TestAction::Call), new TestAction(TestAction::VideoCall),
-                     new TestAction(TestAction::Chat), new TestAction(99)};
+        using Orbic::Actions::Action;
+        m_actions = {new Action(Action::Call), new Action(Action::VideoCall), new Action(Action::Chat),
+                     new Action(Action::Id(99))};
+        m_triggers = QList<int>{0, 0, 0, 0};
         m_actionsModel.reset(new ActionsModel({m_actions.begin(), m_actions.end()}));
-        for (TestAction* action : qAsConst(m_actions))
-            action->setParent(m_actionsModel.get());
+        for (int i = 0; i < m_actions.size(); ++i) {
+            m_actions.at(i)->setParent(m_actionsModel.get());
+            connect(m_actions.at(i), &Action::triggered, this, [this, i]() { ++m_triggers[i]; });
+        }
         new QAbstractItemModelTester(m_actionsModel.get(), QAbstractItemModelTester::FailureReportingMode::QtTest,
                                      m_actionsModel.get());
         m_volume.reset(new FakeVolume);
@@ -482,6 +489,58 @@ private slots:
         QVERIFY(!entry("selectAllItem")->property("enabled").toBool());
     }
 
+    // The edit menu's entries and the volume tool tip (while it is up) take a new language at once.
+    void textFieldMenuAndVolumeTipFollowTheLanguage()
+    {
+        QObject* menu = object("textFieldMenu");
+        auto texts = [menu]() {
+            QStringList result;
+            for (const char* name : {"cutItem", "copyItem", "pasteItem", "selectAllItem"})
+                result << menu->findChild<QObject*>(QString::fromLatin1(name))->property("text").toString();
+            return result;
+        };
+        QCOMPARE(texts(), (QStringList{"Cut", "Copy", "Paste", "Select All"}));
+        QQuickItem* slider = item("volumeSlider");
+        QQuickItem* area = slider->findChild<QQuickItem*>(QStringLiteral("sliderArea"));
+        QSignalSpy show(slider, SIGNAL(showTooltip(QString)));
+        QTest::mouseMove(m_window.get(), QPoint(300, 300));
+        QTest::mouseMove(m_window.get(), area->mapToScene(QPointF(5, 4)).toPoint());
+        QTRY_COMPARE(show.count(), 1);
+        QCOMPARE(show.last().at(0).toString(), QStringLiteral("Volume (40)"));
+
+        struct Installed
+        {
+            Harness::MarkingTranslator menu{"TextFieldMenu"};
+            Harness::MarkingTranslator slider{"VolumeSlider"};
+            Installed()
+            {
+                QCoreApplication::installTranslator(&menu);
+                QCoreApplication::installTranslator(&slider);
+            }
+            ~Installed()
+            {
+                QCoreApplication::removeTranslator(&menu);
+                QCoreApplication::removeTranslator(&slider);
+            }
+        };
+        {
+            Installed marking;
+            QTRY_COMPARE(texts(), (QStringList{"[Cut]", "[Copy]", "[Paste]", "[Select All]"}));
+            QTRY_COMPARE(show.last().at(0).toString(), QStringLiteral("[Volume (%1)]").arg(40));
+        }
+        QTRY_COMPARE(texts(), (QStringList{"Cut", "Copy", "Paste", "Select All"}));
+        QTRY_COMPARE(show.last().at(0).toString(), QStringLiteral("Volume (40)"));
+
+        // Once the mouse has left, a change of language shows no tool tip.
+        QSignalSpy hide(slider, SIGNAL(hideTooltip()));
+        QTest::mouseMove(m_window.get(), QPoint(300, 300));
+        QTRY_COMPARE(hide.count(), 1);
+        show.clear();
+        Installed marking;
+        QTRY_COMPARE(texts(), (QStringList{"[Cut]", "[Copy]", "[Paste]", "[Select All]"}));
+        QCOMPARE(show.count(), 0);
+    }
+
     void contextMenuRebuildsFromItsModel()
     {
         QObject* menu = object("contextMenu");
@@ -527,13 +586,13 @@ private slots:
         QTest::mouseMove(m_window.get(), centreOf(call));
         QTRY_COMPARE(show.count(), 1);
         QTest::mouseClick(m_window.get(), Qt::LeftButton, Qt::NoModifier, centreOf(call));
-        QCOMPARE(m_actions.at(0)->triggerCount(), 1);
+        QCOMPARE(m_triggers.at(0), 1);
         QVERIFY(hide.count() >= 1);
 
         m_actions.at(1)->setEnabled(false);
         QVERIFY(!video->property("enabled").toBool());
         QTest::mouseClick(m_window.get(), Qt::LeftButton, Qt::NoModifier, centreOf(video));
-        QCOMPARE(m_actions.at(1)->triggerCount(), 0);
+        QCOMPARE(m_triggers.at(1), 0);
     }
 
     void aDropDeliveredTwiceTriggersOnce()
@@ -542,17 +601,17 @@ private slots:
         QVERIFY(chat);
         QObject* area = findItem(chat, QStringLiteral("commDropArea"));
         QVERIFY(area);
-        TestAction* action = m_actions.at(2);
+        const int chatAction = 2;
         drop(chat, "application/dorn.contact");
         drop(chat, "application/dorn.contact");
-        QCOMPARE(action->triggerCount(), 1);
+        QCOMPARE(m_triggers.at(chatAction), 1);
         QTRY_VERIFY(area->property("enabled").toBool());
         drop(chat, "application/dorn.contact");
-        QCOMPARE(action->triggerCount(), 2);
+        QCOMPARE(m_triggers.at(chatAction), 2);
         // Other data is not taken.
         QTRY_VERIFY(area->property("enabled").toBool());
         drop(chat, "text/uri-list");
-        QCOMPARE(action->triggerCount(), 2);
+        QCOMPARE(m_triggers.at(chatAction), 2);
     }
 
     void volumeSliderFollowsTheVolume()

@@ -1,9 +1,13 @@
 #pragma once
 
 // The signed-in session's configuration switches for the QML scenes (`configXml` / `configXML`): a snapshot of the
-// session's configuration taken when the object is made. Only the banner's address and readiness may change later.
+// session's configuration taken when the object is made. Only the banner's address and readiness may change later:
+// a configured banner address may hold placeholders for the user's own contact or a login token, and the banner is
+// not shown until the address has been filled in.
 
 #include "libqml/config_xml.h"
+
+#include <Orbic/Vexa/TokenRetriever.h>
 
 #include <QPointer>
 #include <QString>
@@ -16,7 +20,7 @@ class SessionManagerBase;
 
 namespace Providers {
 
-class ConfigXML : public QML::ConfigXML
+class ConfigXML : public QML::ConfigXML, public Orbic::Vexa::TokenObserver
 {
     Q_OBJECT
 
@@ -24,6 +28,8 @@ public:
     ConfigXML(Orbic::Sessions::SessionManagerBase* session, QObject* parent);
     ~ConfigXML() override;
 
+    // Asks the session's token retriever for a login token (the request text is configuration id 415); the
+    // answer comes through tokenReceived. Without a retriever nothing is asked.
     void fetchToken() override;
 
     bool playingFileIntoCall() const override { return m_PlayingFileIntoCall; }
@@ -45,7 +51,17 @@ public:
     bool isVexaOnly() const override { return m_VexaOnly; }
     bool chatImSyncEnabled() const override { return m_ChatImSyncEnabled; }
 
+    // The login token arrived: the banner address is filled in with it, also after an error (then only logged).
+    void tokenReceived(QString token, int error) override;
+
+private slots:
+    void onOwnProfileChanged();
+
 private:
+    // Fills the placeholders of the configured banner address in (the contact's, the language and the token),
+    // makes the banner ready and reports the new address, then the readiness.
+    void resolveBannerUrl(const QString& token);
+
     QPointer<Orbic::Sessions::SessionManagerBase> m_Session;
     bool m_ChatEnabled = false;
     bool m_ChatImSyncEnabled = false;

@@ -10,6 +10,9 @@
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QMenu>
+
+#include <Orbic/Settings.h>
 
 namespace Providers {
 
@@ -178,6 +181,69 @@ void MenuActionProvider::initialize(Providers::Factory* factory)
 Orbic::Actions::EmailEnabler* MenuActionProvider::getDefaultEmailAppEnabler() const
 {
     return m_EmailEnabler;
+}
+
+void MenuActionProvider::addCallPullAndParkActions(QMenu* menu, QMenu* retrieveMenu)
+{
+    if (!menu)
+        return;
+    if (QAction* pull = getAction(PullCall)) {
+        pull->setShortcut(Utils::KeyboardShortcuts::getShortcut(Utils::KeyboardShortcuts::sPullCall));
+        menu->addAction(pull);
+    }
+    QAction* withClient = getAction(RetrieveParkedCallWithClient);
+    QAction* withPhone = getAction(RetrieveParkedCallWithPhone);
+    QMenu* target = menu;
+    if (withClient && withPhone && withClient->isVisible() && withPhone->isVisible()) {
+        if (retrieveMenu) {
+            retrieveMenu->setTitle(tr("Retrieve Parked Call"));
+            menu->addMenu(retrieveMenu);
+            target = retrieveMenu;
+        } else {
+            target = menu->addMenu(tr("Retrieve Parked Call"));
+        }
+    }
+    const QKeySequence retrieveKeys =
+        Utils::KeyboardShortcuts::getShortcut(Utils::KeyboardShortcuts::sRetrieveParkedCall);
+    if (withClient) {
+        withClient->setShortcut(retrieveKeys);
+        target->addAction(withClient);
+    }
+    if (withPhone) {
+        if (!withClient || !withClient->isVisible())
+            withPhone->setShortcut(retrieveKeys);
+        target->addAction(withPhone);
+    }
+    menu->addSeparator();
+}
+
+QMenu* MenuActionProvider::getSortContactsMenu(QMenu* menu, QWidget* parent)
+{
+    if (!menu) {
+        menu = new QMenu(tr("Sort Contacts"), parent);
+        if (!parent)
+            CONNECT4(menu, SIGNAL(aboutToHide()), menu, SLOT(deleteLater()));
+    }
+    const Orbic::Settings settings(Orbic::Settings::UserSettings);
+    const auto addCheckable = [menu](QAction* action, bool checked) {
+        menu->addAction(action);
+        action->setCheckable(true);
+        action->setChecked(checked);
+    };
+    // A missing sort key sorts by last name.
+    const bool byFirstName = settings.value(QStringLiteral("contactlist/sort")).toString() == QLatin1String("first name");
+    if (QAction* first = getAction(SortByFirstName))
+        addCheckable(first, byFirstName);
+    if (QAction* last = getAction(SortByLastName))
+        addCheckable(last, !byFirstName);
+    menu->addSeparator();
+    if (QAction* offline = getAction(ShowOfflineContacts))
+        addCheckable(offline, settings.value(QStringLiteral("contactlist/showOfflineContacts"), true).toBool());
+    if (QAction* photos = getAction(ShowProfilePhotos))
+        addCheckable(photos, settings.value(QStringLiteral("contactlist/showProfilePhotos"), false).toBool());
+    if (QAction* status = getAction(ShowStatus))
+        addCheckable(status, settings.value(QStringLiteral("contactlist/showPresenceStatus"), false).toBool());
+    return menu;
 }
 
 void MenuActionProvider::setSignedIn(bool)

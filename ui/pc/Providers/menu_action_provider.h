@@ -6,6 +6,7 @@
 
 class QAction;
 class QMenu;
+class QWidget;
 
 namespace Orbic {
 namespace Actions { class EmailEnabler; }
@@ -77,6 +78,13 @@ public:
     // At sign-in, after the two above: takes what the session's factory offers the actions.
     void initialize(Providers::Factory* factory);
     Orbic::Actions::EmailEnabler* getDefaultEmailAppEnabler() const;
+
+    // Adds Pull Call and the two ways of retrieving a parked call to the menu, the latter in `retrieveMenu` (or a
+    // new "Retrieve Parked Call" submenu) when both are shown, then a separator.
+    void addCallPullAndParkActions(QMenu* menu, QMenu* retrieveMenu);
+    // Fills the menu (a new "Sort Contacts" menu owned by `parent` when none is given; without a parent it deletes
+    // itself when it hides) with the sort and contact-list display actions, checked from the contact-list settings.
+    QMenu* getSortContactsMenu(QMenu* menu, QWidget* parent);
 
 public slots:
     virtual void setSignedIn(bool signedIn);

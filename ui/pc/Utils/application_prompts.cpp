@@ -14,11 +14,6 @@ namespace ApplicationPrompts {
 
 namespace {
 
-QString translate(const char* text, const char* disambiguation = nullptr)
-{
-    return QCoreApplication::translate("Application", text, disambiguation);
-}
-
 // The method name of a slot-form signature: the text after the code character up to the first "(".
 QByteArray methodName(const QString& callback)
 {
@@ -48,12 +43,15 @@ Dialogs::SimpleCredentialsDialog* requestProxyCredentials(bool error, const QStr
     }
 
     const QString protocol = isSecured ? QStringLiteral("HTTPS") : QStringLiteral("HTTP");
-    const QString title = translate("%1 Connectivity", "%1 is HTTP or HTTPS").arg(protocol);
+    const QString title =
+        QCoreApplication::translate("Application", "%1 Connectivity", "%1 is HTTP or HTTPS").arg(protocol);
     const QString text =
-        translate("Secured %1 proxy was detected during %1 connectivity test. Ask system administrator for valid "
-                  "credentials in order to access the network. If credentials are not provided, some of the "
-                  "application's features may be unavailable.",
-                  "%1 is HTTP or HTTPS")
+        QCoreApplication::translate("Application",
+                                    "Secured %1 proxy was detected during %1 connectivity test. Ask system "
+                                    "administrator for valid credentials in order to access the network. If "
+                                    "credentials are not provided, some of the application's features may be "
+                                    "unavailable.",
+                                    "%1 is HTTP or HTTPS")
             .arg(protocol);
 
     auto* dialog = new Dialogs::SimpleCredentialsDialog(title, text, username, password, alwaysOnTop);
@@ -71,9 +69,9 @@ bool newVersionFound(bool mandatory, const QUrl& url, bool alwaysOnTop, const Ne
 
     if (mandatory) {
         const int result = Dialogs::MessageWindow::question(
-            translate("New Mandatory Version Available"),
-            translate("New mandatory version available. You have to update in order to continue using the "
-                      "application."),
+            QCoreApplication::translate("Application", "New Mandatory Version Available"),
+            QCoreApplication::translate("Application", "New mandatory version available. You have to update in order "
+                                                       "to continue using the application."),
             true, alwaysOnTop, QDialogButtonBox::Yes | QDialogButtonBox::Close, nullptr, QDialogButtonBox::Yes);
         if (result != QDialog::Accepted) {
             quit();
@@ -81,26 +79,31 @@ bool newVersionFound(bool mandatory, const QUrl& url, bool alwaysOnTop, const Ne
         }
     } else {
         const int result = Dialogs::MessageWindow::question(
-            translate("New Version Available"), translate("New version available, would you like to upgrade now?"),
+            QCoreApplication::translate("Application", "New Version Available"),
+            QCoreApplication::translate("Application", "New version available, would you like to upgrade now?"),
             true, alwaysOnTop, QDialogButtonBox::Yes | QDialogButtonBox::No, nullptr, QDialogButtonBox::Yes);
         if (result != QDialog::Accepted)
             return false;
     }
 
     Dialogs::MessageWindow::information(
-        translate("New Version"),
-        translate("A new version is available and must be installed to proceed. Select OK to shut down %1 and "
-                  "download the new version. After the download is complete, please install the new version.")
+        QCoreApplication::translate("Application", "New Version"),
+        QCoreApplication::translate("Application",
+                                    "A new version is available and must be installed to proceed. Select OK to shut "
+                                    "down %1 and download the new version. After the download is complete, please "
+                                    "install the new version.")
             .arg(QCoreApplication::applicationName()),
         alwaysOnTop, QDialogButtonBox::Ok, nullptr, false, true);
 
     if (!openUrl(url)) {
         APP_LOG(4) << "Failed to launch default web browser with the following address: " << url.toString();
         Dialogs::MessageWindow::information(
-            translate("Error Downloading New Version",
-                      "ERROR TITLE for Failed to launch default web browser with the following address: %1"),
-            translate("Failed to launch default web browser with the following address: %1",
-                      "ERROR DESCRIPTION Failed to launch default web browser with the following address: %1")
+            QCoreApplication::translate(
+                "Application", "Error Downloading New Version",
+                "ERROR TITLE for Failed to launch default web browser with the following address: %1"),
+            QCoreApplication::translate(
+                "Application", "Failed to launch default web browser with the following address: %1",
+                "ERROR DESCRIPTION Failed to launch default web browser with the following address: %1")
                 .arg(url.toString()),
             alwaysOnTop, QDialogButtonBox::Ok, nullptr, false, true);
     }

@@ -21,6 +21,7 @@
 #include <QTimer>
 
 #include <cmath>
+#include <limits>
 
 namespace Utils {
 
@@ -113,7 +114,11 @@ ExternalServiceVerification::ExternalServiceVerification(QObject* parent)
     m_retryTimer = new QTimer(this);
     m_retryTimer->setSingleShot(true);
     connect(m_retryTimer, &QTimer::timeout, this, [this]() {
-        if (m_state == WaitingStatus && !m_reply && !m_sessionClosed)
+        if (m_reply || m_sessionClosed)
+            return;
+        if (m_state == FetchingSession)
+            fetchSession();
+        else if (m_state == WaitingStatus)
             waitForStatus();
     });
 }
@@ -165,12 +170,6 @@ void ExternalServiceVerification::setCredentials(const QString& userName, const 
 {
     m_userName = userName;
     m_password = password;
-}
-
-void ExternalServiceVerification::setStatusRequestLimits(int maxFailedInARow, int maxInAll)
-{
-    m_maxFailedStatusRequests = qMax(1, maxFailedInARow);
-    m_maxStatusRequests = qMax(1, maxInAll);
 }
 
 void ExternalServiceVerification::setState(State state)
@@ -253,9 +252,13 @@ void ExternalServiceVerification::accepted()
     CONNECT4(this, SIGNAL(verificationFailed()), m_waitingBox, SLOT(deleteLater()));
     CONNECT4(this, SIGNAL(verificationSuccessful()), m_waitingBox, SLOT(deleteLater()));
 
-    m_statusRequests = 0;
-    m_failedStatusRequestsInARow = 0;
+    m_failedRequestsInARow = 0;
     m_token.clear();
+    fetchSession();
+}
+
+void ExternalServiceVerification::fetchSession()
+{
     m_reply = get(QUrl(m_address));
     CONNECT4(m_reply, SIGNAL(finished()), this, SLOT(finished()));
     CONNECT4(m_reply, SIGNAL(error(QNetworkReply::NetworkError)), this, SLOT(error(QNetworkReply::NetworkError)));
@@ -300,8 +303,10 @@ void ExternalServiceVerification::finished()
     }
     const QByteArray data = reply->readAll();
     const QUrl requestAddress = reply->url();
-    const bool failedRequest = reply->error() != QNetworkReply::NoError;
-    APP_LOG(2) << "http status: " << reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    const int httpStatus = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    // Without a connection, or with an HTTP error or a redirection, the service itself has not answered.
+    const bool failedRequest = reply->error() != QNetworkReply::NoError || httpStatus < 200 || httpStatus > 299;
+    APP_LOG(2) << "http status: " << httpStatus;
     APP_LOG(1) << "data: " << redacted(data);
     m_reply = nullptr;
     reply->disconnect(this);
@@ -310,6 +315,12 @@ void ExternalServiceVerification::finished()
 
     switch (m_state) {
     case FetchingSession:
+        if (failedRequest) {
+            // An outage of the service is no answer: the user is not sent away for it, the request is repeated.
+            APP_LOG(3) << "The address verification service was not reached (http status " << httpStatus << ")";
+            scheduleRetry(true);
+            return;
+        }
         handleSessionAnswer(data, requestAddress);
         return;
     case WaitingStatus:
@@ -317,7 +328,7 @@ void ExternalServiceVerification::finished()
         if (!data.isEmpty() && consumeStatusStream(data))
             return;
         APP_LOG(2) << "Resume waiting the status";
-        statusRequestEnded(m_statusSeenOnReply && !failedRequest);
+        scheduleRetry(!m_statusSeenOnReply || failedRequest);
         return;
     case None:
         return;
@@ -392,7 +403,6 @@ void ExternalServiceVerification::waitForStatus()
     m_statusStream.clear();
     m_statusSeenOnReply = false;
     m_statusBytesRead = 0;
-    ++m_statusRequests;
     m_reply = get(QUrl(m_statusUrl));
     CONNECT4(m_reply, SIGNAL(finished()), this, SLOT(finished()));
     CONNECT4(m_reply, SIGNAL(error(QNetworkReply::NetworkError)), this, SLOT(error(QNetworkReply::NetworkError)));
@@ -471,7 +481,7 @@ bool ExternalServiceVerification::handleStatusObject(const QByteArray& json)
         return false;
     }
     m_statusSeenOnReply = true;
-    m_failedStatusRequestsInARow = 0;
+    m_failedRequestsInARow = 0;
     const int code = static_cast<int>(number);
     APP_LOG(2) << "Status Received: " << code;
     if (code == 0) {
@@ -489,35 +499,24 @@ bool ExternalServiceVerification::handleStatusObject(const QByteArray& json)
     return false;
 }
 
-void ExternalServiceVerification::statusRequestEnded(bool receivedStatus)
+void ExternalServiceVerification::scheduleRetry(bool requestFailed)
 {
-    if (!receivedStatus)
-        ++m_failedStatusRequestsInARow;
-    if (m_failedStatusRequestsInARow >= m_maxFailedStatusRequests) {
-        failStatusWaiting("the status requests fail");
-        return;
+    // There is no limit: an outage ends at some point, and the user decides with Cancel how long to wait. Failing
+    // requests only wait longer each time, so that a service that is down is not flooded.
+    if (requestFailed) {
+        if (m_failedRequestsInARow < std::numeric_limits<int>::max())
+            ++m_failedRequestsInARow;
+    } else {
+        m_failedRequestsInARow = 0;
     }
-    if (m_statusRequests >= m_maxStatusRequests) {
-        failStatusWaiting("the service reported no final status");
-        return;
-    }
-    scheduleStatusRequest();
-}
-
-void ExternalServiceVerification::scheduleStatusRequest()
-{
-    // Failing requests wait longer each time, up to sixteen times the usual pause.
-    const int backOff = 1 << qMin(m_failedStatusRequestsInARow, 4);
-    const qint64 delay = qint64(m_retryDelayMs) * (m_failedStatusRequestsInARow > 0 ? backOff : 1);
-    m_retryTimer->start(int(qMin<qint64>(delay, 600000)));
-}
-
-void ExternalServiceVerification::failStatusWaiting(const char* reason)
-{
-    APP_LOG(4) << "Giving up waiting for the status of the address verification after " << m_statusRequests
-               << " requests: " << reason;
-    stop();
-    emit verificationFailed();
+    int backOff = 1;
+    for (int i = 0; i < m_failedRequestsInARow && backOff < MaxRetryBackOff; ++i)
+        backOff *= 2;
+    const qint64 delay = qMin<qint64>(qint64(m_retryDelayMs) * qMin(backOff, MaxRetryBackOff),
+                                      std::numeric_limits<int>::max());
+    APP_LOG(2) << "Trying again in " << delay << " ms, after " << m_failedRequestsInARow
+               << " failed requests in a row";
+    m_retryTimer->start(int(delay));
 }
 
 // ---- ending ----------------------------------------------------------------------------------------------------
@@ -556,7 +555,9 @@ void ExternalServiceVerification::error(QNetworkReply::NetworkError code)
             setState(Error);
         return;
     case FetchingSession:
-        setState(None);
+        // Other errors leave the request to be repeated once it has ended.
+        if (code == QNetworkReply::OperationCanceledError || code == QNetworkReply::ProtocolUnknownError)
+            setState(None);
         return;
     default:
         return;

@@ -29,9 +29,11 @@ namespace Utils {
 // asks the user whether the address needs an update, fetches a session of the service, opens the service's page in
 // the browser and follows the service's status stream until the service reports that the user finished.
 //
-// Status requests that end without a final status are repeated after a delay, a bounded number of times; a second
-// update() or start() abandons the exchange that runs; sessionClosed() ends everything without a signal. The
-// object remembers whether the exchange that runs was started by the user (update()) or automatically (start()).
+// A request that does not reach the service (no connection, an HTTP error) and a status request that ends without a
+// final status are repeated after a pause that grows while the requests fail, up to a cap. The exchange never gives
+// up by itself: it ends with the service's final status, the user's Cancel, a second update() or start() (which
+// abandons it) or sessionClosed() (which ends everything without a signal). The object remembers whether the
+// exchange that runs was started by the user (update()) or automatically (start()).
 class ExternalServiceVerification : public QObject
 {
     Q_OBJECT
@@ -42,12 +44,10 @@ public:
     enum State { None = 0, FetchingSession = 1, WaitingStatus = 2, Finished = 3, Error = 4 };
     Q_ENUM(State)
 
-    // Pause before a status request is repeated, and the bounds of the repetitions.
-    static constexpr int DefaultStatusRetryDelayMs = 2000;
-    // Status requests in a row that brought no status at all (network or HTTP errors, garbage).
-    static constexpr int DefaultMaxFailedStatusRequests = 5;
-    // Status requests of one exchange in all.
-    static constexpr int DefaultMaxStatusRequests = 300;
+    // Pause before a request is repeated. While requests fail, the pause doubles with each failure in a row, up to
+    // MaxRetryBackOff times the pause.
+    static constexpr int DefaultRetryDelayMs = 2000;
+    static constexpr int MaxRetryBackOff = 16;
     // A status stream that grows beyond this without a complete object is dropped.
     static constexpr int MaxPendingStatusBytes = 64 * 1024;
 
@@ -72,10 +72,9 @@ public:
     // True while the exchange that runs (or ran last) was started from update().
     bool isStartedByUser() const { return m_startedByUser; }
 
-    // The retry policy of the status requests.
-    void setStatusRetryDelay(int ms) { m_retryDelayMs = qMax(0, ms); }
-    int statusRetryDelay() const { return m_retryDelayMs; }
-    void setStatusRequestLimits(int maxFailedInARow, int maxInAll);
+    // The pause before a request is repeated (see DefaultRetryDelayMs).
+    void setRetryDelay(int ms) { m_retryDelayMs = qMax(0, ms); }
+    int retryDelay() const { return m_retryDelayMs; }
 
     // Runs the exchange again without the question; the user asked for it.
     void update();
@@ -104,14 +103,14 @@ private:
     void setState(State state);
     void setStartedByUser(bool byUser);
     QNetworkReply* get(const QUrl& address);
+    void fetchSession();
     void waitForStatus();
-    void scheduleStatusRequest();
-    void statusRequestEnded(bool receivedStatus);
+    // The request that ran did not bring what it was for: it is made again after a pause.
+    void scheduleRetry(bool requestFailed);
     // Takes the complete objects out of the status stream; true when one of them ended the exchange.
     bool consumeStatusStream(const QByteArray& bytes);
     bool handleStatusObject(const QByteArray& json);
     void handleSessionAnswer(const QByteArray& data, const QUrl& requestAddress);
-    void failStatusWaiting(const char* reason);
     // Drops the reply without letting it report anything more.
     void dropReply();
     // Ends the exchange that runs without any signal: reply, pending status request and both boxes.
@@ -134,11 +133,8 @@ private:
     QString m_token;
     QByteArray m_statusStream;
     QTimer* m_retryTimer = nullptr;
-    int m_retryDelayMs = DefaultStatusRetryDelayMs;
-    int m_maxFailedStatusRequests = DefaultMaxFailedStatusRequests;
-    int m_maxStatusRequests = DefaultMaxStatusRequests;
-    int m_statusRequests = 0;
-    int m_failedStatusRequestsInARow = 0;
+    int m_retryDelayMs = DefaultRetryDelayMs;
+    int m_failedRequestsInARow = 0;
     bool m_statusSeenOnReply = false;
     qint64 m_statusBytesRead = 0;
 };

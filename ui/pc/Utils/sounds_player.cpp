@@ -92,5 +92,44 @@ void SettingsBoolPlayer::play()
         TemporaryFilePlayer::play();
 }
 
+namespace {
+QList<QPointer<TemporaryFilePlayer>>& previewPool()
+{
+    static QList<QPointer<TemporaryFilePlayer>> pool;
+    return pool;
+}
+} // namespace
+
+TemporaryFilePlayer* playFile(const QString& file, QObject* parent, bool stopOthers)
+{
+    if (file.isEmpty()) {
+        APP_LOG(3) << "No sound file to play";
+        return nullptr;
+    }
+    QList<QPointer<TemporaryFilePlayer>>& pool = previewPool();
+    pool.removeAll(nullptr);
+    if (stopOthers) {
+        for (const QPointer<TemporaryFilePlayer>& player : qAsConst(pool))
+            delete player.data();
+        pool.clear();
+    }
+    TemporaryFilePlayer* player = nullptr;
+    for (const QPointer<TemporaryFilePlayer>& pooled : qAsConst(pool)) {
+        if (pooled->isIdle()) {
+            player = pooled;
+            break;
+        }
+    }
+    if (!player) {
+        player = new TemporaryFilePlayer(file, parent);
+        pool.append(player);
+    } else {
+        player->setFile(file);
+    }
+    player->setLoops(1);
+    player->play();
+    return player;
+}
+
 } // namespace Sounds
 } // namespace Utils

@@ -65,5 +65,10 @@ private:
     QString m_settingsKey;
 };
 
+// Plays a file (a resource path or a file on disk) once through a pool of preview players made with `parent`,
+// reusing an idle one. With `stopOthers` every pooled player goes first, so that one preview stops any other.
+// Returns the player that plays it (owned by the pool), or null when nothing was played.
+TemporaryFilePlayer* playFile(const QString& file, QObject* parent, bool stopOthers);
+
 } // namespace Sounds
 } // namespace Utils

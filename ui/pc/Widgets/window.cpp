@@ -15,6 +15,9 @@
 #include <QCloseEvent>
 #include <QLayoutItem>
 #include <QShortcut>
+#include <QShowEvent>
+
+#include <algorithm>
 
 namespace Widgets {
 
@@ -111,11 +114,25 @@ void Window::setCanMaximize(bool on)
 
 void Window::setResizable(bool on)
 {
+    m_resizable = on;
+    if (on)
+        releaseSize();
     Qt::WindowFlags flags = windowFlags() | Qt::CustomizeWindowHint;
     flags.setFlag(Qt::MSWindowsFixedSizeDialogHint, !on);
     applyWindowFlags(flags);
     setCanMaximize(on);
+    if (!on && isVisible() && !m_sizeFixed)
+        fixSize(size());
     update();
+}
+
+void Window::adjustSize()
+{
+    const bool wasFixed = m_sizeFixed;
+    releaseSize();
+    QWidget::adjustSize();
+    if (wasFixed && isVisible())
+        fixSize(size());
 }
 
 void Window::closeEvent(QCloseEvent* event)
@@ -129,6 +146,54 @@ void Window::closeEvent(QCloseEvent* event)
 void Window::changeEvent(QEvent* event)
 {
     QWidget::changeEvent(event);
+}
+
+bool Window::event(QEvent* event)
+{
+    // The layout has been activated when the request arrives here: it may have found more content than fits.
+    const bool handled = Utils::WidgetHelpInterface::event(event);
+    if (event->type() == QEvent::LayoutRequest && m_sizeFixed && isVisible())
+        growFixedSizeToContent();
+    return handled;
+}
+
+void Window::showEvent(QShowEvent* event)
+{
+    // The layout has given the window its size by now, and the window manager has not seen the window yet.
+    if (!m_resizable)
+        fixSize(size());
+    Utils::WidgetHelpInterface::showEvent(event);
+}
+
+void Window::fixSize(const QSize& size)
+{
+    if (!m_sizeFixed) {
+        m_freeMinimumSize = minimumSize();
+        m_freeMaximumSize = maximumSize();
+        m_sizeFixed = true;
+    }
+    setFixedSize(size.expandedTo(m_freeMinimumSize).boundedTo(m_freeMaximumSize));
+}
+
+void Window::releaseSize()
+{
+    if (!m_sizeFixed)
+        return;
+    m_sizeFixed = false;
+    setMinimumSize(m_freeMinimumSize);
+    setMaximumSize(m_freeMaximumSize);
+}
+
+void Window::growFixedSizeToContent()
+{
+    QSize needed = minimumSizeHint();
+    if (QLayout* content = layout()) {
+        if (content->hasHeightForWidth())
+            needed.setHeight(std::max(needed.height(), content->totalHeightForWidth(width())));
+    }
+    const QSize grown = size().expandedTo(needed);
+    if (grown != size())
+        fixSize(grown);
 }
 
 void Window::applyWindowFlags(Qt::WindowFlags flags)

@@ -8,6 +8,7 @@
 
 class QCloseEvent;
 class QEvent;
+class QShowEvent;
 
 namespace Ui {
 class PopupWindow;
@@ -40,6 +41,10 @@ public:
     // Sets the window title and the icon text.
     virtual void setTitle(const QString& title);
 
+    // Fits the window to its content, as QWidget::adjustSize does; a window that cannot be resized is fixed at its
+    // new size again. Derived windows reach this one when they call adjustSize().
+    void adjustSize();
+
 public slots:
     void showAndActivate();
     void setCanMinimize(bool on);
@@ -50,9 +55,26 @@ public slots:
 protected:
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
+    bool event(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
     // Applies window flags once; a visible window is shown again (Qt hides a widget whose flags change).
     void applyWindowFlags(Qt::WindowFlags flags);
+
+private:
+    // A window that cannot be resized has equal minimum and maximum sizes while it is shown: the fixed-size hint
+    // alone means nothing to X11 window managers, which only keep a window's size when the two are equal. Its
+    // content still decides the size: the window grows when the content needs more, and adjustSize() fits it anew.
+    void fixSize(const QSize& size);
+    void releaseSize();
+    // Grows a fixed window whose content needs more room than it has.
+    void growFixedSizeToContent();
+
+    bool m_resizable = true;
+    bool m_sizeFixed = false;
+    // The minimum and maximum sizes the window had before its size was fixed.
+    QSize m_freeMinimumSize;
+    QSize m_freeMaximumSize;
 };
 
 } // namespace Widgets

@@ -1,10 +1,12 @@
 #include "libqml/qml_helper.h"
 
+#include "Utils/actions_helper.h"
 #include "Utils/logging.h"
 #include "Utils/string_helper.h"
 #include "application.h"
 #include "global_constants.h"
 
+#include <Orbic/Actions/Provider.h>
 #include <Orbic/Configuration/Config.h>
 #include <Orbic/Contacts/IContact.h>
 
@@ -45,12 +47,6 @@ const int KHistoryVoicemailType = 2;
 const int KIncomingDirection = 1;
 const int KAudioVoicemail = 0;
 const int KVideoVoicemail = 1;
-
-QmlHelper::ActionTextFunction& actionTextFunction()
-{
-    static QmlHelper::ActionTextFunction function;
-    return function;
-}
 
 // Reads one value of a core-library object the way its QML scenes see it: its property of that name, or else the
 // result of its invokable getter. An invalid value when it has neither.
@@ -291,8 +287,8 @@ QString QmlHelper::getPresenceIcon(int id, bool self) const
 
 QString QmlHelper::getTooltip(int actionId, QObject* prov) const
 {
-    const ActionTextFunction& function = actionTextFunction();
-    return function ? function(actionId, prov, false) : QString();
+    // A tool tip names the action as its menu entry does, never in the form that adds a medium.
+    return Utils::ActionsHelper::getActionText(actionId, qobject_cast<Orbic::Actions::Provider*>(prov), false);
 }
 
 QString QmlHelper::getGroupName(const QVariant& groupVar) const
@@ -417,11 +413,6 @@ QString QmlHelper::nameToDisplay(const QString& name, const Orbic::Configuration
     if (config->value(KPrivateNamesConfigId).toStringList().contains(name, Qt::CaseSensitive))
         return tr("Private");
     return name;
-}
-
-void QmlHelper::setActionTextFunction(const ActionTextFunction& function)
-{
-    actionTextFunction() = function;
 }
 
 } // namespace QML

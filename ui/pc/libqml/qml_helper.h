@@ -13,8 +13,6 @@
 #include <QTime>
 #include <QVariant>
 
-#include <functional>
-
 namespace Orbic {
 namespace Configuration {
 class Config;
@@ -28,9 +26,6 @@ class QmlHelper : public QObject
     Q_OBJECT
 
 public:
-    // Makes the display text of an action for an action provider (the menus' text rule).
-    using ActionTextFunction = std::function<QString(int actionId, QObject* provider, bool addForm)>;
-
     explicit QmlHelper(QObject* parent = nullptr);
     ~QmlHelper() override;
 
@@ -68,9 +63,6 @@ public:
     // "Unavailable" or "Private" for the server's names of unavailable and withheld callers (configuration ids
     // 246 and 245), the name itself otherwise; empty without a configuration.
     static QString nameToDisplay(const QString& name, const Orbic::Configuration::Config* config);
-
-    // Sets the rule that makes action texts (the actions layer installs it); without one, tool tips are empty.
-    static void setActionTextFunction(const ActionTextFunction& function);
 
 private:
     QMap<int, QString> m_presenceIcons;

@@ -30,6 +30,7 @@
 #include <Orbic/Sessions/SessionManagerBase.h>
 #include <Orbic/Settings.h>
 #include <Orbic/Testing/Driver.h>
+#include <Orbic/Vexa/TokenRetriever.h>
 #include <Win/win.h>
 
 #include <QAction>
@@ -189,6 +190,23 @@ private slots:
         QPointer<QObject> config = factory->getConfigXML();
         m_objects.factory.reset();
         QVERIFY(config.isNull());
+    }
+
+    void bannerAddressIsFilledInForTheSession()
+    {
+        // The session's banner needs a login token of the services interface.
+        Driver::setSessionConfigValue(436, true);
+        Driver::setSessionConfigValue(437, QStringLiteral("https://banner.halvor.example/?t={cvtoken}"));
+        Driver::setSessionConfigValue(438, 60);
+        Driver::setSessionConfigValue(415, QStringLiteral("banner"));
+        QVERIFY(signIn());
+        QVERIFY(Driver::setLoginTokenAnswer(m_objects.session->tokenRetriever(), QStringLiteral("tk-1")));
+
+        QML::ConfigXML* config = m_objects.build()->getConfigXML();
+        QVERIFY(!config->bannerEnabled());
+        QCOMPARE(callsNamed(QStringLiteral("Orbic::Vexa::TokenRetriever::requestLoginToken")).size(), 1);
+        QTRY_VERIFY(config->bannerEnabled());
+        QCOMPARE(config->bannerUrl(), QStringLiteral("https://banner.halvor.example/?t=tk-1"));
     }
 
     void defaultMailProgram_data()

@@ -83,7 +83,6 @@ void TestSmallDialogs::cleanup()
     if (m_translator)
         QCoreApplication::removeTranslator(m_translator.get());
     m_translator.reset();
-    XmppPasswordDialog::setRoomTypeLookup(XmppPasswordDialog::RoomTypeLookup());
     m_registry->cbSessionClosed();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     m_registry.reset();
@@ -334,30 +333,28 @@ void TestSmallDialogs::passwordDialogAnswers()
 
 void TestSmallDialogs::passwordDialogTitle_data()
 {
-    QTest::addColumn<bool>("withLookup");
-    QTest::addColumn<int>("roomType");
+    // The core's validator reads the room type from the room's address.
+    QTest::addColumn<QString>("roomJid");
     QTest::addColumn<QString>("title");
-    QTest::newRow("no validator") << false << 0 << "room42@conference.halvor.example";
-    QTest::newRow("group chat") << true << 1 << "Group Chat";
-    QTest::newRow("other room") << true << 2 << "room42@conference.halvor.example";
+    QTest::newRow("group chat") << "groupchat_ann%halvor.example@conference.halvor.example"
+                                << "Group Chat";
+    QTest::newRow("group chat with resource") << "groupchat_ann%halvor.example@conference.halvor.example/Owen"
+                                              << "Group Chat";
+    QTest::newRow("vu devo room") << "vudevo_ann%halvor.example@conference.halvor.example"
+                                  << "vudevo_ann%halvor.example@conference.halvor.example";
+    QTest::newRow("named room") << "room42@conference.halvor.example" << "room42@conference.halvor.example";
+    // Only the user part of the address counts.
+    QTest::newRow("group chat host, plain room") << "room42@groupchat_conference.halvor.example"
+                                                 << "room42@groupchat_conference.halvor.example";
 }
 
 void TestSmallDialogs::passwordDialogTitle()
 {
-    QFETCH(bool, withLookup);
-    QFETCH(int, roomType);
+    QFETCH(QString, roomJid);
     QFETCH(QString, title);
-    QStringList asked;
-    if (withLookup) {
-        XmppPasswordDialog::setRoomTypeLookup([&asked, roomType](const QString& user) {
-            asked.append(user);
-            return roomType;
-        });
-    }
-    XmppPasswordDialog dialog(QStringLiteral("room42@conference.halvor.example"), 1, false);
+    XmppPasswordDialog dialog(roomJid, 1, false);
     QCOMPARE(dialog.windowTitle(), title);
-    if (withLookup)
-        QCOMPARE(asked, QStringList{QStringLiteral("room42")});
+    QCOMPARE(dialog.roomJid(), roomJid);
 }
 
 void TestSmallDialogs::passwordDialogIsRetranslated()

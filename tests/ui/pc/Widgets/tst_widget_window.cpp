@@ -1,5 +1,7 @@
 // The widget window bases: Widgets::Window, PopupWindow and the topmost switch.
 
+#include "Dialogs/message_window.h"
+#include "Dialogs/simple_credentials_dialog.h"
 #include "Utils/Menu/keyboard_shortcuts.h"
 #include "Utils/windowmanager.h"
 #include "Widgets/window.h"
@@ -71,6 +73,9 @@ private slots:
     void setWindowTopmost_data();
     void setWindowTopmost();
     void setWindowTopmostOnAnUnknownHandleFails();
+    void sizeIsFixedOnlyWhenNotResizable_data();
+    void sizeIsFixedOnlyWhenNotResizable();
+    void fixedWindowFollowsItsContent();
 
 private:
     std::unique_ptr<Utils::WindowManager> m_registry;
@@ -350,6 +355,101 @@ void TestWidgetWindow::setWindowTopmostOnAnUnknownHandleFails()
 {
     QVERIFY(!::setWindowTopmost(Win::HWND(0), true));
     QVERIFY(!::setWindowTopmost(Win::HWND(0x7fffff01), false));
+}
+
+namespace {
+
+// Whether the window and its native window have equal minimum and maximum sizes at the window's size: what X11
+// window managers need to keep a window from being resized.
+bool isFixedAtItsSize(QWidget* window)
+{
+    const QWindow* native = window->windowHandle();
+    return native && window->minimumSize() == window->size() && window->maximumSize() == window->size()
+           && native->minimumSize() == window->size() && native->maximumSize() == window->size();
+}
+
+} // namespace
+
+void TestWidgetWindow::sizeIsFixedOnlyWhenNotResizable_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<bool>("fixed");
+    QTest::newRow("message box") << "message box" << true;
+    QTest::newRow("credentials dialog") << "credentials" << true;
+    QTest::newRow("popup switched to not resizable") << "popup fixed" << true;
+    QTest::newRow("resizable popup") << "popup" << false;
+}
+
+void TestWidgetWindow::sizeIsFixedOnlyWhenNotResizable()
+{
+    QFETCH(QString, kind);
+    QFETCH(bool, fixed);
+    QPointer<QWidget> window;
+    if (kind == QLatin1String("message box")) {
+        window = new Dialogs::MessageWindow(nullptr, QStringLiteral("Title"), QStringLiteral("A message for the box."),
+                                            false, QDialogButtonBox::Ok | QDialogButtonBox::Cancel, false, true, false);
+    } else if (kind == QLatin1String("credentials")) {
+        window = new Dialogs::SimpleCredentialsDialog(QStringLiteral("Proxy"), QStringLiteral("Sign in to the proxy"),
+                                                      QStringLiteral("user"), QString(), false);
+    } else {
+        auto* popup = new PopupWindow(false, nullptr);
+        popup->setContentWidget(new QLabel(QStringLiteral("Some content"), popup), 0);
+        popup->setResizable(kind != QLatin1String("popup fixed"));
+        window = popup;
+    }
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    QCOMPARE(isFixedAtItsSize(window), fixed);
+    // What the window shows fits into it.
+    const QSize content = window->minimumSizeHint();
+    QVERIFY2(window->width() >= content.width() && window->height() >= content.height(),
+             qPrintable(QStringLiteral("%1x%2").arg(window->width()).arg(window->height())));
+    if (!fixed)
+        QCOMPARE(window->maximumSize(), Utils::WindowManager::getAvailableGeometry().size());
+    delete window.data();
+}
+
+void TestWidgetWindow::fixedWindowFollowsItsContent()
+{
+    auto* popup = new PopupWindow(false, nullptr);
+    QPointer<QWidget> guard(popup);
+    auto* label = new QLabel(QStringLiteral("Short"), popup);
+    popup->setContentWidget(label, 0);
+    popup->setResizable(false);
+    popup->show();
+    QVERIFY(QTest::qWaitForWindowExposed(popup));
+    QVERIFY(isFixedAtItsSize(popup));
+    const QSize first = popup->size();
+
+    // More content: the window grows and stays fixed.
+    label->setText(QStringLiteral("A much longer text than the window was made for,\non\nseveral\nlines\nand more"));
+    QTRY_VERIFY(popup->width() > first.width() && popup->height() > first.height());
+    QVERIFY(isFixedAtItsSize(popup));
+    QVERIFY(popup->width() >= label->sizeHint().width() && popup->height() >= label->sizeHint().height());
+    const QSize grown = popup->size();
+
+    // adjustSize fits the window anew, also smaller, and fixes it there (the layout learns of the new text first,
+    // as the dialogs do it).
+    label->setText(QStringLiteral("Short"));
+    popup->layout()->activate();
+    popup->adjustSize();
+    QVERIFY(popup->width() < grown.width());
+    QVERIFY(isFixedAtItsSize(popup));
+
+    // A window made resizable again has its free limits back.
+    popup->setResizable(true);
+    QVERIFY(popup->isVisible());
+    QVERIFY(!isFixedAtItsSize(popup));
+    QCOMPARE(popup->maximumSize(), Utils::WindowManager::getAvailableGeometry().size());
+    QVERIFY(popup->minimumSize().width() < first.width());
+    popup->resize(first.width() + 40, first.height() + 30);
+    QCOMPARE(popup->size(), QSize(first.width() + 40, first.height() + 30));
+
+    // Switched off while shown, the size is fixed at once.
+    popup->setResizable(false);
+    QVERIFY(isFixedAtItsSize(popup));
+    QCOMPARE(popup->size(), QSize(first.width() + 40, first.height() + 30));
+    delete popup;
 }
 
 HARNESS_TEST_MAIN(TestWidgetWindow)

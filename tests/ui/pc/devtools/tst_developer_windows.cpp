@@ -57,6 +57,19 @@ QQuickItem* findItem(QQuickItem* item, const QString& name)
     return nullptr;
 }
 
+// The check boxes and buttons of a scene (Controls 1 types, named after their QML type).
+void collectControls(QQuickItem* item, QList<QQuickItem*>* controls)
+{
+    const QByteArray type = item->metaObject()->className();
+    if (type.startsWith("CheckBox_QMLTYPE") || type.startsWith("Button_QMLTYPE")) {
+        controls->append(item);
+        return;
+    }
+    const QList<QQuickItem*> children = item->childItems();
+    for (QQuickItem* child : children)
+        collectControls(child, controls);
+}
+
 Orbic::MediaEngine::Call activeCall(int id)
 {
     Orbic::MediaEngine::Call call(new Orbic::MediaEngine::CallBasePtr(id, false));
@@ -131,6 +144,55 @@ private slots:
         console->showAndActivate();
         QVERIFY(QTest::qWaitForWindowExposed(console));
         TestSupport::saveScreenshot(console, QStringLiteral("XmppDebugConsole"));
+    }
+
+    void consoleHoldsEveryControlAtItsOpeningSize()
+    {
+        QXmppClient client;
+        attachStream(&client);
+        auto* console = track(new QML::XmppDebugConsole(&client, nullptr));
+        console->showAndActivate();
+        QVERIFY(QTest::qWaitForWindowExposed(console));
+        QQuickItem* root = console->rootObject();
+        // The window opens at the scene's size, at least the console's 800 × 600.
+        QVERIFY(console->width() >= 800 && console->height() >= 600);
+        QTRY_COMPARE(QSizeF(root->width(), root->height()), QSizeF(console->size()));
+
+        // Every check box and button lies whole inside the window, not over another control.
+        QList<QQuickItem*> controls;
+        collectControls(root, &controls);
+        int boxes = 0;
+        for (QQuickItem* control : qAsConst(controls))
+            boxes += QByteArray(control->metaObject()->className()).startsWith("CheckBox");
+        QCOMPARE(boxes, 5);
+        QCOMPARE(controls.size(), 9);
+        const QRectF window(QPointF(0, 0), QSizeF(console->size()));
+        QList<QRectF> placed;
+        for (QQuickItem* control : qAsConst(controls)) {
+            const QRectF area = control->mapRectToScene(QRectF(0, 0, control->width(), control->height()));
+            const QString where = QStringLiteral("%1 at %2,%3 %4x%5")
+                                      .arg(control->property("text").toString())
+                                      .arg(area.x()).arg(area.y()).arg(area.width()).arg(area.height());
+            QVERIFY2(!area.isEmpty() && window.contains(area), qPrintable(where));
+            for (const QRectF& other : qAsConst(placed))
+                QVERIFY2(!other.intersects(area), qPrintable(where));
+            placed.append(area);
+        }
+        // The traffic list keeps its full height.
+        QQuickItem* list = findItem(root, QStringLiteral("trafficList"));
+        QVERIFY(list);
+        QCOMPARE(list->height(), 400.0);
+        TestSupport::saveScreenshot(console, QStringLiteral("XmppDebugConsoleControls"));
+
+        // A smaller window takes the room from the traffic list; the controls stay inside.
+        console->resize(console->width(), console->height() - 150);
+        QTRY_COMPARE(root->height(), qreal(console->height()));
+        QTRY_COMPARE(list->height(), 250.0);
+        for (QQuickItem* control : qAsConst(controls)) {
+            const QRectF area = control->mapRectToScene(QRectF(0, 0, control->width(), control->height()));
+            QVERIFY2(QRectF(QPointF(0, 0), QSizeF(console->size())).contains(area),
+                     qPrintable(control->property("text").toString()));
+        }
     }
 
     void filterRules_data()

@@ -9,12 +9,14 @@
 #include "Utils/Menu/keyboard_shortcuts.h"
 #include "Utils/functor.h"
 #include "Utils/shared_qml_engine.h"
+#include "Utils/textfield_actions_handler.h"
 
 #include <harness/test_case.h>
 
 #include <Orbic/Settings.h>
 #include <Win/Testing.h>
 
+#include <QClipboard>
 #include <QCursor>
 #include <QDir>
 #include <QJSValue>
@@ -32,6 +34,7 @@
 namespace {
 
 const char* const KContextScene = "qrc:/testscenes/ContextScene.qml";
+const char* const KEditScene = "qrc:/testscenes/EditScene.qml";
 
 // The scene's counterpart in the test: counts binding evaluations and notes what happened in which order.
 class Probe : public QObject
@@ -142,6 +145,8 @@ private slots:
     void cleanup();
 
     void sceneSeesTheWindowContract();
+    void editActionsReachTheFocusedField_data();
+    void editActionsReachTheFocusedField();
     void writableNamesWriteThroughTheWindow();
     void sizeFromRoot_data();
     void sizeFromRoot();
@@ -243,7 +248,7 @@ void TestQmlWindow::sceneSeesTheWindowContract()
 {
     auto* window = new TestWindow;
     m_windows.emplace_back(window);
-    QObject handler;
+    Utils::TextFieldActionsHandler handler;
     QCOMPARE(window->setTextFieldActionsHandler(&handler), &handler);
     window->setContextProperty(QStringLiteral("probe"), &m_probe);
     window->setWindowTitle2(QStringLiteral("Parlance"));
@@ -278,6 +283,65 @@ void TestQmlWindow::sceneSeesTheWindowContract()
         QTRY_VERIFY(!window->grabWindow().isNull());
         window->grabWindow().save(QDir(directory).filePath(QStringLiteral("QmlWindow.png")));
     }
+}
+
+// The window's edit actions (Cut, Copy, Paste, Select All) reach the text field that has the focus, whether the
+// window's owner hands it a handler or the window makes its own.
+void TestQmlWindow::editActionsReachTheFocusedField_data()
+{
+    QTest::addColumn<bool>("given");
+    QTest::newRow("the window makes its own") << false;
+    QTest::newRow("handed to the window") << true;
+}
+
+void TestQmlWindow::editActionsReachTheFocusedField()
+{
+    QFETCH(bool, given);
+    std::unique_ptr<Utils::TextFieldActionsHandler> handed(given ? new Utils::TextFieldActionsHandler : nullptr);
+    auto* window = new TestWindow;
+    m_windows.emplace_back(window);
+    QVERIFY(!window->textFieldActionsHandler()); // none until the window is given one
+    QPointer<Utils::TextFieldActionsHandler> handler = window->setTextFieldActionsHandler(handed.get());
+    QVERIFY(handler);
+    QCOMPARE(window->textFieldActionsHandler(), handler.data());
+    if (given)
+        QCOMPARE(handler.data(), handed.get());
+    else
+        QCOMPARE(handler->parent(), window);
+    QVERIFY(window->loadQML(QString::fromLatin1(KEditScene), true));
+    window->showAndActivate();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    QQuickItem* source = window->rootObject()->findChild<QQuickItem*>(QStringLiteral("source"));
+    QQuickItem* target = window->rootObject()->findChild<QQuickItem*>(QStringLiteral("target"));
+    QVERIFY(source && target);
+    QSignalSpy copyEnabled(handler.data(), &Utils::TextFieldActionsHandler::copyEnabled);
+    QSignalSpy pasteEnabled(handler.data(), &Utils::TextFieldActionsHandler::pasteEnabled);
+
+    source->forceActiveFocus();
+    QCOMPARE(handler->context(), source);
+    QVERIFY(!handler->canCopy()); // nothing selected yet
+    handler->selectAll();
+    QCOMPARE(source->property("selectedText").toString(), QStringLiteral("sip:anna@example.org"));
+    QVERIFY(handler->canCopy());
+    QVERIFY(!copyEnabled.isEmpty());
+    QCOMPARE(copyEnabled.last().at(0).toBool(), true);
+    QGuiApplication::clipboard()->clear();
+    handler->copy();
+    QTRY_COMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("sip:anna@example.org"));
+
+    target->forceActiveFocus();
+    QCOMPARE(handler->context(), target);
+    QVERIFY(handler->canPaste());
+    QCOMPARE(pasteEnabled.last().at(0).toBool(), true);
+    handler->paste();
+    QCOMPARE(target->property("text").toString(), QStringLiteral("sip:anna@example.org"));
+    handler->selectAll();
+    handler->cut();
+    QCOMPARE(target->property("text").toString(), QString());
+
+    // A handler the window made goes with the window; a handed one stays with its owner.
+    delete window;
+    QCOMPARE(handler.isNull(), !given);
 }
 
 void TestQmlWindow::writableNamesWriteThroughTheWindow()

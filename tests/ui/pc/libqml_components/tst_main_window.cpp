@@ -199,16 +199,21 @@ private slots:
         m_window->showSettings();
         QCOMPARE(activeView()->state(), QStringLiteral("settingsView"));
         QCOMPARE(m_window->activeView(), QStringLiteral("settingsView"));
-        QTRY_COMPARE(WindowTest::items(m_window, QStringLiteral("settingsPage")).size(), m_settingsModel->rowCount());
-        // Without an open page the view is the topic; with one, the page's.
-        QCOMPARE(m_window->helpContext(), QStringLiteral("settingsView"));
-        WindowTest::click(m_window, WindowTest::items(m_window, QStringLiteral("settingsPage")).at(1));
-        QVERIFY(m_settingsModel->getActivePage());
+        // The panel opens on General; its page list offers every page of the model.
+        QTRY_VERIFY(WindowTest::item(m_window, QStringLiteral("settingsPageSelector")));
+        QCOMPARE(m_settingsModel->activePageType(), 0);
+        QCOMPARE(m_window->helpContext(), QStringLiteral("general"));
+        WindowTest::click(m_window, WindowTest::item(m_window, QStringLiteral("settingsPageSelector")));
+        QTRY_COMPARE(WindowTest::items(m_window, QStringLiteral("settingsPageRow")).size(), m_settingsModel->rowCount());
+        WindowTest::click(m_window, WindowTest::items(m_window, QStringLiteral("settingsPageRow")).at(1));
+        QTRY_COMPARE(m_settingsModel->activePageType(), m_settingsModel->pages().at(1)->getType());
         QCOMPARE(m_window->helpContext(), m_settingsModel->getActivePage()->getHelpContext());
         QVERIFY(WindowTest::saveScreenshot(m_window, QStringLiteral("main_window_settings")));
 
         WindowTest::click(m_window, WindowTest::items(m_window, QStringLiteral("viewButton")).at(0));
         QCOMPARE(m_window->activeView(), QStringLiteral("contactsView"));
+        // Leaving the view closes the panel: no page is shown.
+        QCOMPARE(m_settingsModel->activePageType(), -1);
         QVERIFY2(warnings.warnings().isEmpty(), qPrintable(warnings.warnings().join(QLatin1Char('\n'))));
     }
 
@@ -248,7 +253,8 @@ private slots:
 
         for (const char* name : {"activeModel", "activeSelectionHandler", "contactModel", "selectionHandler",
                                  "actionsProvider", "favoriteModel", "profilePictureHelper",
-                                 "activeCommsDragDropHandler", "presenceHelper", "focusHelper"}) {
+                                 "activeCommsDragDropHandler", "presenceHelper", "focusHelper", "menuBarHandler",
+                                 "menuHandler"}) {
             QVERIFY2(contextProperty(name).value<QObject*>(), name);
         }
         QCOMPARE(contextProperty("presenceHelper").value<QObject*>(),

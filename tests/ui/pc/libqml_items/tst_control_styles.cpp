@@ -1,5 +1,6 @@
 #include "libqml/qml_logger.h"
 #include "libqml/style.h"
+#include "qml_type_registration.h"
 
 #include "qt_message_capture.h"
 
@@ -96,7 +97,7 @@ private:
 void TstControlStyles::initTestCase()
 {
     // The program registers its own module from code; the style module imports it.
-    qmlRegisterType<QML::Logger>("Velloro", 2, 0, "Logger");
+    registerQmlTypes();
 }
 
 void TstControlStyles::init()

@@ -2,9 +2,14 @@
 
 #include <harness/test_case.h>
 
+#include <Orbic/Actions/ActionsProviderFactory.h>
+#include <Orbic/Actions/Provider.h>
+#include <Orbic/Actions/SourceComposite.h>
 #include <Orbic/Client.h>
 #include <Orbic/Configuration/Config.h>
 #include <Orbic/Contacts/IContact.h>
+#include <Orbic/Controllers/CommunicationSession.h>
+#include <Orbic/Sessions/SessionManagerBase.h>
 #include <Orbic/Testing/Driver.h>
 
 #include <QFile>
@@ -129,6 +134,7 @@ private slots:
     void historyImages_data();
     void historyImages();
     void historyEntrySubTypeString();
+    void tooltip_data();
     void tooltip();
     void nameToDisplay_data();
     void nameToDisplay();
@@ -139,7 +145,6 @@ private slots:
 
 void TstQmlHelper::cleanup()
 {
-    QML::QmlHelper::setActionTextFunction(QML::QmlHelper::ActionTextFunction());
     Orbic::Testing::Driver::reset();
     Harness::TestCase::cleanup();
 }
@@ -515,23 +520,71 @@ void TstQmlHelper::historyEntrySubTypeString()
     QCOMPARE(helper.getHistoryEntrySubTypeString(3), QString());
 }
 
+void TstQmlHelper::tooltip_data()
+{
+    QTest::addColumn<QString>("source");   // the provider's source: "none", "session", "one of one", "one of two"
+                                           // (composites of active communications), or "no provider"
+    QTest::addColumn<unsigned>("flags");   // the communication session: 1 chat, 2 call, 4 sharing
+    QTest::addColumn<int>("callType");     // 0 audio, 2 from the phone
+    QTest::addColumn<int>("actionId");
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("chat, no source") << "none" << 1u << 0 << 3 << "Chat";
+    QTest::newRow("chat, no provider") << "no provider" << 1u << 0 << 3 << "Chat";
+    QTest::newRow("chat running") << "session" << 1u << 0 << 3 << "End Chat";
+    QTest::newRow("chat not running: never the adding form") << "session" << 2u << 0 << 3 << "Chat";
+    QTest::newRow("call running") << "session" << 3u << 0 << 4 << "Hang Up";
+    QTest::newRow("no call") << "session" << 1u << 0 << 4 << "Call";
+    QTest::newRow("call from phone running") << "session" << 2u << 2 << 5 << "Hang Up";
+    QTest::newRow("audio call, phone action") << "session" << 2u << 0 << 5 << "Call from Phone";
+    QTest::newRow("audio call, video action") << "session" << 2u << 0 << 6 << "Video Call";
+    QTest::newRow("share running") << "session" << 5u << 0 << 7 << "End Sharing";
+    QTest::newRow("no share") << "session" << 1u << 0 << 7 << "Start Sharing";
+    QTest::newRow("one selected communication") << "one of one" << 1u << 0 << 3 << "End Chat";
+    QTest::newRow("two selected communications") << "one of two" << 1u << 0 << 3 << "Chat";
+    QTest::newRow("view profile") << "session" << 1u << 0 << 15 << "View Profile";
+    QTest::newRow("transfer") << "session" << 2u << 0 << 29 << "Transfer";
+    QTest::newRow("no text for send file") << "session" << 1u << 0 << 10 << "";
+    QTest::newRow("no text for unknown ids") << "session" << 1u << 0 << 77 << "";
+}
+
 void TstQmlHelper::tooltip()
 {
-    QML::QmlHelper helper;
-    QObject provider;
-    QCOMPARE(helper.getTooltip(4, &provider), QString());
+    QFETCH(QString, source);
+    QFETCH(unsigned, flags);
+    QFETCH(int, callType);
+    QFETCH(int, actionId);
+    QFETCH(QString, text);
 
-    QList<QVariantList> calls;
-    QML::QmlHelper::setActionTextFunction([&calls](int id, QObject* prov, bool addForm) {
-        calls.append({id, QVariant::fromValue(prov), addForm});
-        return QStringLiteral("Call");
-    });
-    QCOMPARE(helper.getTooltip(4, &provider), QStringLiteral("Call"));
-    QCOMPARE(helper.getTooltip(3, nullptr), QStringLiteral("Call"));
-    QCOMPARE(calls.size(), 2);
-    // Tool tips use the menu text, never the adding form.
-    QCOMPARE(calls.at(0), (QVariantList{4, QVariant::fromValue<QObject*>(&provider), false}));
-    QCOMPARE(calls.at(1), (QVariantList{3, QVariant::fromValue<QObject*>(nullptr), false}));
+    using Orbic::Testing::Driver;
+    Driver::setZeroDelays(true);
+    Orbic::Sessions::SessionManagerBase session;
+    Orbic::Testing::SessionSetup setup;
+    setup.flags = flags;
+    setup.callType = callType;
+    setup.webcollabState = (flags & 4) ? 9 : 0;
+    Orbic::Controllers::CommunicationSession* communication = Driver::createCommunicationSession(&session, setup);
+    QVERIFY(communication);
+    Orbic::Controllers::CommunicationSession* other = Driver::createCommunicationSession(&session, setup);
+    QVERIFY(other);
+
+    Orbic::Actions::ActionsProviderFactory factory(&session, nullptr);
+    QObject owner;
+    Orbic::Actions::Provider* provider = factory.createActionsProvider(&owner, true);
+    Orbic::Actions::ActiveCommsSourceComposite selection(session.configuration(), QString(), nullptr);
+    if (source == QLatin1String("session")) {
+        provider->setActionSource(communication);
+    } else if (source.startsWith(QLatin1String("one of"))) {
+        selection.addSource(communication, true);
+        if (source == QLatin1String("one of two"))
+            selection.addSource(other, true);
+        provider->setActionSource(&selection);
+    }
+
+    QML::QmlHelper helper;
+    QObject notAProvider;
+    QObject* prov = source == QLatin1String("no provider") ? &notAProvider : static_cast<QObject*>(provider);
+    QCOMPARE(helper.getTooltip(actionId, prov), text);
 }
 
 void TstQmlHelper::nameToDisplay_data()

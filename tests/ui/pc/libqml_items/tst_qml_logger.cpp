@@ -1,4 +1,5 @@
 #include "libqml/qml_logger.h"
+#include "qml_type_registration.h"
 
 #include "qt_message_capture.h"
 
@@ -63,7 +64,7 @@ private slots:
 
 void TstQmlLogger::initTestCase()
 {
-    qmlRegisterType<QML::Logger>("Velloro", 2, 0, "Logger");
+    registerQmlTypes();
 }
 
 void TstQmlLogger::encode_data()

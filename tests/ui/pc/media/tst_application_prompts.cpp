@@ -13,10 +13,17 @@
 
 #include <QApplication>
 #include <QDesktopServices>
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
+#include <QProcess>
 #include <QPushButton>
+#include <QSet>
+#include <QTemporaryDir>
+#include <QTranslator>
+#include <QXmlStreamReader>
 
 #include <memory>
 
@@ -49,6 +56,74 @@ public slots:
     void open(const QUrl& url) { opened.append(url); }
 };
 
+// A text as a translator looks it up.
+struct Message
+{
+    QString context;
+    QString source;
+    QString disambiguation;
+
+    bool operator==(const Message& other) const
+    {
+        return context == other.context && source == other.source && disambiguation == other.disambiguation;
+    }
+};
+
+uint qHash(const Message& message, uint seed = 0)
+{
+    return qHash(message.context + QChar(0) + message.source + QChar(0) + message.disambiguation, seed);
+}
+
+QString describe(const Message& message)
+{
+    return QStringLiteral("%1 / \"%2\" / \"%3\"").arg(message.context, message.source, message.disambiguation);
+}
+
+// Notes every text the program asks a translation for, and translates none.
+class RecordingTranslator : public QTranslator
+{
+public:
+    mutable QSet<Message> asked;
+
+    bool isEmpty() const override { return false; }
+
+    QString translate(const char* context, const char* sourceText, const char* disambiguation, int) const override
+    {
+        asked.insert({QString::fromUtf8(context), QString::fromUtf8(sourceText), QString::fromUtf8(disambiguation)});
+        return QString();
+    }
+};
+
+// The messages of a .ts catalogue; false when it cannot be read.
+bool readCatalogue(const QString& path, QSet<Message>* messages)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    QXmlStreamReader xml(&file);
+    QString context;
+    Message message;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (!xml.isStartElement())
+            continue;
+        if (xml.name() == QLatin1String("name")) {
+            context = xml.readElementText();
+        } else if (xml.name() == QLatin1String("message")) {
+            message = Message{context, QString(), QString()};
+        } else if (xml.name() == QLatin1String("source")) {
+            message.source = xml.readElementText();
+            messages->insert(message);
+        } else if (xml.name() == QLatin1String("comment")) {
+            // The disambiguation follows the source text.
+            messages->remove(message);
+            message.disambiguation = xml.readElementText();
+            messages->insert(message);
+        }
+    }
+    return !xml.hasError();
+}
+
 QList<QWidget*> visibleWindows()
 {
     QList<QWidget*> windows;
@@ -79,6 +154,8 @@ private slots:
     void newVersion_data();
     void newVersion();
     void downloadAddressGoesToTheBrowser();
+    void promptsAreInTheCatalogues_data();
+    void promptsAreInTheCatalogues();
 
 private:
     std::unique_ptr<Utils::WindowManager> m_registry;
@@ -305,6 +382,72 @@ void TestApplicationPrompts::downloadAddressGoesToTheBrowser()
     QCOMPARE(browser.opened, QList<QUrl>{url});
     QCOMPARE(quitCount, 1);
     QCOMPARE(MessageWindow::Testing::shownBoxes().size(), 2);
+}
+
+void TestApplicationPrompts::promptsAreInTheCatalogues_data()
+{
+    QTest::addColumn<QString>("catalogue"); // empty: what lupdate extracts from the prompts' source
+
+    QTest::newRow("extracted from the source") << QString();
+    const QDir translations(QStringLiteral(PARLANCE_TRANSLATIONS_DIR));
+    const QStringList catalogues = translations.entryList({QStringLiteral("ui_*.ts")}, QDir::Files, QDir::Name);
+    QVERIFY(catalogues.size() >= 10);
+    for (const QString& name : catalogues) {
+        // Brand catalogues only override a few texts.
+        if (!name.startsWith(QLatin1String("ui_custom_")))
+            QTest::newRow(qPrintable(name)) << translations.filePath(name);
+    }
+}
+
+// Every text the prompts show can be translated: lupdate finds it under the context and disambiguation the program
+// asks for, and every catalogue of the program holds it.
+void TestApplicationPrompts::promptsAreInTheCatalogues()
+{
+    QFETCH(QString, catalogue);
+
+    // The texts the prompts ask for, all of them: both proxy dialogs, both questions, the notice and the error.
+    RecordingTranslator recorder;
+    QVERIFY(QCoreApplication::installTranslator(&recorder));
+    Requester requester;
+    for (bool secured : {false, true}) {
+        QPointer<Dialogs::SimpleCredentialsDialog> dialog = Utils::ApplicationPrompts::requestProxyCredentials(
+            false, QString(), QString(), secured, &requester, QStringLiteral("1credentials(QString,QString)"), false);
+        QVERIFY(dialog);
+        dialog->close();
+    }
+    Utils::ApplicationPrompts::NewVersionActions actions;
+    actions.openUrl = [](const QUrl&) { return false; };
+    actions.quit = []() {};
+    for (bool mandatory : {true, false}) {
+        MessageWindow::Testing::queueAnswer(Answer::clickButton(QDialogButtonBox::Yes));
+        MessageWindow::Testing::queueAnswer(Answer::clickButton(QDialogButtonBox::Ok));
+        MessageWindow::Testing::queueAnswer(Answer::clickButton(QDialogButtonBox::Ok));
+        Utils::ApplicationPrompts::newVersionFound(mandatory, QUrl(QStringLiteral("https://a.example/")), false,
+                                                   actions);
+    }
+    QVERIFY(QCoreApplication::removeTranslator(&recorder));
+    QSet<Message> prompts;
+    for (const Message& message : qAsConst(recorder.asked)) {
+        if (message.context == QLatin1String("Application"))
+            prompts.insert(message);
+    }
+    QCOMPARE(prompts.size(), 10);
+
+    QTemporaryDir extracted;
+    if (catalogue.isEmpty()) {
+        QVERIFY(extracted.isValid());
+        catalogue = extracted.filePath(QStringLiteral("prompts.ts"));
+        QProcess lupdate;
+        lupdate.start(QStringLiteral(PARLANCE_LUPDATE),
+                      {QStringLiteral(PARLANCE_PROMPTS_SOURCE), QStringLiteral("-locations"), QStringLiteral("none"),
+                       QStringLiteral("-ts"), catalogue});
+        QVERIFY2(lupdate.waitForFinished(60000), qPrintable(lupdate.errorString()));
+        QCOMPARE(lupdate.exitCode(), 0);
+    }
+    QSet<Message> held;
+    QVERIFY2(readCatalogue(catalogue, &held), qPrintable(catalogue));
+    for (const Message& prompt : qAsConst(prompts))
+        QVERIFY2(held.contains(prompt), qPrintable(describe(prompt)));
 }
 
 HARNESS_TEST_MAIN(TestApplicationPrompts)

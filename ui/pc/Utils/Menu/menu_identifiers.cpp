@@ -63,10 +63,7 @@ QString Appearance::toString(int value)
 
 void registerQmlTypes(const char* uri, int versionMajor, int versionMinor)
 {
-    qmlRegisterUncreatableType<Utils::Menu::MenuItem>(uri, versionMajor, versionMinor, "MenuItem",
-                                                      QStringLiteral("MenuItem cannot be created from QML"));
-    qmlRegisterUncreatableType<Utils::Menu::MenuModel>(uri, versionMajor, versionMinor, "MenuModel",
-                                                       QStringLiteral("MenuModel cannot be created from QML"));
+    // In the order of the program's registration table.
     qmlRegisterUncreatableMetaObject(Utils::MenuBar::WindowContext::staticMetaObject, uri, versionMajor,
                                      versionMinor, "WindowContext",
                                      QStringLiteral("WindowContext cannot be created from QML"));
@@ -76,6 +73,10 @@ void registerQmlTypes(const char* uri, int versionMajor, int versionMinor)
     qmlRegisterUncreatableMetaObject(Utils::MenuBar::TextId::staticMetaObject, uri, versionMajor, versionMinor,
                                      "MenuBarTextId",
                                      QStringLiteral("TextId helper object cannot be created from QML"));
+    qmlRegisterUncreatableType<Utils::Menu::MenuItem>(uri, versionMajor, versionMinor, "MenuItem",
+                                                      QStringLiteral("MenuItem cannot be created from QML"));
+    qmlRegisterUncreatableType<Utils::Menu::MenuModel>(uri, versionMajor, versionMinor, "MenuModel",
+                                                       QStringLiteral("MenuModel cannot be created from QML"));
     qmlRegisterUncreatableMetaObject(Utils::Menu::ItemType::staticMetaObject, uri, versionMajor, versionMinor,
                                      "ItemType", QStringLiteral("ItemType cannot be created from QML"));
 }

@@ -50,13 +50,49 @@ void SettingsModel::createPages(Orbic::Sessions::SessionManagerBase* sessionMana
 {
     // Views may be showing the old pages: announce the rebuild so none of them reads a deleted page.
     beginResetModel();
-    qDeleteAll(m_pages);
+    const bool hadActivePage = !m_activePage.isNull();
+    const QList<SettingsPage*> old = m_pages;
     m_pages.clear();
+    for (SettingsPage* page : old) {
+        disconnect(page, nullptr, this, nullptr);
+        disconnect(this, nullptr, page, nullptr);
+        delete page;
+    }
+    // The remembered page is gone with its build; the remembered type stays for the next opening.
+    if (hadActivePage)
+        emit activePageChanged(nullptr);
+
     for (int type : pageTypesFor(sessionManager)) {
         QObject* controller = type == SettingsPageType::Extensions ? m_controller.data() : nullptr;
-        m_pages.append(new SettingsPage(SettingsPageType::Value(type), controller, this));
+        auto* page = new SettingsPage(SettingsPageType::Value(type), controller, this);
+        page->configure(sessionManager);
+        if (page->getSections().isEmpty()) {
+            delete page;
+            continue;
+        }
+        connect(page, &SettingsPage::sectionsChanged, this, &SettingsModel::pageSectionsChanged);
+        connect(this, &SettingsModel::activePageChanged, page, &SettingsPage::pageChanged);
+        m_pages.append(page);
     }
     endResetModel();
+}
+
+void SettingsModel::pageSectionsChanged()
+{
+    auto* page = qobject_cast<SettingsPage*>(sender());
+    if (!page || !page->getSections().isEmpty())
+        return;
+    const int row = m_pages.indexOf(page);
+    if (row < 0)
+        return;
+    if (page == m_activePage)
+        activatePage(SettingsPageType::General);
+    beginRemoveRows(QModelIndex(), row, row);
+    m_pages.removeAt(row);
+    endRemoveRows();
+    disconnect(page, nullptr, this, nullptr);
+    disconnect(this, nullptr, page, nullptr);
+    page->deleteLater();
 }
 
 QObject* SettingsModel::activePage() const
@@ -68,9 +104,7 @@ void SettingsModel::activatePage(int pageType, int sectionType, int itemTextId)
 {
     if (!SettingsPageType::isValid(pageType)) {
         APP_LOG(3) << "trying to activate unknown page: "
-                   << QStringLiteral("%1::%2(%3)")
-                          .arg(QStringLiteral("Utils::Settings::SettingsPageType"), QStringLiteral("Value"))
-                          .arg(pageType);
+                   << enumerationText<SettingsPageType>("Utils::Settings::SettingsPageType", pageType);
         return;
     }
     if (pageType == SettingsPageType::Invalid) {
@@ -94,8 +128,10 @@ void SettingsModel::activatePage(int pageType, int sectionType, int itemTextId)
         emit activePageChanged(page);
         emitActiveChanged();
     }
-    if (m_activePage && m_activePageType == pageType && sectionType != SettingsSectionType::Invalid)
+    if (m_activePage && m_activePageType == pageType && sectionType != SettingsSectionType::Invalid) {
         emit sectionActivated(pageType, sectionType, itemTextId);
+        m_activePage->activateSection(sectionType, itemTextId);
+    }
 }
 
 void SettingsModel::emitActiveChanged()

@@ -16,8 +16,8 @@ namespace Utils {
 namespace Settings {
 class SettingsPage;
 
-// The preferences as a whole: one row per page offered in the current state (signed out or signed in), and the
-// page the user is looking at.
+// The preferences as a whole: one row per page offered in the current state (signed out or signed in) that has
+// something to show, and the page the user is looking at. Every page hears which page is active.
 class SettingsModel : public QAbstractListModel
 {
     Q_OBJECT
@@ -52,6 +52,10 @@ signals:
     void activePageChanged(QObject* activePage);
     // A page was activated with a section (and item) to show.
     void sectionActivated(int pageType, int sectionType, int itemTextId);
+
+private slots:
+    // A page lost its last section: its row goes (General becomes active first when it was the active page).
+    void pageSectionsChanged();
 
 private:
     QPointer<Orbic::ApiProvider::Controller> m_controller;

@@ -2,9 +2,20 @@
 
 #include <QMetaEnum>
 #include <QObject>
+#include <QString>
 
 namespace Utils {
 namespace Settings {
+
+// "<scope>::Value(<key>)" for a value of one of the enumerations below, or the number when the value has no key;
+// log lines name values this way.
+template <typename Holder>
+QString enumerationText(const char* scope, int value)
+{
+    const char* key = QMetaEnum::fromType<typename Holder::Value>().valueToKey(value);
+    return QStringLiteral("%1::%2(%3)")
+        .arg(QLatin1String(scope), QStringLiteral("Value"), key ? QString::fromLatin1(key) : QString::number(value));
+}
 
 // Holders of the enumerations that name a preferences page, section, control kind and item. Their values travel
 // as plain integers between windows, QML, dynamic properties and the settings model.

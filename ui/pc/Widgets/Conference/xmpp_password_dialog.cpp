@@ -4,32 +4,20 @@
 
 #include "Utils/logging.h"
 
+#include <Orbic/Services/Xmpp/XmppJidValidator.h>
+
 #include <QEvent>
+#include <QXmppUtils.h>
 
 namespace Widgets {
 namespace Conference {
 
 namespace {
 
-XmppPasswordDialog::RoomTypeLookup& roomTypeLookup()
-{
-    static XmppPasswordDialog::RoomTypeLookup lookup;
-    return lookup;
-}
-
-// The user part of a JID ("room" of "room@conference.host/resource"); empty when it has none.
-QString jidUser(const QString& jid)
-{
-    const int at = jid.indexOf(QLatin1Char('@'));
-    return at < 0 ? QString() : jid.left(at);
-}
+// The room type of a group chat, whose JID is made up by the server and not fit to be shown as a title.
+const int KGroupChatRoomType = 1;
 
 } // namespace
-
-void XmppPasswordDialog::setRoomTypeLookup(const RoomTypeLookup& lookup)
-{
-    roomTypeLookup() = lookup;
-}
 
 XmppPasswordDialog::XmppPasswordDialog(const QString& roomJid, int joinError, bool alwaysOnTop)
     : PopupWindow(alwaysOnTop, nullptr)
@@ -51,9 +39,8 @@ XmppPasswordDialog::XmppPasswordDialog(const QString& roomJid, int joinError, bo
     CONNECT4(m_ui->cancelButton, SIGNAL(clicked()), this, SLOT(cancelClicked()));
     CONNECT4(m_ui->passwordEdit, SIGNAL(textEdited(const QString &)), this, SLOT(passwordEdited(QString)));
 
-    const RoomTypeLookup& lookup = roomTypeLookup();
-    const int roomType = lookup ? lookup(jidUser(roomJid)) : 0;
-    setTitle(roomType == 1 ? tr("Group Chat") : roomJid);
+    const int roomType = Orbic::Services::Xmpp::XmppJidValidator().getRoomType(QXmppUtils::jidToUser(roomJid));
+    setTitle(roomType == KGroupChatRoomType ? tr("Group Chat") : roomJid);
 
     setContentWidget(m_content, 0);
     setMinimumWidth(250);

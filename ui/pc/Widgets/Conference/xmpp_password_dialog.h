@@ -2,7 +2,6 @@
 
 #include "Widgets/window.h"
 
-#include <functional>
 #include <memory>
 
 class QWidget;
@@ -27,12 +26,6 @@ public:
     ~XmppPasswordDialog() override;
 
     QString roomJid() const { return m_roomJid; }
-
-    // How the dialog learns the kind of a room from the user part of its JID (1: a group chat, whose JID is not
-    // fit to be shown as a title). The session's JID validator answers; until one is set every room is shown by
-    // its JID.
-    using RoomTypeLookup = std::function<int(const QString& roomUser)>;
-    static void setRoomTypeLookup(const RoomTypeLookup& lookup);
 
 signals:
     void passwordEnterCanceled(QString roomJid);

@@ -1,11 +1,17 @@
 #include "login_window.h"
 
+#include "application.h"
 #include "global_constants.h"
+#include "Utils/Menu/menu_bar_handler.h"
+#include "Utils/Menu/menu_bar_layout.h"
 #include "Utils/logging.h"
 #include "Utils/Settings/settings_model.h"
+#include "Utils/Settings/settings_page.h"
+#include "Utils/textfield_actions_handler.h"
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QQuickItem>
 
 namespace QML {
 
@@ -16,10 +22,21 @@ LoginWindow::LoginWindow(Orbic::Utils::Credentials::CredentialsManager* credenti
     , m_settingsModel(settingsModel)
 {
     setTitle(QCoreApplication::applicationName());
+
+    // The Edit menu acts on the focused field of the scene.
+    setTextFieldActionsHandler(new Utils::TextFieldActionsHandler(this));
+    // The sign-in window offers every entry its layout has: nothing of it depends on a session's configuration.
+    const Utils::MenuBarLayout layout(uint(Utils::MenuBar::WindowContext::ELoginWindow),
+                                      Utils::MenuBar::Context::EInvalid);
+    Application* application = Application::instance();
+    m_menuBarHandler = new Utils::MenuBarHandler(layout, application ? application->getMenuActionProvider() : nullptr,
+                                                 textFieldActionsHandler(), this);
+    m_menuBarHandler->createActions();
 }
 
 void LoginWindow::activate()
 {
+    setContextProperty(QStringLiteral("menuBarHandler"), m_menuBarHandler);
     setContextProperty(QStringLiteral("settingsModel"), m_settingsModel);
     loadQML(QStringLiteral("qrc:/windows/LoginWindow/LoginWindow.qml"), true);
 }
@@ -86,6 +103,9 @@ LoginWindow::LoginState LoginWindow::loginStateFor(int sessionState)
 
 QString LoginWindow::helpContext()
 {
+    // While the panel is shown the help is about the page shown.
+    if (m_settingsShown && m_settingsModel && m_settingsModel->getActivePage())
+        return m_settingsModel->getActivePage()->getHelpContext();
     return Constants::KLoginWindowHelpContext;
 }
 
@@ -93,6 +113,13 @@ bool LoginWindow::handleClose()
 {
     emit windowClosed();
     return true;
+}
+
+void LoginWindow::signin()
+{
+    QQuickItem* root = rootObject();
+    if (!root || !QMetaObject::invokeMethod(root, "signIn"))
+        APP_LOG(4) << "QMetaObject::invokeMethod(rootObject(), \"signIn\")" << " failed";
 }
 
 void LoginWindow::cbActionQuit(bool)

@@ -7,7 +7,10 @@
 #include <QPointer>
 
 namespace Orbic { namespace Utils { namespace Credentials { class CredentialsManager; } } }
-namespace Utils { namespace Settings { class SettingsModel; } }
+namespace Utils {
+class MenuBarHandler;
+namespace Settings { class SettingsModel; }
+} // namespace Utils
 
 namespace QML {
 
@@ -40,6 +43,7 @@ public:
     Q_INVOKABLE void triggerPreferences();
     Q_INVOKABLE void hideSettings();
     bool getRememberPasswordChecked() const { return m_rememberPassword; }
+    Utils::MenuBarHandler* menuBarHandler() const { return m_menuBarHandler; }
 
     int loginState() const { return m_loginState; }
     bool showPreferencesLink() const { return !m_preferencesAction.isNull(); }
@@ -61,6 +65,8 @@ signals:
     void settingsShownChanged();
 
 public slots:
+    // Signs in with what the scene's fields hold, as the scene's Sign In button does (nothing while it cannot).
+    void signin();
     void cbActionQuit(bool loginWindowExisted = false);
     void cbActionSignout();
     void cbSessionClosed();
@@ -76,6 +82,7 @@ private:
 
     Orbic::Utils::Credentials::CredentialsManager* m_credentialsManager;
     Utils::Settings::SettingsModel* m_settingsModel;
+    Utils::MenuBarHandler* m_menuBarHandler = nullptr;
     QPointer<QObject> m_preferencesAction;
     LoginState m_loginState = SignedOut;
     bool m_rememberPassword = false;

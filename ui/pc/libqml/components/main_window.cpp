@@ -5,6 +5,10 @@
 #include "Providers/media_volume_helper.h"
 #include "Providers/menu_action_provider.h"
 #include "Providers/profile_picture_helper.h"
+#include "Utils/Menu/menu_bar_handler.h"
+#include "Utils/Menu/menu_bar_layout.h"
+#include "Utils/Menu/menu_bar_layout_filter.h"
+#include "Utils/Menu/menu_handler.h"
 #include "Utils/Settings/settings_model.h"
 #include "Utils/Settings/settings_page.h"
 #include "Utils/active_comms_drag_drop_handler.h"
@@ -80,7 +84,8 @@ MainWindow::MainWindow(Orbic::Client* client, Providers::Factory* factory,
                        Providers::MenuActionProvider* menuActionProvider, QObject* historyTimelineSource,
                        Utils::CommunicationsWindowManager* commsWindowManager,
                        Utils::Settings::SettingsModel* settingsModel, bool alwaysOnTop, QWindow* parent)
-    : Window(alwaysOnTop, true, parent)
+    // Quit, sign out and help are keys of the window's menu bar.
+    : Window(alwaysOnTop, false, parent)
     , m_client(client)
     , m_factory(factory)
     , m_menuActionProvider(menuActionProvider)
@@ -160,7 +165,14 @@ MainWindow::MainWindow(Orbic::Client* client, Providers::Factory* factory,
         m_favoriteModel = contacts()->getModel(Orbic::Contacts::Contacts::FavoritesModel, false, this);
 
     connectMenuActions();
-    // The menu handler and the menu bar arrive with the menus.
+
+    // The chat-room actions and the pop-up menus' action sources join the menu handler with the pop-up menus.
+    m_menuHandler = new Utils::MenuHandler(m_session, m_factory, m_menuActionProvider,
+                                           m_client ? m_client->getConfig() : nullptr, m_commsWindowManager, this);
+    m_menuHandler->setActionChecked(Providers::AlwaysOnTop, this->alwaysOnTop());
+    setTextFieldActionsHandler(m_menuHandler->getTextFieldActionsHandler());
+    connectMenuHandler();
+    createMenuBar();
 
     if (configFlag(471)) {
         APP_LOG(2) << "Creating executives model";
@@ -269,10 +281,37 @@ void MainWindow::connectMenuActions()
         CONNECT4(queues, SIGNAL(triggered()), this, SLOT(openCallCenterQueuesSettings()));
 }
 
+void MainWindow::connectMenuHandler()
+{
+    // Copying and e-mailing invitations, the profile photo, adding contacts and groups and removing contacts are
+    // carried out here once those parts exist; the menus already send them through the handler.
+    CONNECT4(m_menuHandler, SIGNAL(startVuDevo()), this, SIGNAL(startVuDevo()));
+    if (QAbstractItemModel* history = historyModel()) {
+        CONNECT4(m_menuHandler, SIGNAL(clearMissedHistory()), history, SLOT(clearMissedHistory()));
+        CONNECT4(m_menuHandler, SIGNAL(clearMissedChats()), history, SLOT(clearMissedChatItems()));
+        CONNECT4(m_menuHandler, SIGNAL(clearMissedCalls()), history, SLOT(clearMissedCalls()));
+        CONNECT4(m_menuHandler, SIGNAL(clearUnreadVoiceMails()), history, SLOT(clearUnreadVoiceMails()));
+    }
+}
+
+void MainWindow::createMenuBar()
+{
+    Utils::MenuBarLayout layout(uint(Utils::MenuBar::WindowContext::EMainWindow), Utils::MenuBar::Context::EInvalid);
+    // The features the menus depend on are the signed-in session's.
+    Orbic::Configuration::Config* config = m_session ? m_session->configuration() : nullptr;
+    if (!config && m_client)
+        config = m_client->getConfig();
+    Utils::MenuBarLayoutFilter::filterLayout(config, layout);
+    m_menuBarHandler = new Utils::MenuBarHandler(layout, m_menuHandler, this);
+    m_menuBarHandler->createActions();
+}
+
 void MainWindow::activate()
 {
-    // The menu bar handler, the timeline, the badge, the error banners, the chat rooms, the menu handler and the
-    // guest helper join the context with their parts.
+    // The timeline, the badge, the error banners, the chat rooms and the guest helper join the context with their
+    // parts.
+    setContextProperty(QStringLiteral("menuBarHandler"), m_menuBarHandler);
+    setContextProperty(QStringLiteral("menuHandler"), m_menuHandler);
     setContextProperty(QStringLiteral("activeModel"), m_activeModel);
     setContextProperty(QStringLiteral("activeSelectionHandler"), m_activeSelectionHandler);
     setContextProperty(QStringLiteral("contactModel"), m_contactModel);
@@ -341,6 +380,11 @@ int MainWindow::onlineContactsCount() const
 QAbstractItemModel* MainWindow::activeCommsModel() const
 {
     return m_activeCommsModel;
+}
+
+QAbstractItemModel* MainWindow::historyModel() const
+{
+    return m_timelineModel.data();
 }
 
 QObject* MainWindow::webButtonUiHelper() const
@@ -569,8 +613,60 @@ void MainWindow::showSettings()
     setActiveView(QString::fromLatin1(KSettingsView));
 }
 
+void MainWindow::showEnterpriseDirectory()
+{
+    setActiveView(QStringLiteral("directoryView"));
+}
+
+void MainWindow::showDialpad()
+{
+    setActiveView(QStringLiteral("dialpadView"));
+}
+
+void MainWindow::showWebLinks()
+{
+    setActiveView(QStringLiteral("webButtonView"));
+}
+
+void MainWindow::showHistory()
+{
+    setActiveView(QStringLiteral("historyView"));
+    const QVariant filter = sender() ? sender()->property("timelineFilterType") : QVariant();
+    if (filter.isValid())
+        APP_LOG(2) << "History filter: " << filter.toInt();
+    // The history timeline with its filter tabs takes the filter once it is part of the scene.
+}
+
+void MainWindow::setSearchFieldFocused()
+{
+    showContactList();
+    QQuickItem* root = rootObject();
+    if (!root || !QMetaObject::invokeMethod(root, "focusSearchField"))
+        APP_LOG(4) << "QMetaObject::invokeMethod(rootObject(), \"focusSearchField\")" << " failed";
+}
+
+void MainWindow::showBlfWindow()
+{
+    Orbic::Settings(Orbic::Settings::UserSettings).setValue(QStringLiteral("settings/showRediVavezodedWindow"), true);
+    // No Redi Vavezoded window is made yet (createBlfWindow): there is nothing to show.
+    APP_LOG(4) << "m_BlfWindow failed. Returning from failed assertion";
+}
+
+bool MainWindow::sceneHasView(const QString& view) const
+{
+    QQuickItem* root = rootObject();
+    QVariant has;
+    if (!root || !QMetaObject::invokeMethod(root, "hasView", Q_RETURN_ARG(QVariant, has), Q_ARG(QVariant, view)))
+        return false;
+    return has.toBool();
+}
+
 void MainWindow::setActiveView(const QString& view)
 {
+    if (!sceneHasView(view)) {
+        APP_LOG(2) << "The scene has no view " << view << " yet";
+        return;
+    }
     QQuickItem* root = rootObject();
     QQuickItem* activeView = root ? root->findChild<QQuickItem*>(QStringLiteral("activeView")) : nullptr;
     if (activeView)

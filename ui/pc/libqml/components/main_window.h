@@ -44,6 +44,8 @@ class ActiveCommsDragDropHandler;
 class ActiveSelectionHandler;
 class CommunicationsWindowManager;
 class ContactSelectionHandler;
+class MenuBarHandler;
+class MenuHandler;
 class TimelineSelectionHandler;
 class WebButtonUiHelper;
 namespace Settings {
@@ -124,6 +126,11 @@ public:
     Utils::ActiveSelectionHandler* activeSelectionHandler() const { return m_activeSelectionHandler; }
     Utils::TimelineSelectionHandler* timelineSelectionHandler() const { return m_timelineSelectionHandler; }
     Orbic::Actions::Provider* actionsProvider() const { return m_actionsProvider; }
+    // The session's history (the menus mark its entries as seen through its slots), or null.
+    QAbstractItemModel* historyModel() const;
+    // The handler of the commands that leave the window's menus, and the window's menu bar.
+    Utils::MenuHandler* menuHandler() const { return m_menuHandler; }
+    Utils::MenuBarHandler* menuBarHandler() const { return m_menuBarHandler; }
     // The name of the group a row of the contact list belongs to (the scene heads each group with it).
     Q_INVOKABLE QString contactGroupName(int row) const;
 
@@ -180,6 +187,15 @@ public slots:
     void clearSearchField();
     void showContactList();
     void showSettings();
+    // The other views of the scene; a view the scene does not have (yet) is not switched to.
+    void showEnterpriseDirectory();
+    void showDialpad();
+    void showWebLinks();
+    // The history; a sender carrying "timelineFilterType" (1 calls, 0 chats, 2 voice mails) picks the filter.
+    void showHistory();
+    // The contact list with the focus in its search field.
+    void setSearchFieldFocused();
+    void showBlfWindow();
     bool setAlwaysOnTop(bool onTop = true) override;
     void onXmppConnectStateChanged(const Orbic::Sessions::SubSession* subSession);
 
@@ -201,6 +217,10 @@ private:
     Orbic::Contacts::Contacts* contacts() const { return m_contacts.Ptr(); }
     void setActiveView(const QString& view);
     void connectMenuActions();
+    void connectMenuHandler();
+    void createMenuBar();
+    // Whether the scene has the view (a state of its item "activeView").
+    bool sceneHasView(const QString& view) const;
     void createActiveCommunications();
     void createContactList();
     void createHistoryList(QObject* historyTimelineSource);
@@ -243,6 +263,8 @@ private:
     Utils::TimelineSelectionHandler* m_timelineSelectionHandler = nullptr;
 
     Orbic::Actions::Provider* m_actionsProvider = nullptr;
+    Utils::MenuHandler* m_menuHandler = nullptr;
+    Utils::MenuBarHandler* m_menuBarHandler = nullptr;
     Utils::ActiveCommsDragDropHandler* m_activeCommsDragDropHandler = nullptr;
     FocusHelper* m_focusHelper = nullptr;
 };

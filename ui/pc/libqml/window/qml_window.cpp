@@ -7,6 +7,7 @@
 #include "Utils/Menu/keyboard_shortcuts.h"
 #include "Utils/functor.h"
 #include "Utils/logging.h"
+#include "Utils/textfield_actions_handler.h"
 #include "Widgets/window.h"
 
 #include <Orbic/Settings.h>
@@ -120,9 +121,14 @@ Window::~Window()
         m_context->deleteLater();
 }
 
-QObject* Window::setTextFieldActionsHandler(QObject* handler)
+Utils::TextFieldActionsHandler* Window::setTextFieldActionsHandler(Utils::TextFieldActionsHandler* handler)
 {
-    m_textFieldActionsHandler = handler;
+    m_textFieldActionsHandler = handler ? handler : new Utils::TextFieldActionsHandler(this);
+    return m_textFieldActionsHandler;
+}
+
+QObject* Window::textFieldActionsHandler() const
+{
     return m_textFieldActionsHandler;
 }
 

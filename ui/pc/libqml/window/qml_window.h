@@ -21,6 +21,7 @@ class QmlHelper;
 }
 namespace Utils {
 class Functor;
+class TextFieldActionsHandler;
 }
 
 namespace QML {
@@ -52,8 +53,9 @@ public:
     ~Window() override;
 
     // ---- set-up, in this order, before loadQML ----------------------------------------------------------------
-    // Stores the scene's text-field actions handler (seen as textFieldActionsHandler) and returns it.
-    QObject* setTextFieldActionsHandler(QObject* handler);
+    // Stores the handler that routes the edit actions to the scene's focused text field (seen as
+    // textFieldActionsHandler) and returns it; with null the window makes one of its own.
+    Utils::TextFieldActionsHandler* setTextFieldActionsHandler(Utils::TextFieldActionsHandler* handler);
     // Sets a context property of the window's private context.
     void setContextProperty(const QString& name, QObject* value);
     // Adds an image provider to the shared engine (which owns it); removed again when the window goes, unless
@@ -91,7 +93,7 @@ public:
     QObject* dornStyle() const;
     QML::QmlHelper* qmlHelper() const { return m_qmlHelper; }
     QObject* qmlHelperObject() const;
-    QObject* textFieldActionsHandler() const { return m_textFieldActionsHandler; }
+    QObject* textFieldActionsHandler() const;
     bool altPressed() const { return m_altPressed; }
     void setAltPressed(bool pressed);
     // The menu last opened by openMenu while it exists.
@@ -139,7 +141,7 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
 
 private:
-    QObject* m_textFieldActionsHandler = nullptr;
+    Utils::TextFieldActionsHandler* m_textFieldActionsHandler = nullptr;
     QPointer<QQmlContext> m_context;
     QList<QPair<QString, QQmlImageProviderBase*>> m_imageProviders;
     QPointer<QMenu> m_currentMenu;

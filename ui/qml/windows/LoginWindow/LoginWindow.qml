@@ -3,7 +3,6 @@ import QtQuick.Controls 1.4
 import QtQuick.Layouts 1.15
 import Velloro 2.0
 import Velloro.Controls 2.0 as Velloro
-import "../MainWindow" as MainWindowParts
 
 Velloro.Window {
     id: root
@@ -14,6 +13,12 @@ Velloro.Window {
     windowContext: typeof menuBarHandler !== "undefined" && menuBarHandler ? menuBarHandler.windowContext : 0
 
     readonly property bool signedOut: rootWindow.loginState === LoginWindow.SignedOut
+
+    // Signs in as the Sign In button does, when it can (the menu's Sign In entry).
+    function signIn() {
+        if (signInButton.enabled)
+            signInButton.clicked()
+    }
 
     ColumnLayout {
         anchors.centerIn: parent
@@ -28,27 +33,30 @@ Velloro.Window {
             color: "#1d3557"
         }
         Label { text: qsTr("User name") + rootWindow.languageChangeProperty }
-        TextField {
+        Velloro.TextField {
             id: userName
             objectName: "userName"
+            actionsHandler: textFieldActionsHandler
             Layout.fillWidth: true
             enabled: root.signedOut
             focus: true
             onAccepted: password.forceActiveFocus()
         }
         Label { text: qsTr("Password") + rootWindow.languageChangeProperty }
-        TextField {
+        Velloro.TextField {
             id: password
             objectName: "password"
+            actionsHandler: textFieldActionsHandler
             Layout.fillWidth: true
             echoMode: TextInput.Password
             enabled: root.signedOut
             onAccepted: signInButton.clicked()
         }
         Label { text: qsTr("Server address") + rootWindow.languageChangeProperty }
-        TextField {
+        Velloro.TextField {
             id: serverAddress
             objectName: "serverAddress"
+            actionsHandler: textFieldActionsHandler
             Layout.fillWidth: true
             enabled: root.signedOut
         }
@@ -100,27 +108,63 @@ Velloro.Window {
         }
     }
 
-    // The preferences that exist before anyone signs in.
-    Rectangle {
+    // The preferences that exist before anyone signs in; made while the panel is shown.
+    Loader {
         objectName: "settingsPanel"
         anchors.fill: parent
-        color: root.color
-        visible: rootWindow.settingsShown
+        active: rootWindow.settingsShown
+        sourceComponent: Rectangle {
+            color: dornStyle.whiteBackground
 
-        MainWindowParts.SettingsView {
-            anchors.top: parent.top
-            anchors.bottom: backButton.top
-            anchors.bottomMargin: 8
-            width: parent.width
-        }
-        Button {
-            id: backButton
-            objectName: "settingsBackButton"
-            anchors.bottom: parent.bottom
-            anchors.bottomMargin: 12
-            anchors.horizontalCenter: parent.horizontalCenter
-            text: qsTr("Back") + rootWindow.languageChangeProperty
-            onClicked: rootWindow.hideSettings()
+            Velloro.SettingsContainer {
+                objectName: "settingsContainer"
+                anchors.top: parent.top
+                anchors.bottom: footer.top
+                width: parent.width
+                model: settingsModel
+            }
+            Rectangle {
+                id: footer
+                anchors.bottom: parent.bottom
+                width: parent.width
+                height: 36
+                color: dornStyle.settingsMenuHeaderBackground
+
+                Row {
+                    anchors.centerIn: parent
+                    spacing: 24
+                    Text {
+                        objectName: "settingsBackButton"
+                        text: qsTr("Login") + rootWindow.languageChangeProperty
+                        font.pixelSize: 12
+                        font.family: dornStyle.fontFamily
+                        font.underline: loginMouse.containsMouse
+                        color: dornStyle.settingsMenuHeaderText
+                        MouseArea {
+                            id: loginMouse
+                            anchors.fill: parent
+                            hoverEnabled: true
+                            cursorShape: Qt.PointingHandCursor
+                            onClicked: rootWindow.hideSettings()
+                        }
+                    }
+                    Text {
+                        objectName: "settingsPreferencesLink"
+                        text: qsTr("Preferences") + rootWindow.languageChangeProperty
+                        font.pixelSize: 12
+                        font.family: dornStyle.fontFamily
+                        font.underline: preferencesLinkMouse.containsMouse
+                        color: dornStyle.settingsMenuHeaderText
+                        MouseArea {
+                            id: preferencesLinkMouse
+                            anchors.fill: parent
+                            hoverEnabled: true
+                            cursorShape: Qt.PointingHandCursor
+                            onClicked: rootWindow.triggerPreferences()
+                        }
+                    }
+                }
+            }
         }
     }
 }

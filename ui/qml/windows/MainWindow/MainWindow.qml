@@ -7,7 +7,8 @@ import Velloro.Controls 2.0 as Velloro
 // its state; the window follows it.
 Velloro.Window {
     id: root
-    width: 320
+    // Wide enough for the whole menu bar.
+    width: 380
     height: 600
     color: dornStyle.whiteBackground
     menuModel: typeof menuBarHandler !== "undefined" && menuBarHandler ? menuBarHandler.menuModel : null
@@ -16,8 +17,19 @@ Velloro.Window {
     // Unheard voice messages (set by the window).
     property int voiceMailMessagesCount: 0
 
-    // The search bar is not part of this scene yet: there is no text to clear.
+    // The search bar is not part of this scene yet: there is no text to clear and no field to focus.
     function clearSearchField() {
+    }
+    function focusSearchField() {
+    }
+
+    // Whether the scene has the view (the window switches only to views it has).
+    function hasView(name) {
+        for (var i = 0; i < activeView.states.length; ++i) {
+            if (activeView.states[i].name === name)
+                return true
+        }
+        return false
     }
 
     OwnPresence {
@@ -69,10 +81,12 @@ Velloro.Window {
                   + rootWindow.languageChangeProperty
         }
 
-        SettingsView {
+        // Made while the view is shown: opening and closing the panel tells the pages whether they are shown.
+        Loader {
             objectName: "settingsView"
             anchors.fill: parent
-            visible: activeView.state === "settingsView"
+            active: activeView.state === "settingsView"
+            sourceComponent: SettingsView {}
         }
     }
 

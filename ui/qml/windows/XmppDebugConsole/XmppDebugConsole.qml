@@ -1,13 +1,18 @@
 import QtQuick 2.3
 import QtQuick.Controls 1.4
 import QtQuick.Dialogs 1.2
+import QtQuick.Layouts 1.3
 import "XmppFilters.js" as Filters
 
 Rectangle {
     id: root
     objectName: "xmppDebugConsole"
-    width: 800
-    height: 600
+    // The console opens at least 800 × 600 and large enough for all it holds, the traffic list at its full height;
+    // later the window's size decides and the traffic list takes what the other controls leave.
+    implicitWidth: Math.max(800, content.implicitWidth + 2 * content.anchors.margins)
+    implicitHeight: Math.max(600, content.implicitHeight + 2 * content.anchors.margins)
+    width: implicitWidth
+    height: implicitHeight
     color: "white"
     focus: true
 
@@ -50,7 +55,8 @@ Rectangle {
 
     ListModel { id: traffic }
 
-    Column {
+    ColumnLayout {
+        id: content
         anchors.fill: parent
         anchors.margins: 8
         spacing: 6
@@ -60,8 +66,10 @@ Rectangle {
         ListView {
             id: list
             objectName: "trafficList"
-            width: parent.width
-            height: 400
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            Layout.preferredHeight: 400
+            Layout.minimumHeight: 40
             clip: true
             model: traffic
             delegate: Rectangle {
@@ -92,27 +100,39 @@ Rectangle {
         TextArea {
             id: input
             objectName: "input"
-            width: parent.width
-            height: 80
+            Layout.fillWidth: true
+            Layout.preferredHeight: 80
+            Layout.minimumHeight: 80
             wrapMode: TextEdit.Wrap
         }
 
-        Row {
-            width: parent.width
-            Button { width: parent.width / 4; text: qsTr("Send") + languageChangeProperty; onClicked: root.sendData(input.text) }
-            Button { width: parent.width / 4; text: qsTr("Receive") + languageChangeProperty; onClicked: root.receiveData(input.text) }
-            Button { width: parent.width / 4; text: qsTr("Run script") + languageChangeProperty; onClicked: scriptDialog.active = true }
-            Button { width: parent.width / 4; text: qsTr("Close") + languageChangeProperty; onClicked: rootWindow.close() }
+        // Four equal parts: the same preferred width for each, all stretched.
+        RowLayout {
+            objectName: "buttonRow"
+            Layout.fillWidth: true
+            spacing: 0
+            Button { Layout.fillWidth: true; Layout.preferredWidth: 1; text: qsTr("Send") + languageChangeProperty; onClicked: root.sendData(input.text) }
+            Button { Layout.fillWidth: true; Layout.preferredWidth: 1; text: qsTr("Receive") + languageChangeProperty; onClicked: root.receiveData(input.text) }
+            Button { Layout.fillWidth: true; Layout.preferredWidth: 1; text: qsTr("Run script") + languageChangeProperty; onClicked: scriptDialog.active = true }
+            Button { Layout.fillWidth: true; Layout.preferredWidth: 1; text: qsTr("Close") + languageChangeProperty; onClicked: rootWindow.close() }
         }
 
-        CheckBox { id: vcardBox; objectName: "vcardBox"; checked: true; text: qsTr("Don't show vcard stanzas") + languageChangeProperty }
-        CheckBox { id: privateBox; objectName: "privateBox"; checked: true; text: qsTr("Don't show private storage stanzas") + languageChangeProperty }
-        CheckBox { id: discoBox; objectName: "discoBox"; checked: true; text: qsTr("Don't show disco-info stanzas") + languageChangeProperty }
-        CheckBox { id: pubsubBox; objectName: "pubsubBox"; checked: true; text: qsTr("Don't show pubsub stanzas") + languageChangeProperty }
-        CheckBox {
-            checked: true
-            text: qsTr("Keep window top most") + languageChangeProperty
-            onClicked: rootWindow.setAlwaysOnTop(checked)
+        // The boxes in reading order, three to a row.
+        GridLayout {
+            objectName: "boxes"
+            columns: 3
+            columnSpacing: 16
+            rowSpacing: 4
+            CheckBox { id: vcardBox; objectName: "vcardBox"; checked: true; text: qsTr("Don't show vcard stanzas") + languageChangeProperty }
+            CheckBox { id: privateBox; objectName: "privateBox"; checked: true; text: qsTr("Don't show private storage stanzas") + languageChangeProperty }
+            CheckBox { id: discoBox; objectName: "discoBox"; checked: true; text: qsTr("Don't show disco-info stanzas") + languageChangeProperty }
+            CheckBox { id: pubsubBox; objectName: "pubsubBox"; checked: true; text: qsTr("Don't show pubsub stanzas") + languageChangeProperty }
+            CheckBox {
+                objectName: "topMostBox"
+                checked: true
+                text: qsTr("Keep window top most") + languageChangeProperty
+                onClicked: rootWindow.setAlwaysOnTop(checked)
+            }
         }
     }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QString>
 
 class QAction;
 
@@ -8,9 +9,12 @@ namespace Orbic {
 namespace Actions {
 
 // One user action of the core's action model, known by its id. Providers make them for the ids they offer.
+// Scenes read its id and enabled state and trigger it.
 class Action : public QObject
 {
     Q_OBJECT
+    Q_PROPERTY(Orbic::Actions::Action::Id id READ getId CONSTANT)
+    Q_PROPERTY(bool enabled READ isEnabled WRITE setEnabled NOTIFY enabledChanged)
 
 public:
     // Ids travel as plain integers (also unknown ones), hence the fixed underlying type.
@@ -45,9 +49,19 @@ public:
         Transfer = 29,
         CopyGuestJoinLink = 30,
         ResetGuestJoinLink = 31,
-        CallCenter = 32
+        CallCenter = 32,
+
+        // The names scenes compare ids with (`Action.VexaCall` ...); they follow the ids' own names so that an id
+        // still reads as its own name.
+        VexaCall = CallFromPhone,
+        Webcollab = StartSharing,
+        VCardContact = ViewProfile
     };
     Q_ENUM(Id)
+
+    // Sending a file is named for the scenes but is no action this core offers.
+    enum SceneOnlyId : int { Filetransfer = 10 };
+    Q_ENUM(SceneOnlyId)
 
     using QObject::QObject;
     explicit Action(Orbic::Actions::Action::Id id, QObject* parent = nullptr);
@@ -58,13 +72,18 @@ public:
     void setEnabled(bool enabled);
 
     // Carries the action out (recorded); a disabled action does nothing more.
-    void trigger();
+    Q_INVOKABLE void trigger();
     // Triggering the native action triggers this one for as long as both live. With `followEnabled` the native
     // action is also enabled and disabled with this one.
     void linkQAction(QAction* action, bool followEnabled);
 
     // Whether the number is one of the ids (None is not an action).
     static bool isValid(int id);
+    // The id's name for log lines ("Orbic::Actions::Action::Call"), or its number when it has none.
+    static QString enumToString(Orbic::Actions::Action::Id id);
+    // Whether the action starts or changes a communication (chat, calls, video, sharing, rooms, e-mail,
+    // conference and transfer).
+    static bool isCommunicationAction(Orbic::Actions::Action::Id id);
 
 signals:
     void enabledChanged(bool enabled);

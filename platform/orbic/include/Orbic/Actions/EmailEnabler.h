@@ -21,6 +21,8 @@ public:
 
 signals:
     void enable(const Orbic::Actions::EmailEnabler* enabler);
+    // Whether a default mail program is set, after it changed.
+    void hasDefaultMailAppChanged( bool set );
 
 private:
     bool m_defaultMailAppSet = false;

@@ -24,8 +24,12 @@ class Contacts;
 namespace Sessions {
 class SessionManagerBase;
 }
+namespace Testing {
+class ApiProviderDriver;
+}
 
 namespace ApiProvider {
+class ConnectorData;
 class ConnectorsModel;
 
 // The interface through which other programs (connectors) use the client.
@@ -70,6 +74,11 @@ signals:
     void activateSession(Orbic::MediaEngine::Call);
 
 private:
+    friend class Orbic::Testing::ApiProviderDriver;
+    // Lists a connector in the models (the pending model while it waits for the user's consent).
+    void addConnector(ConnectorData* connector);
+    void removeConnector(ConnectorData* connector);
+
     ConnectorsModel* m_allConnectors = nullptr;
     ConnectorsModel* m_pendingConnectors = nullptr;
     QPointer<Orbic::Sessions::SessionManagerBase> m_session;

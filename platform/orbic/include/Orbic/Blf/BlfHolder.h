@@ -1,8 +1,16 @@
 #pragma once
 
 #include <QObject>
+#include <QPointer>
 
 namespace Orbic {
+namespace Contacts {
+class BlfController;
+}
+namespace Testing {
+class Driver;
+}
+
 namespace Blf {
 
 // The busy-lamp service of the session.
@@ -15,12 +23,17 @@ public:
     ~BlfHolder() override;
 
     bool isServiceEnabled() const { return m_serviceEnabled; }
+    // The controller of the monitored lines once the service has one, else null.
+    Orbic::Contacts::BlfController* blfController() const;
 
 signals:
     void blfControllerAvailable(bool available);
 
 private:
+    friend class Orbic::Testing::Driver;
+
     bool m_serviceEnabled;
+    QPointer<Orbic::Contacts::BlfController> m_controller;
 };
 
 } // namespace Blf

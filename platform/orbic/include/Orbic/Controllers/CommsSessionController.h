@@ -50,6 +50,9 @@ public slots:
     void createWebCollabSession(const QStringList& addresses);
     // Brings the communication of a call to the front.
     void handleActivateSessionOfCall(Orbic::MediaEngine::Call call);
+    // Places a test call to the provider's echo service: an outgoing call session, announced by sessionCreated,
+    // that the service answers.
+    void createTestCall();
 
 signals:
     // The user's preferences changed (relayed from the program's settings watcher).

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <Orbic/Actions/Source.h>
 #include <Orbic/Contacts/ContactPtr.h>
 #include <Orbic/MediaEngine/Call.h>
 
@@ -24,8 +25,8 @@ class ChatInterface;
 class CommsSessionController;
 
 // One communication with a person or a group: any mix of a chat, a call and a screen share. State flags:
-// 1 chat, 2 call, 4 sharing, 8 several parties.
-class CommunicationSession : public QObject
+// 1 chat, 2 call, 4 sharing, 8 several parties. A session is also a source of actions (what can be done with it).
+class CommunicationSession : public Orbic::Actions::Source
 {
     Q_OBJECT
     Q_PROPERTY(QObject* call READ callObject NOTIFY callChanged)

@@ -18,17 +18,26 @@ class IMediaHandlerVideo;
 class CallControllerBase : public QObject
 {
     Q_OBJECT
+    // The call in progress (in a call or on hold), or null while there is none.
+    Q_PROPERTY(QObject* inCallCallObject READ inCallCallObject NOTIFY inCallCallObjectChanged)
 
 public:
     explicit CallControllerBase(QObject* parent = nullptr);
     ~CallControllerBase() override;
+
+    QObject* inCallCallObject() const;
 
     // The audio handler; null when the engine has none (no audio device at all).
     Orbic::MediaEngine::IMediaHandlerAudio* GetMediaHandlerAudio() const;
     // The video handler; null when the engine has none.
     Orbic::MediaEngine::IMediaHandlerVideo* GetMediaHandlerVideo() const;
 
+public slots:
+    // Mutes or unmutes the microphone of the call in progress (nothing without one).
+    void setInCallCallMute(bool mute);
+
 signals:
+    void inCallCallObjectChanged();
     void activeCalls(bool active);
     void outgoingCall(Orbic::MediaEngine::Call call);
     void incomingCall(Orbic::MediaEngine::Call call);
@@ -39,6 +48,9 @@ protected:
 
 private:
     friend class Orbic::Testing::Driver;
+    void updateInCallCallObject();
+
+    QPointer<Orbic::MediaEngine::CallBasePtr> m_inCallCallObject;
 };
 
 // The SIP call controller of a session.

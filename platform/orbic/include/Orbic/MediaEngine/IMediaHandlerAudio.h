@@ -1,9 +1,19 @@
 #pragma once
 
+#include <QByteArray>
+#include <QList>
 #include <QObject>
+#include <QString>
 
 namespace Orbic {
 namespace MediaEngine {
+
+// One audio device as the engine lists it: the name shown to the user and the identifier the settings store.
+struct AudioDevice
+{
+    QString name;
+    QByteArray id;
+};
 
 // The audio side of the media engine: output volume (0-100) and mute. A change made through the setters comes
 // back later through outputVolumeChanged() / outputMuteChanged(), as every change of the device does.
@@ -30,6 +40,19 @@ public:
     // The folder that call recordings are written to.
     virtual void setRecordingDirectory(const QString& directory) = 0;
 
+    // The speaker and microphone devices present now, in the engine's order; false when they cannot be read (the
+    // list is then left as it was).
+    virtual bool getOutputDevices(QList<Orbic::MediaEngine::AudioDevice>& devices) const = 0;
+    virtual bool getInputDevices(QList<Orbic::MediaEngine::AudioDevice>& devices) const = 0;
+    // Takes the device identifiers of the per-user settings ("settings/audio/duringacalldevice",
+    // "settings/audio/recordingdevice", "settings/audio/withoutacalldevice"; empty: the default device).
+    virtual void applyDeviceSettings() = 0;
+    // Microphone metering: start (true), the current level 0-32768 (`peak` true: the peak since the last read),
+    // stop. Reading while not metering gives 0.
+    virtual bool startInputLevelMonitor(bool enable) = 0;
+    virtual bool getInputLevel(int& level, bool peak) = 0;
+    virtual void stopInputLevelMonitor() = 0;
+
 public slots:
     virtual void volumeUp() = 0;
     virtual void volumeDown() = 0;
@@ -41,6 +64,7 @@ signals:
     void volumeAtMinimum( bool atMinimum );
     void audioOutputSampleRateNotSupported();
     void audioDeviceError();
+    // The devices present changed (true: at least one device is there).
     void audioDeviceAvailabilityChanged(bool available);
 };
 

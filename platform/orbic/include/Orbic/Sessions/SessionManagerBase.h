@@ -45,13 +45,16 @@ class WebButtonHandler;
 }
 namespace Utils {
 namespace Credentials {
+class CredentialsData;
 class CredentialsManager;
+class UserCredentials;
 }
 namespace Location {
 class Source;
 }
 } // namespace Utils
 namespace Vexa {
+class TokenRetriever;
 class VexaCredentialsControl;
 }
 namespace VuDevo {
@@ -131,6 +134,8 @@ public:
     Orbic::Presence::PresenceOnDemandHandler* presenceOnDemandHandler() const;
     // The SIP call controller (owner of the audio handler); null when calls are not configured.
     Orbic::MediaEngine::CallControllerBase* sipCallController() const;
+    // The session's call controller (the SIP one here).
+    Orbic::MediaEngine::CallControllerBase* callController() const { return sipCallController(); }
 
     // Opens the communications database (the files are made when missing); false when it cannot be created.
     bool initCommsDb(const QString& encryptedPath, const QString& plainPath, const QString& key);
@@ -169,6 +174,8 @@ public:
     QObject* historyTimelineSource() const;
     Orbic::Services::CallSettingsHandler* callSettingsHandler() const;
     Orbic::Services::WebButtonHandler* webButtonHandler() const;
+    // Fetches login tokens of the services interface for configured web addresses.
+    Orbic::Vexa::TokenRetriever* tokenRetriever() const;
     // The action ids the session offers (action providers offer no others).
     QList<Orbic::Actions::Action::Id> offeredActions() const { return m_offeredActions; }
 
@@ -177,6 +184,10 @@ public slots:
     void handleAboutToShutdown();
     // Asks the server to change the account password; passwordChangeResult answers later, once.
     void sendCredentials(const QString& current, const QString& newPassword);
+    // The user changed the web-collaboration credentials (the previous data of that type given for comparison);
+    // the session's web collaboration signs in with them from now on.
+    void webCollabCredentialsChanged(const Orbic::Utils::Credentials::UserCredentials& credentials,
+                                     const Orbic::Utils::Credentials::CredentialsData& previous, int type);
 
 signals:
     void forceLogout();
@@ -240,6 +251,7 @@ private:
     QPointer<QObject> m_historyTimelineSource;
     QPointer<Orbic::Services::CallSettingsHandler> m_callSettingsHandler;
     QPointer<Orbic::Services::WebButtonHandler> m_webButtonHandler;
+    QPointer<Orbic::Vexa::TokenRetriever> m_tokenRetriever;
     QList<Orbic::Actions::Action::Id> m_offeredActions;
 };
 

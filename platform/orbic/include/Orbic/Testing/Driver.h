@@ -49,6 +49,9 @@ class IPresenceController;
 namespace Services {
 class WebButtonHandler;
 }
+namespace Vexa {
+class TokenRetriever;
+}
 
 namespace Testing {
 
@@ -171,6 +174,9 @@ public:
     // Drops the contact's presence data (as for a contact whose presence is not followed).
     static bool removePresenceData(Orbic::Contacts::IContact* contact);
     static bool setBlfState(Orbic::Contacts::IContact* contact, int state);
+    // Gives the session's busy-lamp service its controller (announced by blfControllerAvailable(true)) with the
+    // monitored lines there or not, or takes it away again (announced with false); false without a service.
+    static bool setBlfController(Orbic::Sessions::SessionManagerBase* session, bool available, bool ready);
     static bool setReadOnly(Orbic::Contacts::Contacts* store, bool readOnly);
 
     // --- presence on demand ---------------------------------------------------------------------------------
@@ -230,6 +236,22 @@ public:
     static bool setOfflineMode(Orbic::Controllers::IPresenceController* controller, bool offline);
     // The administrator's web button changes (the NOTIFY signals of what changed).
     static bool setWebButton(Orbic::Services::WebButtonHandler* handler, const QString& url, const QString& title);
+
+    // --- login tokens and the own profile -------------------------------------------------------------------------
+    // Whether the retriever says tokens can be had (isAvailable); true at first.
+    static bool setTokenRetrieverAvailable(Orbic::Vexa::TokenRetriever* retriever, bool available);
+    // What answers carry from now on: the token and the error number (0 = none). At first
+    // "simulated-login-token" and 0.
+    static bool setLoginTokenAnswer(Orbic::Vexa::TokenRetriever* retriever, const QString& token, int error = 0);
+    // Requests stay pending, unanswered, until answerLoginTokenRequests (or until their observer is destroyed).
+    static bool setLoginTokenNeverAnswers(Orbic::Vexa::TokenRetriever* retriever, bool never);
+    // Requests asked for and not yet answered (those of destroyed observers are dropped).
+    static int pendingLoginTokenRequests(Orbic::Vexa::TokenRetriever* retriever);
+    // Answers the pending requests at once with the current answer; returns how many were answered.
+    static int answerLoginTokenRequests(Orbic::Vexa::TokenRetriever* retriever);
+    // The user's own profile changes: the fields given (the data file's contact field names) are set, then the
+    // store emits ownProfileChanged().
+    static bool setOwnProfile(Orbic::Contacts::Contacts* store, const QJsonObject& fields);
 
     // --- history -------------------------------------------------------------------------------------------------
     static Orbic::Models::TimelineEntry* createTimelineEntry(int type, int direction, bool missed, bool newComms,

@@ -1,6 +1,11 @@
 #pragma once
 
-// Test control of the simulated media engine's cameras. Never used by the program. What the program gives the
+// Test control of the simulated media engine's cameras, audio devices and microphone level. Never used by the
+// program. Under the driver the engine lists fixed devices: the data's "audio" object may name "outputDevices" and
+// "inputDevices" ([{ "name", "id" }]); without them two speakers ("Simulated Speakers" sim-out-0, "Simulated
+// Headset" sim-out-1) and two microphones ("Simulated Microphone" sim-in-0, "Simulated Headset Microphone"
+// sim-in-1). The record holds "...IMediaHandlerAudio::applyDeviceSettings" {output id, input id, ring id},
+// "...::startInputLevelMonitor" {enable} and "...::stopInputLevelMonitor". What the program gives the
 // audio handler is in the driver's record: "Orbic::MediaEngine::IMediaHandlerAudio::prepareSettings", "...::setAgc"
 // {bool}, "...::setRecordingDirectory" {path}; of the video handler: "Orbic::MediaEngine::IMediaHandlerVideo::
 // selectCamera" {name, accepted} and "Orbic::MediaEngine::IMediaHandlerVideo::Camera::setSelectedProfileLevel"
@@ -11,6 +16,7 @@
 // "current" (the name of the camera in use; default the first camera). Without a "video" object the engine has one
 // camera, "sim-camera-0" ("Simulated Camera"), in use.
 
+#include <Orbic/MediaEngine/IMediaHandlerAudio.h>
 #include <Orbic/MediaEngine/IMediaHandlerVideo.h>
 
 #include <QByteArray>
@@ -42,6 +48,16 @@ public:
                                     bool refused);
     // The engine's own profile level.
     static bool setProfileLevel(Orbic::MediaEngine::IMediaHandlerVideo* handler, int level);
+
+    // The session's audio handler (null when the engine has none).
+    static Orbic::MediaEngine::IMediaHandlerAudio* audioHandler(Orbic::Sessions::SessionManagerBase* session);
+    // Devices are plugged in or out: the lists become these, and audioDeviceAvailabilityChanged() is emitted at once.
+    static bool setAudioDevices(Orbic::MediaEngine::IMediaHandlerAudio* handler,
+                                const QList<Orbic::MediaEngine::AudioDevice>& outputs,
+                                const QList<Orbic::MediaEngine::AudioDevice>& inputs);
+    // The level the microphone meter reads while it runs (0-32768).
+    static bool setInputLevel(Orbic::MediaEngine::IMediaHandlerAudio* handler, int level);
+    static bool isInputLevelMonitorRunning(Orbic::MediaEngine::IMediaHandlerAudio* handler);
 
 private:
     MediaDriver() = delete;

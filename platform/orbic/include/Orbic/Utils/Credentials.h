@@ -135,6 +135,10 @@ public:
     void setLoginUsername(const QString& user);
     QString getLoginUsername() const { return m_loginUsername; }
 
+    // The credential types the signed-in user has (those the login user's credentials hold), plus the corporate
+    // directory and web collaboration, which the user may enter; the data's "credentialTypes" limits the list.
+    QList<int> availableCredentialTypes() const;
+
 public slots:
     // Stores the credentials of a user: in place when the user is stored, else after the others.
     void addCredentials(const Orbic::Utils::Credentials::UserCredentials & credentials);

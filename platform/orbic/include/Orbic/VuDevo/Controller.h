@@ -28,12 +28,17 @@ public slots:
     void preferencesChanged();
     // Opens the Vu Devo room for an address (a chat room or a contact).
     void startVuDevo(QString address);
+    // Opens the user's own Vu Devo room.
+    void startVuDevo();
     // Whether a chat address is the chat of a Vu Devo room.
     bool isVuDevoChat(QString address) const;
 
 signals:
     // The controller became ready.
     void vuDevoReady();
+    // The server reports the call-bridge data of the user's room.
+    void conferenceDataChanged(QString bridgeId, QString dialinNumber, QString conferenceId, QString moderatorCode,
+                               QString securityPin);
 
 private:
     friend class Orbic::Sessions::SessionManagerBase;

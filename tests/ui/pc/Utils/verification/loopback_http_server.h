@@ -59,11 +59,29 @@ public:
         connect(&m_server, &QTcpServer::newConnection, this, &LoopbackHttpServer::onNewConnection);
     }
 
-    bool listen() { return m_server.listen(QHostAddress::LocalHost, 0); }
+    bool listen()
+    {
+        if (!m_server.listen(QHostAddress::LocalHost, m_port))
+            return false;
+        m_port = m_server.serverPort();
+        return true;
+    }
+
+    // An outage: connections to the port are refused, and the open ones are cut, until listen() again (on the
+    // same port).
+    void stopListening()
+    {
+        m_server.close();
+        for (QTcpSocket* socket : findChildren<QTcpSocket*>()) {
+            m_closingStream.insert(socket, true);
+            socket->abort();
+        }
+    }
+    bool isListening() const { return m_server.isListening(); }
 
     QUrl url(const QString& path) const
     {
-        return QUrl(QStringLiteral("http://127.0.0.1:%1%2").arg(m_server.serverPort()).arg(path));
+        return QUrl(QStringLiteral("http://127.0.0.1:%1%2").arg(m_port).arg(path));
     }
 
     // Answers for a path, used in order; the last one answers every later request. Unknown paths get 404.
@@ -179,6 +197,7 @@ private:
         switch (status) {
         case 200: return "OK";
         case 401: return "Unauthorized";
+        case 302: return "Found";
         case 404: return "Not Found";
         case 500: return "Internal Server Error";
         default: return "Status";
@@ -186,6 +205,7 @@ private:
     }
 
     QTcpServer m_server;
+    quint16 m_port = 0;
     QHash<QTcpSocket*, QByteArray> m_buffers;
     QMap<QString, QList<Response>> m_responses;
     QMap<QString, QByteArray> m_auth;

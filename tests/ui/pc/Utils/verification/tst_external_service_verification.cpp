@@ -1,6 +1,6 @@
 // The emergency-address verification against a loopback HTTP server: the question and waiting boxes, the session
-// and status exchange, the browser address, status streams in pieces, retries and their bounds, cancelling,
-// restarts, the end of the session and the set-up from a signed-in session's configuration.
+// and status exchange, the browser address, status streams in pieces, retries and their pauses through an outage,
+// cancelling, restarts, the end of the session and the set-up from a signed-in session's configuration.
 
 #include "loopback_http_server.h"
 #include "orbic_test_support.h"
@@ -87,15 +87,17 @@ private:
         m_verification.reset(new ExternalServiceVerification);
         m_verification->setAddress(m_server->url(QStringLiteral("/session")).toString());
         m_verification->setCredentials(KUser, KPassword);
-        m_verification->setStatusRetryDelay(0);
+        m_verification->setRetryDelay(0);
         return m_verification.get();
     }
 
-    QByteArray sessionAnswer(const QString& redirectPath = QStringLiteral("/portal?lang=en"))
+    QByteArray sessionAnswer(const QString& redirectPath = QStringLiteral("/portal?lang=en"),
+                             const LoopbackHttpServer* statusServer = nullptr)
     {
         QJsonObject answer;
         answer.insert(QStringLiteral("redirect_url"), m_server->url(redirectPath).toString());
-        answer.insert(QStringLiteral("status_url"), m_server->url(QStringLiteral("/status")).toString());
+        answer.insert(QStringLiteral("status_url"),
+                      (statusServer ? statusServer : m_server.get())->url(QStringLiteral("/status")).toString());
         answer.insert(QStringLiteral("token"), QStringLiteral("tok-5e11"));
         return QJsonDocument(answer).toJson(QJsonDocument::Compact);
     }
@@ -112,10 +114,10 @@ private:
     }
 
     // Sends a piece of the status stream and waits until the verification has read it.
-    bool sendPiece(const QByteArray& piece)
+    bool sendPiece(const QByteArray& piece, LoopbackHttpServer* server = nullptr)
     {
         const int before = log().count(QStringLiteral("bytesReceived: "));
-        m_server->send(piece);
+        (server ? server : m_server.get())->send(piece);
         return QTest::qWaitFor([&]() { return log().count(QStringLiteral("bytesReceived: ")) > before; }, 5000);
     }
 
@@ -342,7 +344,7 @@ private slots:
         m_server->setResponse(QStringLiteral("/session"), LoopbackHttpServer::Response::json(sessionAnswer()));
         m_server->setResponse(QStringLiteral("/status"), LoopbackHttpServer::Response::json("", 404));
         ExternalServiceVerification* verification = makeVerification();
-        verification->setStatusRetryDelay(60000);
+        verification->setRetryDelay(60000);
         QSignalSpy failed(verification, &ExternalServiceVerification::verificationFailed);
         verification->update();
         QVERIFY(QTest::qWaitFor([&]() { return log().contains(QStringLiteral("Resume waiting the status")); }, 5000));
@@ -363,42 +365,141 @@ private slots:
         QVERIFY(!pause->isActive());
     }
 
-    void statusRequestsAreBounded_data()
+    // The pauses between repeated requests: they grow while the requests fail, up to a cap, and a status answer
+    // brings the usual pause back.
+    void pausesGrowUpToACap_data()
     {
-        QTest::addColumn<QByteArray>("statusBody");
-        QTest::addColumn<int>("statusHttp");
-        QTest::addColumn<int>("maxFailedInARow");
-        QTest::addColumn<int>("maxInAll");
-        QTest::addColumn<int>("expectedRequests");
+        QTest::addColumn<QString>("stage");
+        QTest::addColumn<QList<qint64>>("pauses"); // in units of the configured pause
 
-        QTest::newRow("failing requests in a row") << QByteArray() << 404 << 3 << 100 << 3;
-        QTest::newRow("answers without status") << QByteArray("{\"other\": 1}") << 200 << 4 << 100 << 4;
-        QTest::newRow("requests in all") << QByteArray("{\"statusCode\": 2}") << 200 << 2 << 5 << 5;
+        QTest::newRow("service down") << QStringLiteral("session down") << QList<qint64>{2, 4, 8, 16, 16, 16, 16};
+        QTest::newRow("status not found") << QStringLiteral("status 404") << QList<qint64>{2, 4, 8, 16, 16, 16, 16};
+        QTest::newRow("status not final") << QStringLiteral("status 2") << QList<qint64>{1, 1, 1, 1};
     }
 
-    void statusRequestsAreBounded()
+    void pausesGrowUpToACap()
     {
-        QFETCH(QByteArray, statusBody);
-        QFETCH(int, statusHttp);
-        QFETCH(int, maxFailedInARow);
-        QFETCH(int, maxInAll);
-        QFETCH(int, expectedRequests);
+        QFETCH(QString, stage);
+        QFETCH(QList<qint64>, pauses);
+        constexpr int KPause = 3;
 
         m_server->setResponse(QStringLiteral("/session"), LoopbackHttpServer::Response::json(sessionAnswer()));
-        m_server->setResponse(QStringLiteral("/status"), LoopbackHttpServer::Response::json(statusBody, statusHttp));
+        if (stage == QLatin1String("session down"))
+            m_server->stopListening();
+        else if (stage == QLatin1String("status 404"))
+            m_server->setResponse(QStringLiteral("/status"), LoopbackHttpServer::Response::json("", 404));
+        else
+            m_server->setResponse(QStringLiteral("/status"),
+                                  LoopbackHttpServer::Response::json("{\"statusCode\": 2}"));
         ExternalServiceVerification* verification = makeVerification();
-        verification->setStatusRequestLimits(maxFailedInARow, maxInAll);
-        QSignalSpy succeeded(verification, &ExternalServiceVerification::verificationSuccessful);
+        verification->setRetryDelay(KPause);
         QSignalSpy failed(verification, &ExternalServiceVerification::verificationFailed);
         verification->update();
-        QVERIFY(Harness::waitForSignals(failed));
-        QCoreApplication::processEvents();
-        QCOMPARE(failed.count(), 1);
-        QCOMPARE(succeeded.count(), 0);
-        QCOMPARE(m_server->requestCount(QStringLiteral("/status")), expectedRequests);
-        QVERIFY(log().contains(QStringLiteral("Giving up waiting for the status of the address verification"), 4));
+        const QString retry = QStringLiteral("Trying again in ");
+        QVERIFY(QTest::qWaitFor([&]() { return log().count(retry) >= pauses.size() || failed.count() > 0; }, 5000));
+        QCOMPARE(failed.count(), 0);
+
+        QList<qint64> seen;
+        for (const auto& record : log().matching(retry, 2).mid(0, pauses.size())) {
+            const QString milliseconds = record.text.mid(record.text.indexOf(retry) + retry.size()).section(' ', 0, 0);
+            seen << milliseconds.toLongLong() / KPause;
+        }
+        QCOMPARE(seen, pauses);
+    }
+
+    // However long the service is out of reach or has no final status, nothing fails by itself: the exchange goes on
+    // until the service answers, the user cancels or the session ends.
+    void neverGivesUpByItself_data()
+    {
+        QTest::addColumn<QString>("stage");   // which request meets the outage
+        QTest::addColumn<QString>("outage");  // what the service does meanwhile
+        QTest::addColumn<int>("retries");     // repetitions seen before the outage ends
+        QTest::addColumn<QString>("ending");  // "recovers", "cancel" or "session closes"
+
+        QTest::newRow("session: down, then back") << "session" << "down" << 25 << "recovers";
+        QTest::newRow("session: server error, then back") << "session" << "500" << 25 << "recovers";
+        QTest::newRow("session: redirected, then back") << "session" << "302" << 25 << "recovers";
+        QTest::newRow("session: down, cancelled") << "session" << "down" << 25 << "cancel";
+        QTest::newRow("session: down, session closes") << "session" << "down" << 25 << "session closes";
+        QTest::newRow("status: down, then back") << "status" << "down" << 25 << "recovers";
+        QTest::newRow("status: not found, then back") << "status" << "404" << 25 << "recovers";
+        QTest::newRow("status: answers without a status, then back") << "status" << "no status" << 25 << "recovers";
+        QTest::newRow("status: no final status for long") << "status" << "not final" << 320 << "recovers";
+        QTest::newRow("status: down, cancelled") << "status" << "down" << 25 << "cancel";
+        QTest::newRow("status: down, session closes") << "status" << "down" << 25 << "session closes";
+    }
+
+    void neverGivesUpByItself()
+    {
+        QFETCH(QString, stage);
+        QFETCH(QString, outage);
+        QFETCH(int, retries);
+        QFETCH(QString, ending);
+
+        // The status comes from a server of its own, so that the session's server and the status's fail apart.
+        LoopbackHttpServer statusServer;
+        QVERIFY(statusServer.listen());
+        const bool atTheSession = stage == QLatin1String("session");
+        LoopbackHttpServer* failing = atTheSession ? m_server.get() : &statusServer;
+        const QString failingPath = atTheSession ? QStringLiteral("/session") : QStringLiteral("/status");
+        const QByteArray session = sessionAnswer(QStringLiteral("/portal"), &statusServer);
+        m_server->setResponse(QStringLiteral("/session"), LoopbackHttpServer::Response::json(session));
+        statusServer.setResponse(QStringLiteral("/status"), LoopbackHttpServer::Response::streaming());
+        if (outage == QLatin1String("down"))
+            failing->stopListening();
+        else if (outage == QLatin1String("no status"))
+            failing->setResponse(failingPath, LoopbackHttpServer::Response::json("{\"other\": 1}"));
+        else if (outage == QLatin1String("not final"))
+            failing->setResponse(failingPath, LoopbackHttpServer::Response::json("{\"statusCode\": 2}"));
+        else
+            failing->setResponse(failingPath, LoopbackHttpServer::Response::json("{}", outage.toInt()));
+
+        ExternalServiceVerification* verification = makeVerification();
+        QSignalSpy failed(verification, &ExternalServiceVerification::verificationFailed);
+        QSignalSpy succeeded(verification, &ExternalServiceVerification::verificationSuccessful);
+        QSignalSpy requests(failing, &LoopbackHttpServer::requestReceived);
+        verification->update();
+        const QString retry = QStringLiteral("Trying again in ");
+        if (outage == QLatin1String("down")) {
+            QVERIFY(QTest::qWaitFor([&]() { return log().count(retry) >= retries || failed.count() > 0; }, 10000));
+        } else {
+            // Each answer is waited for as it comes: hundreds of round trips pass in a moment.
+            while (requests.count() <= retries && failed.count() == 0)
+                QVERIFY(requests.wait(5000));
+        }
+        QCOMPARE(failed.count(), 0);
+        QCOMPARE(verification->state(), atTheSession ? ExternalServiceVerification::FetchingSession
+                                                     : ExternalServiceVerification::WaitingStatus);
+        QCOMPARE(openBoxes(KWaitingTitle).size(), 1);
+        QTimer* pause = verification->findChild<QTimer*>(QString(), Qt::FindDirectChildrenOnly);
+        QVERIFY(pause);
+
+        if (ending == QLatin1String("recovers")) {
+            if (!failing->isListening())
+                QVERIFY(failing->listen());
+            m_server->setResponse(QStringLiteral("/session"), LoopbackHttpServer::Response::json(session));
+            statusServer.setResponse(QStringLiteral("/status"), LoopbackHttpServer::Response::streaming());
+            QVERIFY(QTest::qWaitFor([&]() { return statusServer.hasOpenStream(); }, 5000));
+            QVERIFY(sendPiece("{\"statusCode\": 0}", &statusServer));
+            QCOMPARE(succeeded.count(), 1);
+            QCOMPARE(failed.count(), 0);
+            QCOMPARE(m_browser.urls.size(), 1);
+        } else if (ending == QLatin1String("cancel")) {
+            QVERIFY(MessageWindow::Testing::answer(openBoxes(KWaitingTitle).value(0),
+                                                   Answer::clickButton(QDialogButtonBox::Cancel)));
+            QCOMPARE(failed.count(), 1);
+            QCOMPARE(succeeded.count(), 0);
+        } else {
+            verification->sessionClosed();
+            QCOMPARE(failed.count() + succeeded.count(), 0);
+        }
+        // Whatever ended it, nothing is repeated any more.
         QCOMPARE(verification->state(), ExternalServiceVerification::None);
+        QVERIFY(!pause->isActive());
         QVERIFY(waitUntilClosed(KWaitingTitle));
+        const int repeated = log().count(retry);
+        QCoreApplication::processEvents();
+        QCOMPARE(log().count(retry), repeated);
     }
 
     void badSessionAnswer_data()
@@ -438,24 +539,6 @@ private slots:
         QCOMPARE(m_server->requests().size(), 1);
         QCOMPARE(verification->state(), ExternalServiceVerification::None);
         QVERIFY(waitUntilClosed(KWaitingTitle));
-    }
-
-    // A failed session request ends the attempt without a signal; the wait goes on until the user cancels it.
-    void sessionRequestErrorLeavesTheWait()
-    {
-        m_server->setResponse(QStringLiteral("/session"), LoopbackHttpServer::Response::json("{}", 500));
-        ExternalServiceVerification* verification = makeVerification();
-        QSignalSpy failed(verification, &ExternalServiceVerification::verificationFailed);
-        verification->update();
-        QVERIFY(QTest::qWaitFor([&]() { return log().contains(QStringLiteral("InternalServerError"), 4); }, 5000));
-        QVERIFY(QTest::qWaitFor([&]() { return log().contains(QStringLiteral("State: None"), 2); }, 5000));
-        QCOMPARE(verification->state(), ExternalServiceVerification::None);
-        QCOMPARE(failed.count(), 0);
-        QVERIFY(m_browser.urls.isEmpty());
-        const QList<MessageWindow*> waiting = openBoxes(KWaitingTitle);
-        QCOMPARE(waiting.size(), 1);
-        QVERIFY(MessageWindow::Testing::answer(waiting.first(), Answer::clickButton(QDialogButtonBox::Cancel)));
-        QCOMPARE(failed.count(), 1);
     }
 
     void credentialsInTheBrowserAddress_data()
@@ -808,7 +891,7 @@ private slots:
         QVERIFY(!verification->credentialsInQuery());
 
         // A reconnection asks the question again; the credentials reach the browser's address.
-        verification->setStatusRetryDelay(0);
+        verification->setRetryDelay(0);
         MessageWindow::Testing::queueAnswer(Answer::clickButton(QDialogButtonBox::Yes));
         QVERIFY(Driver::emitSignal(session, "reconnectingFinished()"));
         QCOMPARE(MessageWindow::Testing::shownBoxes().value(0).title, KQuestionTitle);

@@ -2,6 +2,7 @@
 #include "qt_message_capture.h"
 
 #include "libqml/items/declarative_drag_area.h"
+#include "qml_type_registration.h"
 
 #include <harness/test_case.h>
 
@@ -396,8 +397,8 @@ void TstDragArea::mimeData()
 
 void TstDragArea::payloadSetInTheScene()
 {
+    registerQmlTypes();
     TestSupport::QtMessageCapture messages;
-    qmlRegisterType<DeclarativeDragArea>("Velloro", 2, 0, "DragArea");
     QQmlEngine engine;
     QQmlComponent component(&engine);
     component.setData(R"(

@@ -1,13 +1,11 @@
 #pragma once
 
-// What the item and control scene suites share: the program's QML types (with stand-ins for the two types other
-// parts register), a record of Qt's messages so a scene fails on any QML warning, and the screenshots.
+// What the item and control scene suites share: the program's QML types, a record of Qt's messages so a scene
+// fails on any QML warning, and the screenshots.
 
-#include "libqml/items/item_types_registration.h"
 #include "libqml/style.h"
 #include "libqml/window/qml_window.h"
 #include "qml_type_registration.h"
-#include "Utils/qml_clipboard_adapter.h"
 #include "Utils/shared_qml_engine.h"
 
 #include <QMutex>
@@ -18,68 +16,10 @@
 
 namespace SceneSupport {
 
-// The QML face of a communication action (`Action` in "Velloro" 2.0): an id, an enabled state and trigger().
-class TestAction : public QObject
-{
-    Q_OBJECT
-    Q_PROPERTY(int id READ id CONSTANT)
-    Q_PROPERTY(bool enabled READ isEnabled WRITE setEnabled NOTIFY enabledChanged)
-
-public:
-    enum Id
-    {
-        Chat = 3,
-        Call = 4,
-        VexaCall = 5,
-        VideoCall = 6,
-        Webcollab = 7,
-        Filetransfer = 10,
-        VCardContact = 15,
-        AddContact = 17
-    };
-    Q_ENUM(Id)
-
-    explicit TestAction(int id, QObject* parent = nullptr)
-        : QObject(parent)
-        , m_id(id)
-    {
-    }
-    int id() const { return m_id; }
-    bool isEnabled() const { return m_enabled; }
-    void setEnabled(bool enabled)
-    {
-        if (enabled == m_enabled)
-            return;
-        m_enabled = enabled;
-        emit enabledChanged();
-    }
-    int triggerCount() const { return m_triggers; }
-    Q_INVOKABLE void trigger()
-    {
-        ++m_triggers;
-        emit triggered();
-    }
-
-signals:
-    void enabledChanged();
-    void triggered();
-
-private:
-    int m_id;
-    bool m_enabled = true;
-    int m_triggers = 0;
-};
-
+// The program's QML types, registered as the program registers them.
 inline void registerTypes()
 {
-    static bool done = false;
-    if (done)
-        return;
-    done = true;
     registerQmlTypes();
-    QML::registerItemTypes("Velloro", 2, 0);
-    qmlRegisterType<QmlClipboardAdapter>("Velloro", 2, 0, "QmlClipboardAdapter");
-    qmlRegisterUncreatableType<TestAction>("Velloro", 2, 0, "Action", QStringLiteral("Action cannot be created from QML"));
 }
 
 // Records Qt's messages while it lives; a scene test fails on any warning.

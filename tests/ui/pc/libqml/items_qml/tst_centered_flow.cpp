@@ -1,7 +1,7 @@
 #include <harness/test_case.h>
 
 #include "libqml/items/centered_flow.h"
-#include "libqml/items/item_types_registration.h"
+#include "qml_type_registration.h"
 
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -54,7 +54,7 @@ class TestCenteredFlow : public Harness::TestCase
 private slots:
     void initTestCase()
     {
-        QML::registerItemTypes("Velloro", 2, 0);
+        registerQmlTypes();
         m_engine = new QQmlEngine(this);
     }
 

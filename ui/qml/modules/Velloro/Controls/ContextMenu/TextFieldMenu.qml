@@ -2,6 +2,7 @@ import QtQuick 2.3
 import QtQuick.Controls 1.3 as Controls
 
 // The edit menu of a text control: Cut, Copy, Paste, Select All, each possible only when it can do something.
+// Its texts follow the window's language changes.
 Controls.Menu {
     id: menu
 
@@ -15,21 +16,21 @@ Controls.Menu {
 
     Controls.MenuItem {
         objectName: "cutItem"
-        text: qsTr("Cut")
+        text: qsTr("Cut") + rootWindow.languageChangeProperty
         shortcut: menu.__withShortcuts ? StandardKey.Cut : ""
         enabled: menu.__hasSelection && !menu.__password && menu.control.readOnly !== true
         onTriggered: menu.control.cut()
     }
     Controls.MenuItem {
         objectName: "copyItem"
-        text: qsTr("Copy")
+        text: qsTr("Copy") + rootWindow.languageChangeProperty
         shortcut: menu.__withShortcuts ? StandardKey.Copy : ""
         enabled: menu.__hasSelection && !menu.__password
         onTriggered: menu.control.copy()
     }
     Controls.MenuItem {
         objectName: "pasteItem"
-        text: qsTr("Paste")
+        text: qsTr("Paste") + rootWindow.languageChangeProperty
         shortcut: menu.__withShortcuts ? StandardKey.Paste : ""
         enabled: menu.control !== null && menu.control.canPaste === true
         onTriggered: {
@@ -42,7 +43,7 @@ Controls.Menu {
     Controls.MenuSeparator {}
     Controls.MenuItem {
         objectName: "selectAllItem"
-        text: qsTr("Select All")
+        text: qsTr("Select All") + rootWindow.languageChangeProperty
         shortcut: menu.__withShortcuts ? StandardKey.SelectAll : ""
         enabled: menu.control !== null && menu.control.text !== undefined && menu.control.text.length > 0
         onTriggered: menu.control.selectAll()

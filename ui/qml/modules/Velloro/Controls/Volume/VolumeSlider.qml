@@ -1,7 +1,8 @@
 import QtQuick 2.3
 
 // The output volume: a speaker that mutes and unmutes, and a small slider. A dragged volume is applied 150 ms after
-// the last move; the slider never asks for more than 100.
+// the last move; the slider never asks for more than 100. A tool tip shown while the language changes is shown
+// again in the new language.
 Item {
     id: root
 
@@ -12,6 +13,8 @@ Item {
     property real handlePosition: 0
     // The volume the next timer expiry sets (the last one asked for).
     property int pendingVolume: 0
+    // Whether the slider's tool tip is up (from entering the slider until it is pressed or left).
+    property bool __tooltipShown: false
 
     signal showTooltip(string text)
     signal hideTooltip()
@@ -38,10 +41,30 @@ Item {
         if (volumeHelper)
             volumeHelper.setSystemMute(!muted)
     }
+    function tooltipText() {
+        return qsTr("Volume (%1)").arg(muted ? qsTr("Muted") : volume)
+    }
+    function showSliderTooltip() {
+        __tooltipShown = true
+        showTooltip(tooltipText())
+    }
+    function hideSliderTooltip() {
+        __tooltipShown = false
+        hideTooltip()
+    }
 
     Component.onCompleted: placeHandle(muted ? 0 : volume)
     onMutedChanged: placeHandle(muted ? 0 : volume)
     onVolumeChanged: placeHandle(volume)
+
+    Connections {
+        target: typeof rootWindow !== "undefined" ? rootWindow : null
+        ignoreUnknownSignals: true
+        function onLanguageChanged() {
+            if (root.__tooltipShown)
+                root.showTooltip(root.tooltipText())
+        }
+    }
 
     Timer {
         id: applyTimer
@@ -101,10 +124,10 @@ Item {
             id: sliderMouse
             anchors.fill: parent
             hoverEnabled: true
-            onEntered: root.showTooltip(qsTr("Volume (%1)").arg(root.muted ? qsTr("Muted") : root.volume))
-            onExited: root.hideTooltip()
+            onEntered: root.showSliderTooltip()
+            onExited: root.hideSliderTooltip()
             onPressed: {
-                root.hideTooltip()
+                root.hideSliderTooltip()
                 root.askForVolume(mouse.x)
             }
             onPositionChanged: {

@@ -1,0 +1,258 @@
+#include <harness/test_case.h>
+
+#include "application_test_support.h"
+
+#include "Providers/menu_action_provider.h"
+#include "Utils/Settings/settings_item.h"
+#include "Utils/Settings/settings_model.h"
+#include "Utils/Settings/settings_page.h"
+#include "Utils/Settings/settings_section.h"
+#include "libqml/components/login_window.h"
+#include "libqml/components/main_window.h"
+
+#include <Orbic/Client.h>
+#include <Orbic/Controllers/CommsSessionController.h>
+#include <Orbic/Controllers/CommunicationSession.h>
+#include <Orbic/Settings.h>
+#include <Orbic/Testing/Driver.h>
+
+#include <QAction>
+#include <QDir>
+#include <QQuickItem>
+#include <QSignalSpy>
+
+using namespace Utils::Settings;
+
+// The preferences in the program's own windows: a request for a page, section and item opens the panel of the
+// login or main window and focuses that item's control; a language chosen on the General page translates the open
+// windows at once.
+class TestPreferencesWindow : public Harness::TestCase
+{
+    Q_OBJECT
+
+    Application* app() const { return Application::instance(); }
+    QAction* action(int id) const { return app()->getMenuActionProvider()->getAction(id); }
+
+    bool signIn()
+    {
+        QSignalSpy opened(app()->client(), SIGNAL(sessionOpened(Orbic::Sessions::SessionManagerBase&)));
+        if (!app()->loginWindow())
+            return false;
+        emit app()->loginWindow()->signin(QStringLiteral("demo@halvor.example"), QStringLiteral("parlance"), QString());
+        return Harness::waitForSignals(opened);
+    }
+
+    bool signOut()
+    {
+        if (!app()->client()->currentSession())
+            return true;
+        QSignalSpy closed(app()->client(), SIGNAL(sessionClosed(Orbic::Sessions::SessionManagerBase&)));
+        action(Providers::SignOut)->trigger();
+        return Harness::waitForSignals(closed);
+    }
+
+    static QQuickItem* find(QQuickWindow* window, const QString& name)
+    {
+        QList<QQuickItem*> pending{window->contentItem()};
+        while (!pending.isEmpty()) {
+            QQuickItem* item = pending.takeFirst();
+            if (item->isVisible() && item->objectName() == name)
+                return item;
+            pending << item->childItems();
+        }
+        return nullptr;
+    }
+
+    // The text id of the control that has the keyboard focus in the window.
+    static int focusedTextId(QQuickWindow* window)
+    {
+        return SettingsPage::focusedItemTextId(window->activeFocusItem());
+    }
+
+    static void save(QQuickWindow* window, const QString& name)
+    {
+        const QString folder = qEnvironmentVariable("PARLANCE_SCREENSHOT_DIR");
+        if (folder.isEmpty())
+            return;
+        QDir().mkpath(folder);
+        QVERIFY(window->grabWindow().save(QDir(folder).filePath(name + QStringLiteral(".png"))));
+    }
+
+    SettingsItem* itemOf(int textId) const
+    {
+        const SettingsPage* page = app()->settingsModel()->getActivePage();
+        if (!page)
+            return nullptr;
+        QList<SettingsItem*> items;
+        for (const SettingsSection* section : page->getSections())
+            items << section->getItems();
+        while (!items.isEmpty()) {
+            SettingsItem* item = items.takeFirst();
+            if (item->getTextId() == textId)
+                return item;
+            items << item->getChildItems();
+        }
+        return nullptr;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(app());
+        QVERIFY(app()->initialize());
+        QVERIFY(disconnect(app()->client(), SIGNAL(quit()), app(), SLOT(cbQuit())));
+    }
+
+    void cleanup()
+    {
+        QVERIFY(signOut());
+        Harness::TestCase::cleanup();
+    }
+
+    // Signed out the request opens the login window's panel on the page, scrolls to the section and focuses the
+    // item.
+    void requestInTheLoginWindow()
+    {
+        QML::LoginWindow* login = app()->loginWindow();
+        login->showLogin(false);
+        QVERIFY(QTest::qWaitForWindowExposed(login));
+        app()->openPreferences(SettingsPageType::Advanced, SettingsSectionType::Proxy,
+                               SettingsItemTextId::ProxyRestartText);
+        QVERIFY(login->settingsShown());
+        QTRY_COMPARE(focusedTextId(login), int(SettingsItemTextId::ProxyRestartText));
+        QCOMPARE(app()->settingsModel()->activePageType(), int(SettingsPageType::Advanced));
+        QCOMPARE(login->helpContext(), QStringLiteral("advanced"));
+        save(login, QStringLiteral("prefs_login_advanced"));
+        // Back to the sign-in form: no page is shown.
+        QTest::mouseClick(login, Qt::LeftButton, Qt::NoModifier,
+                          find(login, QStringLiteral("settingsBackButton"))->mapToScene(QPointF(5, 5)).toPoint());
+        QTRY_VERIFY(!login->settingsShown());
+        QCOMPARE(app()->settingsModel()->activePageType(), -1);
+    }
+
+    // Signed in the same request opens the main window's panel.
+    void requestInTheMainWindow_data()
+    {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<int>("section");
+        QTest::addColumn<int>("item");
+        QTest::newRow("hold confirmation") << int(SettingsPageType::General) << int(SettingsSectionType::Notifications)
+                                           << int(SettingsItemTextId::AskBeforeHoldingCall);
+        QTest::newRow("camera") << int(SettingsPageType::Media) << int(SettingsSectionType::Video)
+                                << int(SettingsItemTextId::VideoCaptureDevices);
+        QTest::newRow("call bridge PIN") << int(SettingsPageType::Advanced) << int(SettingsSectionType::Credentials)
+                                         << int(SettingsItemTextId::VuDevoPin1);
+        QTest::newRow("connector") << int(SettingsPageType::Extensions) << int(SettingsSectionType::ManageExtensions)
+                                   << int(SettingsItemTextId::ConnectorName);
+    }
+
+    void requestInTheMainWindow()
+    {
+        QFETCH(int, page);
+        QFETCH(int, section);
+        QFETCH(int, item);
+        QVERIFY(signIn());
+        QML::MainWindow* window = app()->getMainWindow();
+        QVERIFY(window);
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        app()->openPreferences(SettingsPageType::Value(page), SettingsSectionType::Value(section),
+                               SettingsItemTextId::Value(item));
+        QTRY_COMPARE(window->activeView(), QStringLiteral("settingsView"));
+        QTRY_COMPARE(focusedTextId(window), item);
+        QCOMPARE(app()->settingsModel()->activePageType(), page);
+        QCOMPARE(window->helpContext(), SettingsPage::helpContextFor(SettingsPageType::Value(page)));
+        // The control is in view.
+        QQuickItem* focused = window->activeFocusItem();
+        const QPointF top = focused->mapToScene(QPointF(0, 0));
+        QVERIFY2(top.y() >= 0 && top.y() < window->height(), qPrintable(QString::number(top.y())));
+    }
+
+    // Every page of the main window's panel, as the user sees it.
+    void everyLocalPage()
+    {
+        QVERIFY(signIn());
+        QML::MainWindow* window = app()->getMainWindow();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        window->resize(360, 720);
+        window->showSettings();
+        QTRY_VERIFY(find(window, QStringLiteral("settingsPageSelector")));
+        const QList<SettingsPage*> pages = app()->settingsModel()->pages();
+        QCOMPARE(pages.size(), 4);
+        for (SettingsPage* page : pages) {
+            app()->settingsModel()->activatePage(page->getType());
+            QTRY_COMPARE(find(window, QStringLiteral("settingsPageSelectorTitle"))->property("text").toString(),
+                         page->title());
+            QTest::qWait(100);
+            save(window, QStringLiteral("prefs_") + SettingsPage::helpContextFor(page->getType()));
+        }
+        // The page list.
+        QQuickItem* selector = find(window, QStringLiteral("settingsPageSelector"));
+        QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, selector->mapToScene(QPointF(20, 10)).toPoint());
+        QTRY_VERIFY(find(window, QStringLiteral("settingsPagePopup")));
+        QTest::qWait(100);
+        save(window, QStringLiteral("prefs_page_list"));
+        QTest::keyClick(window, Qt::Key_Escape);
+        QTRY_VERIFY(!find(window, QStringLiteral("settingsPagePopup")));
+    }
+
+    // The Media page's Test Call places a call to the echo service, and follows whether the action is usable.
+    void testCallFromTheMediaPage()
+    {
+        QVERIFY(signIn());
+        app()->openPreferences(SettingsPageType::Media, SettingsSectionType::TestCall, SettingsItemTextId::TestCall);
+        QML::MainWindow* window = app()->getMainWindow();
+        QTRY_COMPARE(focusedTextId(window), int(SettingsItemTextId::TestCall));
+        SettingsItem* button = itemOf(SettingsItemTextId::TestCall);
+        QVERIFY(button);
+        Orbic::Controllers::CommsSessionController* comms = app()->client()->currentSession()->commsSessionController();
+        QVERIFY(comms->commsList().isEmpty());
+        QTest::keyClick(window, Qt::Key_Return);
+        QTRY_COMPARE(comms->commsList().size(), 1);
+        Orbic::Controllers::CommunicationSession* call = comms->commsList().first();
+        QVERIFY(call->getState() & Orbic::Controllers::CommunicationSession::Call);
+
+        action(Providers::TestCall)->setEnabled(false);
+        QVERIFY(!button->isEnabled());
+        action(Providers::TestCall)->setEnabled(true);
+        QVERIFY(button->isEnabled());
+    }
+
+    // A language chosen on the General page translates the open windows at once; choosing English again restores
+    // them.
+    void languageChangeTranslatesTheWindows()
+    {
+        QVERIFY(signIn());
+        QML::MainWindow* window = app()->getMainWindow();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        app()->openPreferences(SettingsPageType::General);
+        QTRY_VERIFY(find(window, QStringLiteral("settingsPageSelectorTitle")));
+        QCOMPARE(find(window, QStringLiteral("settingsPageSelectorTitle"))->property("text").toString(),
+                 QStringLiteral("General"));
+        SettingsItem* languages = itemOf(SettingsItemTextId::Languages);
+        QVERIFY(languages);
+        QCOMPARE(languages->getValue(), QStringLiteral("English"));
+        languages->setValue(QStringLiteral("Deutsch"));
+        QCOMPARE(Orbic::Settings(Orbic::Settings::ApplicationSettings).value(QStringLiteral("settings/language/active"))
+                     .toString(),
+                 QStringLiteral("de"));
+        QTRY_COMPARE(find(window, QStringLiteral("settingsPageSelectorTitle"))->property("text").toString(),
+                     QStringLiteral("Allgemein"));
+        QTRY_COMPARE(itemOf(SettingsItemTextId::RememberPassword)->getDescription(), QStringLiteral("Passwort speichern"));
+        QTRY_COMPARE(action(Providers::Preferences)->text(), QStringLiteral("&Einstellungen..."));
+        // The choice stays shown.
+        QCOMPARE(languages->getValue(), QStringLiteral("Deutsch"));
+        save(window, QStringLiteral("prefs_general_de"));
+
+        languages->setValue(QStringLiteral("English"));
+        QTRY_COMPARE(find(window, QStringLiteral("settingsPageSelectorTitle"))->property("text").toString(),
+                     QStringLiteral("General"));
+        QTRY_COMPARE(action(Providers::Preferences)->text(), QStringLiteral("&Preferences..."));
+    }
+};
+
+int main(int argc, char** argv)
+{
+    return ApplicationTest::run<TestPreferencesWindow>(argc, argv);
+}
+
+#include "tst_preferences_window.moc"
