@@ -4,18 +4,49 @@
 // server is the test's own), the simulated core answering at once, and the application's extra arguments.
 
 #include "application.h"
+#include "libqml/components/login_window.h"
 #include "libqml/style.h"
+#include "Providers/menu_action_provider.h"
 
+#include <harness/test_case.h>
+
+#include <Orbic/Client.h>
+#include <Orbic/Sessions/SessionManagerBase.h>
 #include <Orbic/Testing/Driver.h>
 
+#include <QAction>
 #include <QByteArrayList>
 #include <QFile>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <vector>
 
 namespace ApplicationTest {
+
+inline Application* app() { return Application::instance(); }
+inline QAction* action(int id) { return app()->getMenuActionProvider()->getAction(id); }
+
+// Signs in through the login window as a person would and waits for the session.
+inline bool signIn(const QString& user = QStringLiteral("demo@halvor.example"))
+{
+    QSignalSpy opened(app()->client(), SIGNAL(sessionOpened(Orbic::Sessions::SessionManagerBase&)));
+    if (!app()->loginWindow())
+        return false;
+    emit app()->loginWindow()->signin(user, QStringLiteral("parlance"), QString());
+    return Harness::waitForSignals(opened);
+}
+
+// Signs out through the Sign Out action, when signed in, and waits for the session to close.
+inline bool signOut()
+{
+    if (!app()->client()->currentSession())
+        return true;
+    QSignalSpy closed(app()->client(), SIGNAL(sessionClosed(Orbic::Sessions::SessionManagerBase&)));
+    action(Providers::SignOut)->trigger();
+    return Harness::waitForSignals(closed);
+}
 
 template <typename Suite>
 int run(int argc, char** argv, QByteArrayList applicationArguments = {})

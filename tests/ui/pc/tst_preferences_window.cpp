@@ -30,26 +30,10 @@ class TestPreferencesWindow : public Harness::TestCase
 {
     Q_OBJECT
 
-    Application* app() const { return Application::instance(); }
-    QAction* action(int id) const { return app()->getMenuActionProvider()->getAction(id); }
-
-    bool signIn()
-    {
-        QSignalSpy opened(app()->client(), SIGNAL(sessionOpened(Orbic::Sessions::SessionManagerBase&)));
-        if (!app()->loginWindow())
-            return false;
-        emit app()->loginWindow()->signin(QStringLiteral("demo@halvor.example"), QStringLiteral("parlance"), QString());
-        return Harness::waitForSignals(opened);
-    }
-
-    bool signOut()
-    {
-        if (!app()->client()->currentSession())
-            return true;
-        QSignalSpy closed(app()->client(), SIGNAL(sessionClosed(Orbic::Sessions::SessionManagerBase&)));
-        action(Providers::SignOut)->trigger();
-        return Harness::waitForSignals(closed);
-    }
+    static Application* app() { return ApplicationTest::app(); }
+    static QAction* action(int id) { return ApplicationTest::action(id); }
+    static bool signIn(const QString& user = QStringLiteral("demo@halvor.example")) { return ApplicationTest::signIn(user); }
+    static bool signOut() { return ApplicationTest::signOut(); }
 
     static QQuickItem* find(QQuickWindow* window, const QString& name)
     {

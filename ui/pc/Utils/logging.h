@@ -34,6 +34,13 @@
         }                                                                                        \
     } while (false)
 
+// A check inside a loop or switch case: logs and leaves it (a bare if, so `break` reaches the enclosing statement).
+#define APP_ASSERT_BREAK(cond)                                                           \
+    if (!(cond)) {                                                                       \
+        APP_LOG(4) << #cond " failed. Continuing/breaking with failed assertion";        \
+        break;                                                                           \
+    }
+
 namespace Utils {
 
 // Logs "___connect<N>_check___ failed" at error level when a connection could not be made; the work goes on.

@@ -30,13 +30,6 @@
 #include <QAction>
 #include <QMenu>
 
-// A check inside a switch case: logs and leaves the case.
-#define STORE_CHECK_BREAK(cond)                                                          \
-    if (!(cond)) {                                                                       \
-        APP_LOG(4) << #cond " failed. Continuing/breaking with failed assertion";        \
-        break;                                                                           \
-    }
-
 namespace Utils {
 
 namespace {
@@ -139,20 +132,20 @@ void MenuActionStore::populateActionGroup(Menu::MenuModel* menu, const MenuBarLa
         break;
     case GroupId::ECallSettings: {
         QML::MainWindow* mainWindow = getMainWindow();
-        STORE_CHECK_BREAK(mainWindow);
+        APP_ASSERT_BREAK(mainWindow);
         // The call-settings toolbar helper of the main window lends its entries to this place; the main window
         // has none yet, so the place stays empty.
         QObject* callSettings = mainWindow->property("callSettingsToolbarHelper").value<QObject*>();
-        STORE_CHECK_BREAK(callSettings);
+        APP_ASSERT_BREAK(callSettings);
         break;
     }
     case GroupId::ECallPullAndPark:
-        STORE_CHECK_BREAK(m_MenuActionProvider);
+        APP_ASSERT_BREAK(m_MenuActionProvider);
         populateCallPullAndPark(menu);
         break;
     case GroupId::ECallAsExecutiveAssistant: {
         Orbic::Utils::SharedPointer<Orbic::Contacts::Contacts> contacts = getContactsManager();
-        STORE_CHECK_BREAK(!getContactsManager().isNull());
+        APP_ASSERT_BREAK(!getContactsManager().isNull());
         auto* notifier = new Orbic::Utils::PropertyNotifier(getMainWindow(), "executiveCallContact",
                                                             QMetaType::QObjectStar, menu);
         new ExecutiveHandler(this, contacts->getModel(Orbic::Contacts::Contacts::ExecutivesModel, false, menu),
@@ -165,24 +158,24 @@ void MenuActionStore::populateActionGroup(Menu::MenuModel* menu, const MenuBarLa
         populateVoiceMailActions(menu, item);
         break;
     case GroupId::ECallSecurityLevels: {
-        STORE_CHECK_BREAK(m_SessionMgr);
+        APP_ASSERT_BREAK(m_SessionMgr);
         // The session's security-classification controller gives the levels; this session has none.
         QObject* securityClassCtrl = nullptr;
-        STORE_CHECK_BREAK(securityClassCtrl);
+        APP_ASSERT_BREAK(securityClassCtrl);
         break;
     }
     case GroupId::EContactListStyle:
-        STORE_CHECK_BREAK(m_MenuActionProvider);
+        APP_ASSERT_BREAK(m_MenuActionProvider);
         populateContactListStyle(menu);
         break;
     case GroupId::ECurrentCommunications:
-        STORE_CHECK_BREAK(m_ProvidersFactory && m_SessionMgr);
+        APP_ASSERT_BREAK(m_ProvidersFactory && m_SessionMgr);
         new CurrentCommunicationsHandler(menu, this, m_ProvidersFactory->getCommunicationsWindowManager(),
                                          m_SessionMgr->commsSessionController(), menu);
         break;
     case GroupId::ETransferToExecutive: {
         Orbic::Utils::SharedPointer<Orbic::Contacts::Contacts> contactsMgr = getContactsManager();
-        STORE_CHECK_BREAK(!contactsMgr.isNull());
+        APP_ASSERT_BREAK(!contactsMgr.isNull());
         new ExecutiveTransferHandler(this,
                                      contactsMgr->getModel(Orbic::Contacts::Contacts::ExecutivesModel, false, menu),
                                      contactsMgr, m_Session, menu, menu);
@@ -190,18 +183,18 @@ void MenuActionStore::populateActionGroup(Menu::MenuModel* menu, const MenuBarLa
     }
     case GroupId::ETransferToCommunications:
     case GroupId::EConferenceWithCommunications: {
-        STORE_CHECK_BREAK(m_ProvidersFactory && m_SessionMgr && !m_SessionMgr->contactsManager().isNull());
+        APP_ASSERT_BREAK(m_ProvidersFactory && m_SessionMgr && !m_SessionMgr->contactsManager().isNull());
         QPointer<Orbic::Contacts::IContact> ownContact = m_SessionMgr->contactsManager()->getContact(0);
-        STORE_CHECK_BREAK(!ownContact.isNull());
+        APP_ASSERT_BREAK(!ownContact.isNull());
         new TransferConferenceHandler(menu, item.getId() == GroupId::ETransferToCommunications, ownContact->getJid(),
                                       m_ProvidersFactory->getCommunicationsWindowManager(),
                                       m_SessionMgr->commsSessionController(), m_Session, menu);
         break;
     }
     case GroupId::ECommsParticipants: {
-        STORE_CHECK_BREAK(m_SessionMgr);
+        APP_ASSERT_BREAK(m_SessionMgr);
         QObject* commsWnd = parent() && parent()->inherits("QML::CommunicationsWindow") ? parent() : nullptr;
-        STORE_CHECK_BREAK(commsWnd);
+        APP_ASSERT_BREAK(commsWnd);
         // The participants of the window's session are listed by the window's participants handler.
         break;
     }
@@ -277,7 +270,7 @@ void MenuActionStore::populateSubmenu(Menu::MenuModel* menu, const MenuBarLayout
         Application* application = Application::instance();
         Providers::DefaultCallActionProvider* provider =
             application ? application->getDefaultCallActionProvider() : nullptr;
-        STORE_CHECK_BREAK(provider);
+        APP_ASSERT_BREAK(provider);
         QMenu* callTypes = provider->getMenu();
         // Fewer than two call kinds: there is nothing to choose.
         if (!callTypes)
@@ -288,9 +281,9 @@ void MenuActionStore::populateSubmenu(Menu::MenuModel* menu, const MenuBarLayout
         break;
     }
     case MenuId::EAvailability: {
-        STORE_CHECK_BREAK(m_ProvidersFactory);
+        APP_ASSERT_BREAK(m_ProvidersFactory);
         PresenceHelper* helper = m_ProvidersFactory->getPresenceHelper();
-        STORE_CHECK_BREAK(helper);
+        APP_ASSERT_BREAK(helper);
         connect(helper, &PresenceHelper::connectItem, this, &MenuActionStore::connectSessionStateWatcher);
         if (Menu::MenuItem* availability = helper->getAvailabilityMenuItem())
             menu->addMenuItem(availability, -1);
@@ -349,7 +342,7 @@ void MenuActionStore::createContextHandler(int context, const MenuBarLayout& lay
         new CommsActionsHandler(this, layout, m_Session, m_ActionsProvider, this);
         break;
     case Context::ECommsContactActions: {
-        STORE_CHECK_BREAK(m_SessionMgr);
+        APP_ASSERT_BREAK(m_SessionMgr);
         // The session's contact, or none in a group session; taken again when the session becomes or stops being
         // a group.
         auto* contactNotifier = new PropertyNotifier11(m_Session, "contact", QMetaType::QObjectStar, menu);

@@ -29,13 +29,6 @@
 #include <QWidget>
 #include <QWindow>
 
-// A check inside the action switch: logs and ends that entry's wiring.
-#define STORE_CHECK_BREAK(cond)                                                          \
-    if (!(cond)) {                                                                       \
-        APP_LOG(4) << #cond " failed. Continuing/breaking with failed assertion";        \
-        break;                                                                           \
-    }
-
 namespace Utils {
 
 namespace {
@@ -138,7 +131,7 @@ void MenuActionStore::connectMenuItem(MenuBar::ActionId::Value id, Menu::MenuIte
     case ActionId::ECopy:
     case ActionId::EPaste:
     case ActionId::ESelectAll:
-        STORE_CHECK_BREAK(m_TextFieldActionsHandler);
+        APP_ASSERT_BREAK(m_TextFieldActionsHandler);
         connectTextFieldAction(item, id);
         break;
 
@@ -150,9 +143,9 @@ void MenuActionStore::connectMenuItem(MenuBar::ActionId::Value id, Menu::MenuIte
     // ---- calls menu ----
     case ActionId::EMuteMicrophone: {
         item->setIsCheckable(true);
-        STORE_CHECK_BREAK(m_SessionMgr);
+        APP_ASSERT_BREAK(m_SessionMgr);
         Orbic::MediaEngine::CallControllerBase* ctrl = m_SessionMgr->callController();
-        STORE_CHECK_BREAK(ctrl);
+        APP_ASSERT_BREAK(ctrl);
         CONNECT4(item, SIGNAL(triggered(bool)), ctrl, SLOT(setInCallCallMute(bool)));
         // Enabled while a call is in progress; the check mark is the call's microphone state.
         auto* call = new Orbic::Utils::PropertyNotifier(ctrl, "inCallCallObject", QMetaType::QObjectStar, item);
@@ -196,7 +189,7 @@ void MenuActionStore::connectMenuItem(MenuBar::ActionId::Value id, Menu::MenuIte
 
     // ---- conversations menu ----
     case ActionId::EOpenVuDevo:
-        STORE_CHECK_BREAK(m_SessionMgr);
+        APP_ASSERT_BREAK(m_SessionMgr);
         CONNECT4(item, SIGNAL(triggered()), m_SessionMgr->vudevoController(), SLOT(startVuDevo()));
         break;
 
@@ -209,10 +202,10 @@ void MenuActionStore::connectMenuItem(MenuBar::ActionId::Value id, Menu::MenuIte
         break;
     case ActionId::EMarkAllMessagesAsViewed: {
         QML::MainWindow* mainWindow = getMainWindow();
-        STORE_CHECK_BREAK(mainWindow);
+        APP_ASSERT_BREAK(mainWindow);
         // A session without history has nothing to mark.
         QAbstractItemModel* history = mainWindow->historyModel();
-        STORE_CHECK_BREAK(history);
+        APP_ASSERT_BREAK(history);
         CONNECT4(item, SIGNAL(triggered()), history, SLOT(clearMissedHistory()));
         break;
     }
@@ -223,9 +216,9 @@ void MenuActionStore::connectMenuItem(MenuBar::ActionId::Value id, Menu::MenuIte
         connectToMainWindow(item, SLOT(showWebLinks()));
         break;
     case ActionId::ERediVavezoded: {
-        STORE_CHECK_BREAK(m_SessionMgr);
+        APP_ASSERT_BREAK(m_SessionMgr);
         QPointer<Orbic::Blf::BlfHolder> blf = m_SessionMgr->blfHolder();
-        STORE_CHECK_BREAK(blf);
+        APP_ASSERT_BREAK(blf);
         CONNECT4(item, SIGNAL(triggered()), getMainWindow(), SLOT(showBlfWindow()));
         if (Orbic::Contacts::BlfController* controller = blf->blfController())
             aggregator->setEnabled(controller->isControllerReady(), blf.data());
@@ -250,9 +243,9 @@ void MenuActionStore::connectMenuItem(MenuBar::ActionId::Value id, Menu::MenuIte
     case ActionId::EMarkChatAsViewed:
     case ActionId::EMarkVoiceMailAsViewed: {
         QML::MainWindow* mainWindow = getMainWindow();
-        STORE_CHECK_BREAK(mainWindow);
+        APP_ASSERT_BREAK(mainWindow);
         QAbstractItemModel* history = mainWindow->historyModel();
-        STORE_CHECK_BREAK(history);
+        APP_ASSERT_BREAK(history);
         const char* slot = id == ActionId::EMarkCallAsViewed   ? SLOT(clearMissedCalls())
                            : id == ActionId::EMarkChatAsViewed ? SLOT(clearMissedChatItems())
                                                                : SLOT(clearUnreadVoiceMails());
@@ -262,12 +255,12 @@ void MenuActionStore::connectMenuItem(MenuBar::ActionId::Value id, Menu::MenuIte
 
     // ---- contacts menu ----
     case ActionId::ENewContact:
-        STORE_CHECK_BREAK(m_MenuHandler);
+        APP_ASSERT_BREAK(m_MenuHandler);
         forwardToMenuHandler(item, SIGNAL(addContactTriggered()));
         connectSessionStateWatcher(SessionStateWatcherEnabler::XmppSubSession, item);
         break;
     case ActionId::ENewGroup:
-        STORE_CHECK_BREAK(m_MenuHandler);
+        APP_ASSERT_BREAK(m_MenuHandler);
         forwardToMenuHandler(item, SIGNAL(addGroupTriggered()));
         connectSessionStateWatcher(SessionStateWatcherEnabler::XmppSubSession, item);
         break;
@@ -277,11 +270,11 @@ void MenuActionStore::connectMenuItem(MenuBar::ActionId::Value id, Menu::MenuIte
 
     // ---- Vu Devo invitations ----
     case ActionId::ECopyVuDevoInvitation:
-        STORE_CHECK_BREAK(m_MenuHandler);
+        APP_ASSERT_BREAK(m_MenuHandler);
         forwardToMenuHandler(item, SIGNAL(copyVuDevoInvitation()));
         break;
     case ActionId::EEmailVuDevoInvitation: {
-        STORE_CHECK_BREAK(m_MenuHandler);
+        APP_ASSERT_BREAK(m_MenuHandler);
         forwardToMenuHandler(item, SIGNAL(emailVuDevoInvitation()));
         // Enabled while the system has a default mail program.
         Providers::Factory* factory = getProvidersFactory();
