@@ -2,6 +2,13 @@
 # presence, location, busy lamps, voice mail, call settings, conferencing credentials and the web button.
 target_sources(orbic PRIVATE
   ${CMAKE_CURRENT_SOURCE_DIR}/src/actions.cpp
+  ${CMAKE_CURRENT_SOURCE_DIR}/src/actionengine.cpp
+  ${CMAKE_CURRENT_SOURCE_DIR}/src/actionengine.h
+  ${CMAKE_CURRENT_SOURCE_DIR}/src/commsactions.cpp
+  ${CMAKE_CURRENT_SOURCE_DIR}/src/contactactions.cpp
+  ${CMAKE_CURRENT_SOURCE_DIR}/include/Orbic/Actions/Enabler.h
+  ${CMAKE_CURRENT_SOURCE_DIR}/include/Orbic/Controllers/GuestHandler.h
+  ${CMAKE_CURRENT_SOURCE_DIR}/include/Orbic/Controllers/XmppChatController.h
   ${CMAKE_CURRENT_SOURCE_DIR}/src/actionshelper.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/include/Orbic/Actions/Helper.h
   ${CMAKE_CURRENT_SOURCE_DIR}/src/blf.cpp

@@ -6,6 +6,7 @@
 #include "i18n.h"
 #include "libqml/components/about.h"
 #include "libqml/components/connector_notification.h"
+#include "libqml/components/eula_dialog.h"
 #include "libqml/components/main_window.h"
 #include "libqml/components/presence_request_dialog.h"
 #include "Dialogs/password_change_notification.h"
@@ -241,7 +242,14 @@ bool Application::initialize()
     CONNECT4(this, SIGNAL(disclaimerRejected()), m_client, SLOT(disclaimerRejected()));
     CONNECT4(m_client, SIGNAL(credentialsUpdateNeeded(int)), this, SLOT(checkIfPasswordUpdateNeeded(int)));
 
-    showLoginWindow(true);
+    // Nobody signs in before the end-user agreement was accepted once.
+    if (Orbic::Settings(Orbic::Settings::ApplicationSettings).value(QStringLiteral("eulaAccepted"), false).toBool()) {
+        showLoginWindow(true);
+    } else {
+        QML::EulaDialog* eula = QML::EulaDialog::instance();
+        CONNECT4(eula, SIGNAL(licenceAccepted(bool)), this, SLOT(onLicenceAccepted(bool)));
+        eula->showAndActivate();
+    }
 
     CONNECT4(this, SIGNAL(messageReceived(const QString&)), this, SLOT(onMessageReceived(const QString&)));
 
@@ -290,7 +298,10 @@ QML::LoginWindow* Application::createLoginWindow()
 {
     m_settingsModel->createPages(nullptr);
     auto* window = new QML::LoginWindow(m_client->getCredentialsManager(), m_settingsModel, nullptr);
-    window->activate();
+    if (!window->activate()) {
+        delete window;
+        return nullptr;
+    }
 
     CONNECT4(window, SIGNAL(signin( QString, QString, QString )), this, SLOT(signin( QString, QString, QString )));
     CONNECT4(m_menuActionProvider->getAction(Providers::OpenApplication), SIGNAL(triggered()), window,
@@ -321,7 +332,7 @@ void Application::showLoginWindow(bool autoSignIn)
         return;
     }
     m_loginWindow->setPreferencesAction(m_menuActionProvider->getAction(Providers::Preferences));
-    m_loginWindow->showLogin(autoSignIn);
+    m_loginWindow->showLogin(autoSignIn, false);
 }
 
 void Application::createMenuProviderAndActions()
@@ -546,6 +557,17 @@ void Application::onShowDisclaimerDialog()
         QCoreApplication::quit();
     else
         emit disclaimerRejected();
+}
+
+void Application::onLicenceAccepted(bool accepted)
+{
+    APP_LOG(2) << "End-user agreement accepted: " << accepted;
+    if (!accepted) {
+        m_menuActionProvider->getAction(Providers::Exit)->trigger();
+        return;
+    }
+    Orbic::Settings(Orbic::Settings::ApplicationSettings).setValue(QStringLiteral("eulaAccepted"), true);
+    showLoginWindow(true);
 }
 
 void Application::onUnableToShowContent()

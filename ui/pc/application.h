@@ -165,6 +165,8 @@ public slots:
     void startDrag(QString mimeType, QByteArray data, QPixmap pixmap);
     // The emergency-call disclosure that the core asks for before sign-in.
     void onShowDisclaimerDialog();
+    // The user's answer to the end-user agreement: accepted, the login window follows; refused, the program exits.
+    void onLicenceAccepted(bool accepted);
 
 protected slots:
     void onMessageReceived(const QString& message);

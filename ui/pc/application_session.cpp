@@ -95,6 +95,10 @@ void Application::cbSessionOpened(Orbic::Sessions::SessionManagerBase& session)
              Qt::QueuedConnection);
     CONNECT4(&session, SIGNAL(vexaAuthorizationFailed()), this, SLOT(startingLogout()));
 
+    // The login window settles what is stored of the user's credentials before it goes.
+    if (m_loginWindow)
+        m_loginWindow->cbSessionOpened();
+
     if (session.value(0).toBool()) {
         if (m_loginWindow)
             m_loginWindow->close();
@@ -185,10 +189,6 @@ void Application::cbSessionOpened(Orbic::Sessions::SessionManagerBase& session)
     }
 
     CONNECT4(m_menuActionProvider->getAction(Providers::AlwaysOnTop), SIGNAL(triggered()), this, SLOT(cbAlwaysOnTop()));
-    // Test Call (menu and Media page) places the session's test call; the link goes with the session's controller.
-    if (Orbic::Controllers::CommsSessionController* comms = session.commsSessionController())
-        CONNECT4(m_menuActionProvider->getAction(Providers::TestCall), SIGNAL(triggered()), comms,
-                 SLOT(createTestCall()));
 
     if (Utils::AggregationEnabler* enabler = m_factory->getAggregationEnabler()) {
         enabler->aggregate(m_menuActionProvider->getAction(Providers::IncomingCalls));
@@ -355,7 +355,9 @@ void Application::startingLogout()
     if (!m_loginWindow)
         m_loginWindow = createLoginWindow();
 
-    if (sender() == m_menuActionProvider->getAction(Providers::Exit))
+    if (!m_loginWindow)
+        APP_LOG(4) << "m_LoginWindow is null";
+    else if (sender() == m_menuActionProvider->getAction(Providers::Exit))
         m_loginWindow->cbActionQuit(loginWindowExisted);
     else
         m_loginWindow->cbActionSignout();

@@ -4,6 +4,7 @@
 #include "Utils/Settings/settings_section.h"
 #include "Utils/Settings/settings_types.h"
 
+#include "libqml/components/contact_card.h"
 #include "libqml/components/login_window.h"
 #include "libqml/config_xml.h"
 #include "libqml/items/centered_flow.h"
@@ -17,6 +18,7 @@
 #include "libqml/qml_logger.h"
 #include "Utils/Menu/menu_bar_handler.h"
 #include "Utils/Menu/menu_identifiers.h"
+#include "Models/contact_card_fields_model.h"
 #include "Utils/qml_clipboard_adapter.h"
 
 #include <GlintClient/Future.h>
@@ -26,6 +28,7 @@
 #include <Orbic/Actions/Action.h>
 #include <Orbic/Contacts/IContact.h>
 #include <Orbic/Controllers/CommunicationSession.h>
+#include <Orbic/Controllers/CorvaneAnywhereController.h>
 #include <Orbic/Data/CommsSessionParticipant.h>
 #include <Orbic/MediaEngine/Call.h>
 #include <Orbic/Models/ChatModel.h>
@@ -33,6 +36,7 @@
 #include <Orbic/Models/TimelineEntry.h>
 #include <Orbic/Models/TimelineEntryVoiceMail.h>
 #include <Orbic/Presence/PresenceData.h>
+#include <Orbic/Services/PresenceRulesHandler.h>
 #include <Orbic/Sessions/SubSession.h>
 #include <Orbic/Webcollab/WebcollabBase.h>
 
@@ -80,21 +84,23 @@ void registerQmlTypes()
     qRegisterMetaType<QSharedPointer<GlintClient::Future<QImage>>>("QSharedPointer<GlintClient::Future<QImage>>");
 
     // One table in a fixed order: the creatable types first, then the uncreatable ones. Types whose classes are
-    // not part of the program yet have no row here: ViewShare, ViewShareGlint, Location, CommunicationsWindow,
-    // CommsNotification, CommunicationsWindowMenuActions, ContactCard, FileTransfer, Message,
+    // not part of the program yet have no row here: ViewShare, ViewShareGlint, CommunicationsWindow,
+    // CommsNotification, CommunicationsWindowMenuActions, FileTransfer, Message,
     // SecurityClassificationController, ChatRoomsModel, MessageModel, LeftPaneButtonsModel, TimelineFilter,
-    // FieldData, WebGroupsModel, PresenceRulesHandler and SizeHelper.
+    // WebGroupsModel and SizeHelper.
     qmlRegisterType<QML::QmlToolTip>(KUri, KMajor, KMinor, "ToolTip");
     qmlRegisterType<QML::Logger>(KUri, KMajor, KMinor, "Logger");
     qmlRegisterType<DeclarativeDragArea>(KUri, KMajor, KMinor, "DragArea");
     qmlRegisterType<CenteredFlow>(KUri, KMajor, KMinor, "CenteredFlow");
     qmlRegisterType<QmlClipboardAdapter>(KUri, KMajor, KMinor, "QmlClipboardAdapter");
     qmlRegisterType<QML::VideoItem>(KUri, KMajor, KMinor, "Video");
+    qmlRegisterType<Orbic::Controllers::CVALocation>(KUri, KMajor, KMinor, "Location");
     qmlRegisterType<QML::FullScreenVideo>(KUri, KMajor, KMinor, "FullScreenVideo");
     qmlRegisterType<FutureImage>(KUri, KMajor, KMinor, "FutureImage");
     qmlRegisterType<TextSelectionFocusItem>(KUri, KMajor, KMinor, "TextSelectionFocusItem");
 
     uncreatable<QXmppLogger>("QXmppLogger");
+    uncreatable<QML::ContactCard>("ContactCard");
     uncreatable<Orbic::MediaEngine::CallBasePtr>("Call");
     uncreatable<Orbic::Models::ChatModel>("ChatModel");
     uncreatable<QML::ConfigXML>("ConfigXML");
@@ -110,9 +116,11 @@ void registerQmlTypes()
     uncreatable<Orbic::Data::CommsSessionParticipant>("CommsSessionParticipant");
     uncreatable<Orbic::Models::TimelineEntry>("TimelineEntry");
     uncreatable<Orbic::Models::TimelineEntryVoiceMail>("TimelineEntryVoiceMail");
+    uncreatable<Models::FieldData>("FieldData");
     uncreatable<Orbic::ApiProvider::ConnectorData>("ConnectorData");
     uncreatable<Orbic::Contacts::IContact>("Contact");
     uncreatable<Orbic::Sessions::SubSession>("SubSession");
+    uncreatable<Orbic::Services::PresenceRulesHandler>("PresenceRulesHandler");
     uncreatable<GlintClient::ScrapingObject>("ScrapingObject");
     // Qt 5.15 refuses a type name in lower case (with a warning): only the class's pointer types become known.
     uncreatable<GlintClient::WindowInformationObject>("windowInformation",

@@ -19,6 +19,10 @@ public:
     {
         call->setCallState(MediaEngine::CallBasePtr::CallState(state));
     }
+    static void setVideoState(MediaEngine::CallBasePtr* call, int state)
+    {
+        call->setVideoState(MediaEngine::CallBasePtr::CallState(state));
+    }
     static void setType(MediaEngine::CallBasePtr* call, int type)
     {
         call->setCallType(MediaEngine::CallBasePtr::CallType(type));

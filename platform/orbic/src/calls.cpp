@@ -116,6 +116,16 @@ void CallBasePtr::setCallState(CallState state)
     emit callStateChanged(this, state);
 }
 
+void CallBasePtr::setVideoState(CallState state)
+{
+    if (m_videoState == state)
+        return;
+    m_videoState = state;
+    LATTIX_LOG(1, "AppLogger") << "Call " << m_callId << " video state: " << int(state);
+    emit stateChanged();
+    emit videoStateChanged(this, state);
+}
+
 void CallBasePtr::setCallType(CallType type)
 {
     if (m_type == type)

@@ -239,6 +239,8 @@ void Client::failSignin(int generation)
                                << ", Error=" << errorKey(error);
     m_session = nullptr;
     ++m_generation;
+    // The sign-in is back where it started; the error follows.
+    emit sessionStateChange(session, Session::Idle);
     emit sessionError(session, state, error);
     session->deleteLater();
 }
@@ -313,6 +315,8 @@ void Client::finishSignOut(int generation)
     m_quitAfterSignOut = false;
     ++m_generation;
     LATTIX_LOG(2, "AppLogger") << "Session of " << session->userName() << " closed";
+    // Nothing is signed in any more; the session itself stays as it ended until it is deleted.
+    emit sessionStateChange(session, Session::Idle);
     emit sessionClosed(*session);
     // Guarded pointers to the session stay valid until the receivers of sessionClosed have run.
     session->deleteLater();

@@ -85,31 +85,7 @@ void CommsSessionController::remove(CommunicationSession* session)
     session->deleteLater();
 }
 
-namespace {
-
-// The ids of contacts as the record keeps them (-1 for a contact that is gone).
-QVariantList contactIds(const QList<Contacts::ContactPtr>& contacts)
-{
-    QVariantList ids;
-    for (const Contacts::ContactPtr& contact : contacts)
-        ids.append(contact ? contact->getId() : -1);
-    return ids;
-}
-
-} // namespace
-
-void CommsSessionController::createCall(const QList<Contacts::ContactPtr>& contacts, Contacts::Properties::Key key,
-                                        Actions::Action::Id type)
-{
-    Detail::Simulator::instance().record(QStringLiteral("Orbic::Controllers::CommsSessionController::createCall"),
-                                         {contactIds(contacts), int(key), int(type)});
-}
-
-void CommsSessionController::createChat(const QList<Contacts::ContactPtr>& contacts)
-{
-    Detail::Simulator::instance().record(QStringLiteral("Orbic::Controllers::CommsSessionController::createChat"),
-                                         QVariantList{QVariant(contactIds(contacts))});
-}
+// createCall, createChat and createGroupChat: commsactions.cpp.
 
 void CommsSessionController::createVuDevoSession(Contacts::Const::ContactPtr contact, const QString& address)
 {
@@ -138,6 +114,10 @@ CommunicationSession::CommunicationSession(CommsSessionController* controller)
     , m_controller(controller)
 {
     m_participants = new Models::CommsSessionParticipants(this);
+    // What can be done in the communication follows its media and its contact.
+    connect(this, &CommunicationSession::stateFlagsChanged, this, &CommunicationSession::actionsChanged);
+    connect(this, &CommunicationSession::contactChanged, this, &CommunicationSession::actionsChanged);
+    connect(this, &CommunicationSession::callStateChanged, this, &CommunicationSession::actionsChanged);
 }
 
 CommunicationSession::~CommunicationSession()
@@ -315,6 +295,8 @@ void CommunicationSession::setCall(const MediaEngine::Call& call)
     if (m_call) {
         connect(m_call.Ptr(), &MediaEngine::CallBasePtr::callStateChanged, this,
                 &CommunicationSession::callStateChanged);
+        connect(m_call.Ptr(), &MediaEngine::CallBasePtr::videoStateChanged, this,
+                &CommunicationSession::actionsChanged);
         setFlags(m_flags | Call);
     }
     emit callChanged();

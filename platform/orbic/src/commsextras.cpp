@@ -107,7 +107,7 @@ QString ExecutiveHandler::getNumberMode(int contactId) const
 namespace Actions {
 
 CallServicesEnabler::CallServicesEnabler(QObject* parent)
-    : QObject(parent)
+    : Enabler(parent)
 {
     const QJsonObject codes = Detail::Simulator::instance().data().value(QStringLiteral("featureAccessCodes")).toObject();
     m_retrieveCallParkCode = codes.value(QStringLiteral("retrieveCallPark")).toString();
@@ -121,13 +121,20 @@ CallServicesEnabler::~CallServicesEnabler() = default;
 namespace Models {
 
 TimelineEntry::TimelineEntry(int type, int direction, bool missed, QObject* parent)
-    : QObject(parent)
+    : Actions::Source(parent)
     , m_type(type)
     , m_direction(direction)
     , m_missed(missed)
     , m_newComms(missed)
     , m_time(QDateTime::currentDateTimeUtc())
 {
+    static int s_nextEntryId = 1;
+    m_entryId = QString::number(s_nextEntryId++);
+    // Unread chats are dismissed by the history.
+    connect(this, &TimelineEntry::dismissUnreadMessages, this, [this]() {
+        Detail::Simulator::instance().record(QStringLiteral("Orbic::Models::TimelineEntry::dismissUnreadMessages"));
+        Detail::Simulator::instance().schedule(QStringLiteral("answer"), this, [this]() { setNewComms(false); });
+    });
 }
 
 TimelineEntry::~TimelineEntry() = default;

@@ -86,7 +86,7 @@ bool lessByName(const IContact* a, const IContact* b)
 // --- IContact --------------------------------------------------------------------------------------------------
 
 IContact::IContact(QObject* parent)
-    : QObject(parent)
+    : Actions::Source(parent)
 {
 }
 
@@ -187,6 +187,25 @@ bool IContact::isInContactList() const
     return !m_temporary && !m_searchResult && m_id > 0;
 }
 
+bool IContact::isLocalCopy() const
+{
+    const auto* store = qobject_cast<const Contacts*>(parent());
+    if (!store)
+        return true;
+    return this != store->m_own && store->m_contacts.value(m_id) != this && !store->m_presenceRequests.contains(
+        const_cast<IContact*>(this));
+}
+
+void IContact::update()
+{
+    if (m_presence)
+        m_presence->setCallOnly(getJid().isEmpty());
+    emit nameChanged();
+    emit jidChanged();
+    emit callUriChanged();
+    emit propertiesChanged();
+}
+
 QVariant IContact::getProperty(int key) const
 {
     if (key == Properties::GroupIds) {
@@ -246,8 +265,10 @@ bool IContact::updateProperties(const QVariantMap& properties, const QVariantMap
         } else if (name == QLatin1String("favorite")) {
             if (m_favorite != value.toBool()) {
                 m_favorite = value.toBool();
-                if (notify)
+                if (notify) {
                     emit groupIdsChanged();
+                    emit actionsChanged();
+                }
             }
         } else if (name == QLatin1String("searchResult")) {
             m_searchResult = value.toBool();
@@ -333,6 +354,7 @@ void IContact::setBlfState(int state)
         return;
     m_blfState = state;
     emit blfStateChanged(BlfState(state));
+    emit actionsChanged();
 }
 
 void IContact::createPresence()
@@ -341,6 +363,8 @@ void IContact::createPresence()
         return;
     m_presence = new Presence::PresenceData(QString::number(m_id), this);
     m_presence->setCallOnly(getJid().isEmpty());
+    // Video calls follow whether the person is online.
+    connect(m_presence, &Presence::PresenceData::presenceStateChanged, this, &IContact::actionsChanged);
 }
 
 void IContact::removePresence()
@@ -410,6 +434,7 @@ void IContact::emitFieldSignals(const QList<int>& changedKeys)
     if (groups)
         emit groupIdsChanged();
     emit propertiesChanged();
+    emit actionsChanged();
 }
 
 void IContact::keepRequest()
@@ -460,7 +485,7 @@ bool IContact::isFuriganaSelected()
 // --- IGroup ----------------------------------------------------------------------------------------------------
 
 IGroup::IGroup(int id, const QString& name, int order, QObject* parent)
-    : QObject(parent)
+    : Actions::Source(parent)
     , m_id(id)
     , m_name(name)
     , m_order(order)
@@ -475,7 +500,9 @@ IGroup::~IGroup()
 void IGroup::setName(const QString& name)
 {
     Detail::Simulator::instance().record(QStringLiteral("Orbic::Contacts::IGroup::setName"), {m_id, name});
-    if (m_name == name || isBuiltIn())
+    if (m_name == name)
+        return;
+    if (!Detail::acceptsGroupName(store(), this, name))
         return;
     m_name = name;
     emit qValueChanged();
@@ -541,6 +568,7 @@ bool Contacts::addContact(IContact* contact, bool notify, bool fromSource)
     m_nextContactId = qMax(m_nextContactId, id + 1);
     contact->setParent(this);
     contact->setTemporary(false);
+    emit contact->actionsChanged();
     m_contacts.insert(id, contact);
     if (!contact->isSearchResult())
         contact->createPresence();
@@ -756,6 +784,8 @@ QList<GroupPtr> Contacts::getGroups() const
 GroupPtr Contacts::addGroup(const QString& name)
 {
     Detail::Simulator::instance().record(QStringLiteral("Orbic::Contacts::Contacts::addGroup"), {name});
+    if (!Detail::acceptsGroupName(this, nullptr, name))
+        return GroupPtr();
     int order = 1;
     for (IGroup* group : qAsConst(m_groups)) {
         if (!group->isBuiltIn())
@@ -942,6 +972,9 @@ void Contacts::setReadOnlyMode(bool readOnly)
         return;
     m_readOnly = readOnly;
     emit readOnlyChanged(readOnly);
+    // What can be edited follows.
+    for (IContact* contact : qAsConst(m_contacts))
+        emit contact->actionsChanged();
 }
 
 void Contacts::updateFuriganaSelected()

@@ -13,6 +13,7 @@ namespace Orbic {
 namespace Contacts {
 class Contacts;
 class IContact;
+class IGroup;
 }
 
 namespace Detail {
@@ -68,6 +69,11 @@ QImage initialsPicture(const QString& name, int id);
 
 // The property key of a contact field by its data-file name ("displayName", "jid", "work", ...); -1 for none.
 int contactFieldKey(const QString& name);
+
+// Whether a group may take the name: not empty, not longer than the limit, not another group's (the built-in
+// groups are never renamed); a refusal is logged. `renamed` is the group being renamed, null for a new one.
+bool acceptsGroupName(const Orbic::Contacts::Contacts* store, const Orbic::Contacts::IGroup* renamed,
+                      const QString& name);
 
 } // namespace Detail
 } // namespace Orbic

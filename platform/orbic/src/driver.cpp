@@ -399,6 +399,60 @@ bool Driver::raiseCommsSessionsLimitExceeded(Actions::ActionsProviderFactory* fa
     return true;
 }
 
+Controllers::GuestHandler* Driver::setGuestHandler(Sessions::SessionManagerBase* session, bool present)
+{
+    if (!session)
+        return nullptr;
+    if (!present) {
+        delete session->m_guestHandler.data();
+        return nullptr;
+    }
+    if (!session->m_guestHandler)
+        session->m_guestHandler = new Controllers::GuestHandler(session);
+    return session->m_guestHandler.data();
+}
+
+Controllers::XmppChatController* Driver::setChatController(Sessions::SessionManagerBase* session, bool present,
+                                                           const QStringList& rooms, const QStringList& owned)
+{
+    if (!session)
+        return nullptr;
+    if (!present) {
+        delete session->m_chatController.data();
+        return nullptr;
+    }
+    if (!session->m_chatController)
+        session->m_chatController = new Controllers::XmppChatController(session);
+    session->m_chatController->m_rooms = rooms;
+    session->m_chatController->m_ownedRooms = owned;
+    return session->m_chatController.data();
+}
+
+bool Driver::setGuestFeatureEnabled(Controllers::GuestHandler* handler, bool enabled)
+{
+    if (!handler)
+        return false;
+    handler->m_enabled = enabled;
+    emit handler->enableFeatureActions(enabled);
+    return true;
+}
+
+bool Driver::setGuestInvitationNeverAnswers(Controllers::GuestHandler* handler, bool never)
+{
+    if (!handler)
+        return false;
+    handler->m_neverAnswers = never;
+    return true;
+}
+
+bool Driver::setCommsSessionsLimitReached(Actions::ActionsProviderFactory* factory, bool reached)
+{
+    if (!factory || !factory->getCommsSessionWatcherEnabler())
+        return false;
+    factory->getCommsSessionWatcherEnabler()->setLimitReached(reached);
+    return true;
+}
+
 bool Driver::setOfflineMode(Controllers::IPresenceController* controller, bool offline)
 {
     if (!controller)
@@ -481,6 +535,15 @@ Sessions::SessionManagerBase* Driver::session()
     return current ? current->currentSession() : nullptr;
 }
 
+} // namespace Testing
+
+namespace Detail {
+void resetDirectoryOverrides();
+void resetCallServicesControl();
+}
+
+namespace Testing {
+
 void Driver::reset()
 {
     Detail::Simulator& simulator = Detail::Simulator::instance();
@@ -490,6 +553,8 @@ void Driver::reset()
     simulator.clearCalls();
     Detail::resetSettingsPaths();
     Detail::resetSessionPartOverrides();
+    Detail::resetDirectoryOverrides();
+    Detail::resetCallServicesControl();
 }
 
 } // namespace Testing

@@ -12,6 +12,7 @@
 #include <Orbic/Models/ChatModel.h>
 #include <Orbic/Models/CommsSessionParticipants.h>
 #include <Orbic/Models/TimelineEntry.h>
+#include <Orbic/Models/TimelineEntryVoiceMail.h>
 #include <Orbic/Presence/PresenceData.h>
 #include <Orbic/Presence/PresenceOnDemandHandler.h>
 #include <Orbic/Sessions/SessionManagerBase.h>
@@ -185,6 +186,8 @@ Controllers::CommunicationSession* Driver::createCommunicationSession(Sessions::
         comms->m_call = MediaEngine::Call(call);
         QObject::connect(call, &MediaEngine::CallBasePtr::callStateChanged, comms,
                          &Controllers::CommunicationSession::callStateChanged);
+        QObject::connect(call, &MediaEngine::CallBasePtr::videoStateChanged, comms,
+                         &Controllers::CommunicationSession::actionsChanged);
         comms->m_flags |= Controllers::CommunicationSession::Call;
     }
     controller->add(comms, setup.incoming);
@@ -207,6 +210,14 @@ bool Driver::setCallState(Controllers::CommunicationSession* session, int state)
     if (!session || !session->m_call)
         return false;
     Detail::CallEngine::setState(session->m_call.Ptr(), state);
+    return true;
+}
+
+bool Driver::setVideoState(Controllers::CommunicationSession* session, int state)
+{
+    if (!session || !session->m_call)
+        return false;
+    Detail::CallEngine::setVideoState(session->m_call.Ptr(), state);
     return true;
 }
 
@@ -358,6 +369,29 @@ Models::TimelineEntry* Driver::createTimelineEntry(int type, int direction, bool
     auto* entry = new Models::TimelineEntry(type, direction, missed, parent);
     entry->m_newComms = newComms;
     return entry;
+}
+
+Models::TimelineEntry* Driver::createVoiceMailEntry(int subType, int mediaState, bool newComms, QObject* parent)
+{
+    auto* entry = new Models::TimelineEntryVoiceMail(Models::TimelineEntry::Incoming, false, parent);
+    entry->m_subType = subType;
+    entry->m_newComms = newComms;
+    entry->setMediaState(mediaState);
+    return entry;
+}
+
+bool Driver::setTimelineEntryContact(Models::TimelineEntry* entry, Contacts::IContact* contact, const QString& address)
+{
+    if (!entry)
+        return false;
+    if (entry->m_contact)
+        QObject::disconnect(entry->m_contact.Ptr(), nullptr, entry, nullptr);
+    entry->m_contact = Contacts::ContactPtr(contact);
+    entry->m_address = address.isEmpty() && contact ? contact->getCallAddress() : address;
+    if (contact)
+        QObject::connect(contact, &Actions::Source::actionsChanged, entry, &Actions::Source::actionsChanged);
+    emit entry->actionsChanged();
+    return true;
 }
 
 } // namespace Testing

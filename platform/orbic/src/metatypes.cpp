@@ -67,7 +67,7 @@ void registerMetaTypes()
         qRegisterMetaType<Orbic::Actions::Action::Id>("Orbic::Actions::Action::Id");
         qRegisterMetaType<Orbic::Actions::ActionData>("Orbic::Actions::ActionData");
         qRegisterMetaType<QList<Orbic::Actions::ActionData>>("QList<Orbic::Actions::ActionData>");
-        qRegisterMetaType<const Orbic::Actions::EmailEnabler*>("const Orbic::Actions::EmailEnabler*");
+        qRegisterMetaType<const Orbic::Actions::Enabler*>("const Orbic::Actions::Enabler*");
         qRegisterMetaType<Orbic::Utils::Location::Info>("Orbic::Utils::Location::Info");
         qRegisterMetaType<QAbstractItemModel*>("QAbstractItemModel*");
         return true;

@@ -60,6 +60,17 @@ void PresenceData::setCallOnly(bool callOnly)
     emit presenceStateChanged();
 }
 
+void PresenceData::setLocation(const Utils::Location::Info& info)
+{
+    Detail::Simulator::instance().record(QStringLiteral("Orbic::Presence::PresenceData::setLocation"),
+                                         {info.ipAddress, info.timeZone, info.manualLocation, info.city, info.country,
+                                          info.state});
+    const bool changed = m_location != info || m_location.ipAddress != info.ipAddress;
+    m_location = info;
+    if (changed)
+        emit locationChanged();
+}
+
 void PresenceData::setStatusText(const QString& text)
 {
     if (m_statusText == text)

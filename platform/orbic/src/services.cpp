@@ -1,4 +1,5 @@
 #include <Orbic/Services/ShortcutDialController.h>
+#include <Orbic/Settings.h>
 #include <Orbic/Utils/CrashHandling/CrashReporter.h>
 #include <Orbic/VuDevo/Controller.h>
 
@@ -13,6 +14,17 @@ namespace Services {
 ShortcutDialController::ShortcutDialController(QObject* parent)
     : QObject(parent)
 {
+    // There is no system-wide hotkey here: the controller reads the stored choice when it is told and keeps a
+    // record of it.
+    connect(this, &ShortcutDialController::shortcutKeySequenceChanged, this, [this]() {
+        Settings settings(Settings::UserSettings);
+        const bool enabled = settings.value(QStringLiteral("settings/highlightToCall/enabled"), false).toBool();
+        const QString sequence = settings.value(QStringLiteral("settings/highlightToCall/shortcut"), QString()).toString();
+        Detail::Simulator::instance().record(
+            QStringLiteral("Orbic::Services::ShortcutDialController::shortcutKeySequenceChanged"), {enabled, sequence});
+        LATTIX_LOG(1, "AppLogger") << "Highlight to Call " << (enabled ? "on" : "off") << " with " << sequence
+                                   << " (no system-wide hotkey on this platform)";
+    });
 }
 
 ShortcutDialController::~ShortcutDialController() = default;

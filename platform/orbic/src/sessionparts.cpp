@@ -5,6 +5,7 @@
 #include <Orbic/Controllers/FtController.h>
 #include <Orbic/Controllers/IPresenceController.h>
 #include <Orbic/Controllers/LyncController.h>
+#include <Orbic/Controllers/Search/SearchController.h>
 #include <Orbic/Models/Timeline.h>
 #include <Orbic/Services/CallSettingsHandler.h>
 #include <Orbic/Services/MessageWaitingHolder.h>
@@ -14,6 +15,7 @@
 #include <Orbic/Vexa/TokenRetriever.h>
 #include <Orbic/Vexa/VexaCredentialsControl.h>
 
+#include "callservices.h"
 #include "sessionparts.h"
 #include "simulator.h"
 
@@ -64,7 +66,9 @@ QStringList sessionPartNames()
             QStringLiteral("messageWaitingHolder"), QStringLiteral("lyncController"),
             QStringLiteral("vexaCredentialsControl"), QStringLiteral("historyTimeline"),
             QStringLiteral("callSettingsHandler"),  QStringLiteral("webButtonHandler"),
-            QStringLiteral("tokenRetriever")};
+            QStringLiteral("tokenRetriever"),       QStringLiteral("simultaneousRingController"),
+            QStringLiteral("anywhereController"),   QStringLiteral("voicemailSettingsHandler"),
+            QStringLiteral("callCenterAgentHandler")};
 }
 
 bool sessionPartPresent(const QString& name)
@@ -171,13 +175,27 @@ void SessionManagerBase::createParts()
         m_vexaCredentialsControl = new Vexa::VexaCredentialsControl(this);
     if (sessionPartPresent(QStringLiteral("historyTimeline")))
         m_historyTimelineSource = new HistoryTimelineSource(this);
+    // The simulated server of the call services first: the handler and the controllers read it.
+    Detail::createCallServiceParts(this);
     if (sessionPartPresent(QStringLiteral("callSettingsHandler")))
         m_callSettingsHandler = new Services::CallSettingsHandler(this);
     if (sessionPartPresent(QStringLiteral("webButtonHandler")))
         m_webButtonHandler = new Services::WebButtonHandler(this);
     if (sessionPartPresent(QStringLiteral("tokenRetriever")))
         m_tokenRetriever = new Vexa::TokenRetriever(this);
+    m_searchController = new Controllers::Search::SearchController(this);
+    m_contactSyncService = new Controllers::Search::ContactSyncService(m_searchController, this);
     m_offeredActions = Detail::offeredActions();
+}
+
+Controllers::Search::SearchController* SessionManagerBase::searchController() const
+{
+    return m_searchController.data();
+}
+
+Controllers::Search::ContactSyncService* SessionManagerBase::contactSyncService() const
+{
+    return m_contactSyncService.data();
 }
 
 Controllers::FtController* SessionManagerBase::ftController() const
@@ -329,13 +347,6 @@ MessageWaitingHolder::MessageWaitingHolder(QObject* parent)
 }
 
 MessageWaitingHolder::~MessageWaitingHolder() = default;
-
-CallSettingsHandler::CallSettingsHandler(QObject* parent)
-    : QObject(parent)
-{
-}
-
-CallSettingsHandler::~CallSettingsHandler() = default;
 
 WebButtonHandler::WebButtonHandler(QObject* parent)
     : QObject(parent)

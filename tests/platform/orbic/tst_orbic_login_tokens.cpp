@@ -201,12 +201,15 @@ private slots:
         QCOMPARE(composite.getCommunicationSessions(),
                  (QList<Orbic::Controllers::CommunicationSession*>{first, second}));
 
+        // A member's own change of actions is the composite's change too.
         QVERIFY(Driver::endCommunicationSession(first));
         QVERIFY(Harness::waitForSignals(gone));
         QCOMPARE(composite.getSources(), QList<Orbic::Actions::Source*>{second});
+        QVERIFY(changed.size() > 1);
+        const int beforeRemoval = changed.size();
         composite.removeSource(second, true);
         QVERIFY(composite.getSources().isEmpty());
-        QCOMPARE(changed.size(), 3);
+        QCOMPARE(changed.size(), beforeRemoval + 1);
     }
 };
 

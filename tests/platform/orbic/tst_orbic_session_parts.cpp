@@ -178,7 +178,7 @@ public:
 public slots:
     void location(const Orbic::Utils::Location::Info& info)
     {
-        received << QStringLiteral("location:%1/%2/%3").arg(info.city, info.country).arg(info.valid);
+        received << QStringLiteral("location:%1/%2/%3").arg(info.city, info.country).arg(info.isEmpty() ? 0 : 1);
     }
     void call(const QList<Orbic::Contacts::ContactPtr>& contacts, Orbic::Contacts::Properties::Key key,
               Orbic::Actions::Action::Id type)
@@ -198,9 +198,10 @@ public slots:
     {
         received << QStringLiteral("messages:%1/%2").arg(newMessages.toInt()).arg(oldMessages.toInt());
     }
-    void email(const Orbic::Actions::EmailEnabler* enabler)
+    void email(const Orbic::Actions::Enabler* enabler)
     {
-        received << QStringLiteral("email:%1").arg(enabler && enabler->isDefaultMailAppSet());
+        const auto* mail = qobject_cast<const Orbic::Actions::EmailEnabler*>(enabler);
+        received << QStringLiteral("email:%1").arg(mail && mail->isDefaultMailAppSet());
     }
     void callStarting(int callId) { received << QStringLiteral("callStarting:%1").arg(callId); }
     void groupError(int error, bool call) { received << QStringLiteral("groupError:%1/%2").arg(error).arg(call); }
@@ -341,7 +342,7 @@ private slots:
         QTest::addColumn<IdList>("accepted");
         QTest::addColumn<IdList>("session"); // empty: the data file's list
         QTest::addColumn<IdList>("offered");
-        QTest::newRow("intersection in source order") << IdList{6, 3, 22, 4} << IdList{3, 4, 6, 22} << IdList{}
+        QTest::newRow("intersection in source order") << IdList{6, 3, 9, 4} << IdList{3, 4, 6, 9} << IdList{}
                                                       << IdList{6, 3, 4};
         QTest::newRow("session withholds") << IdList{3, 4, 6} << IdList{3, 4, 6} << IdList{4, 17} << IdList{4};
         QTest::newRow("not accepted") << IdList{3, 4, 6} << IdList{7, 8} << IdList{} << IdList{};
@@ -619,7 +620,7 @@ private slots:
         email->setDefaultMailApp(false);
         QVERIFY(!email->isDefaultMailAppSet());
         QCOMPARE(enable.count(), 2); // changes only
-        QCOMPARE(enable.at(0).at(0).value<const Orbic::Actions::EmailEnabler*>(), email);
+        QCOMPARE(enable.at(0).at(0).value<const Orbic::Actions::Enabler*>(), email);
         QVariantList recorded;
         for (const Orbic::Testing::Call& call : Driver::calls(QStringLiteral("Orbic::Actions::EmailEnabler::setDefaultMailApp")))
             recorded << call.args;
@@ -649,7 +650,6 @@ private slots:
         Orbic::Utils::Location::Info where;
         where.city = QStringLiteral("Oslo");
         where.country = QStringLiteral("Norway");
-        where.valid = true;
         const QList<Orbic::Contacts::ContactPtr> both{ann, ben};
         const Orbic::MediaEngine::Call call(new Orbic::MediaEngine::CallBasePtr(77, true));
         const QList<Route> routes = {
@@ -674,8 +674,8 @@ private slots:
              {QVariant::fromValue(Orbic::Contacts::Const::ContactPtr(ann.Ptr())), QStringLiteral("room-7")}},
             {&api, "activateSession(Orbic::MediaEngine::Call)", "activate(Orbic::MediaEngine::Call)",
              {QVariant::fromValue(call)}},
-            {factory.getDefaultEmailAppEnabler(), "enable(const Orbic::Actions::EmailEnabler*)",
-             "email(const Orbic::Actions::EmailEnabler*)",
+            {factory.getDefaultEmailAppEnabler(), "enable(const Orbic::Actions::Enabler*)",
+             "email(const Orbic::Actions::Enabler*)",
              {QVariant::fromValue<QObject*>(factory.getDefaultEmailAppEnabler())}},
             {session->commsSessionController(), "callStarting(int)", "callStarting(int)", {5}},
             {session->commsSessionController(), "groupCommunicationError(int, bool)", "groupError(int,bool)",

@@ -181,24 +181,24 @@ private slots:
         QTest::addColumn<QStringList>("expected");
         QTest::newRow("wrong password") << "demo@halvor.example"
                                         << "wrong" << -1 << -1
-                                        << QStringList{"state:1", "state:3", "state:4", "error:4/2"};
+                                        << QStringList{"state:1", "state:3", "state:4", "state:0", "error:4/2"};
         QTest::newRow("unknown user") << "nobody@halvor.example"
                                       << "parlance" << -1 << -1
-                                      << QStringList{"state:1", "state:3", "state:4", "error:4/2"};
+                                      << QStringList{"state:1", "state:3", "state:4", "state:0", "error:4/2"};
         QTest::newRow("network error") << "offline@halvor.example"
-                                       << "parlance" << -1 << -1 << QStringList{"state:1", "state:3", "error:3/1"};
+                                       << "parlance" << -1 << -1 << QStringList{"state:1", "state:3", "state:0", "error:3/1"};
         QTest::newRow("connection error") << "unreachable@halvor.example"
                                           << "parlance" << -1 << -1
-                                          << QStringList{"state:1", "state:3", "error:3/3"};
+                                          << QStringList{"state:1", "state:3", "state:0", "error:3/3"};
         QTest::newRow("configuration error") << "misconfigured@halvor.example"
                                              << "parlance" << -1 << -1
-                                             << QStringList{"state:1", "state:3", "state:4", "error:4/6"};
+                                             << QStringList{"state:1", "state:3", "state:4", "state:0", "error:4/6"};
         QTest::newRow("driver: configuration error while loading contacts")
             << "demo@halvor.example"
-            << "parlance" << 6 << 10 << QStringList{"state:1", "state:3", "state:4", "state:10", "error:10/6"};
+            << "parlance" << 6 << 10 << QStringList{"state:1", "state:3", "state:4", "state:10", "state:0", "error:10/6"};
         QTest::newRow("driver: state outside the sequence")
             << "demo@halvor.example"
-            << "parlance" << 5 << 7 << QStringList{"state:1", "state:3", "state:4", "state:7", "error:7/5"};
+            << "parlance" << 5 << 7 << QStringList{"state:1", "state:3", "state:4", "state:7", "state:0", "error:7/5"};
     }
     void failuresReportErrorNumbers()
     {
@@ -257,7 +257,7 @@ private slots:
         f.signOut->trigger();
         QVERIFY2(recorder.events.isEmpty(), "nothing may be emitted inside the action's trigger");
         QVERIFY(Harness::waitForSignals(closed));
-        QCOMPARE(recorder.events, (QStringList{"startingLogout", "state:15", "closed"}));
+        QCOMPARE(recorder.events, (QStringList{"startingLogout", "state:15", "state:0", "closed"}));
         QVERIFY(validInSlot);
         QCOMPARE(stateInSlot, 15);
         QVERIFY(shuttingDownFlagged);
@@ -277,7 +277,7 @@ private slots:
         f.exit->trigger();
         QVERIFY(recorder.events.isEmpty());
         QVERIFY(Harness::waitForSignals(quit));
-        QCOMPARE(recorder.events, (QStringList{"startingLogout", "state:15", "closed", "quit"}));
+        QCOMPARE(recorder.events, (QStringList{"startingLogout", "state:15", "state:0", "closed", "quit"}));
         settle();
         QCOMPARE(quit.count(), 1);
     }
@@ -313,7 +313,7 @@ private slots:
         QSignalSpy quit(f.client.get(), &Orbic::Client::quit);
         f.client->maybeQuit();
         QVERIFY(Harness::waitForSignals(quit));
-        QCOMPARE(recorder.events, (QStringList{"startingLogout", "state:15", "closed", "quit"}));
+        QCOMPARE(recorder.events, (QStringList{"startingLogout", "state:15", "state:0", "closed", "quit"}));
     }
 
     void signOutWhileSignedOutDoesNothing()
@@ -338,7 +338,7 @@ private slots:
         f.signOut->trigger();
         QVERIFY(Harness::waitForSignals(closed));
         settle();
-        QCOMPARE(recorder.events, (QStringList{"state:1", "state:3", "startingLogout", "state:15", "closed"}));
+        QCOMPARE(recorder.events, (QStringList{"state:1", "state:3", "startingLogout", "state:15", "state:0", "closed"}));
     }
 
     void exitDuringSignOutQuitsOnce()
@@ -352,7 +352,7 @@ private slots:
         f.exit->trigger();
         QVERIFY(Harness::waitForSignals(quit));
         settle();
-        QCOMPARE(recorder.events, (QStringList{"startingLogout", "state:15", "closed", "quit"}));
+        QCOMPARE(recorder.events, (QStringList{"startingLogout", "state:15", "state:0", "closed", "quit"}));
     }
 
     void coreClosesSessionAfterForcedLogout_data()
@@ -389,7 +389,7 @@ private slots:
 
         QVERIFY(Harness::waitForSignals(closed));
         settle();
-        QCOMPARE(recorder.events, (QStringList{"startingLogout", "state:15", "closed"}));
+        QCOMPARE(recorder.events, (QStringList{"startingLogout", "state:15", "state:0", "closed"}));
         if (sessionSpy)
             QCOMPARE(sessionSpy->count(), 1);
         QTRY_VERIFY(session.isNull());
@@ -441,7 +441,7 @@ private slots:
         QSignalSpy closed(f.relay.get(), &OrbicTest::Relay::closed);
         f.signOut->trigger();
         QVERIFY(Harness::waitForSignals(closed));
-        QCOMPARE(recorder.events, (QStringList{"startingLogout", "state:15", "closed"}));
+        QCOMPARE(recorder.events, (QStringList{"startingLogout", "state:15", "state:0", "closed"}));
     }
 
     void secondSigninIsRefusedWhileASessionExists()
@@ -500,9 +500,9 @@ private slots:
         QSignalSpy errors(f.client.get(), &Orbic::Client::sessionError);
         QVERIFY(f.signin(QStringLiteral("offline@halvor.example"), QStringLiteral("parlance")));
         QVERIFY(Harness::waitForSignals(errors));
-        QTRY_COMPARE(queued.events.size(), 3);
-        QCOMPARE(direct.events, (QStringList{"state:1:session", "state:3:session", "closed"}));
-        QCOMPARE(queued.events, (QStringList{"state:1:session", "state:3:session", "error:3/1"}));
+        QTRY_COMPARE(queued.events.size(), 4);
+        QCOMPARE(direct.events, (QStringList{"state:1:session", "state:3:session", "state:0:session", "closed"}));
+        QCOMPARE(queued.events, (QStringList{"state:1:session", "state:3:session", "state:0:session", "error:3/1"}));
     }
 
     void expiringPasswordIsReportedAfterOpening()

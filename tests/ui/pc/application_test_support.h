@@ -11,6 +11,7 @@
 #include <harness/test_case.h>
 
 #include <Orbic/Client.h>
+#include <Orbic/Settings.h>
 #include <Orbic/Sessions/SessionManagerBase.h>
 #include <Orbic/Testing/Driver.h>
 
@@ -48,8 +49,10 @@ inline bool signOut()
     return Harness::waitForSignals(closed);
 }
 
+// `eulaAccepted`: the end-user agreement counts as accepted, as after the first start (the login window shows at
+// once); false starts as the very first time.
 template <typename Suite>
-int run(int argc, char** argv, QByteArrayList applicationArguments = {})
+int run(int argc, char** argv, QByteArrayList applicationArguments = {}, bool eulaAccepted = true)
 {
     QTemporaryDir home;
     qputenv("XDG_DATA_HOME", QFile::encodeName(home.path() + QLatin1String("/data")));
@@ -64,6 +67,8 @@ int run(int argc, char** argv, QByteArrayList applicationArguments = {})
         args.push_back(argument.data());
     int count = int(args.size());
     Application app(count, args.data());
+    if (eulaAccepted)
+        Orbic::Settings(Orbic::Settings::ApplicationSettings).setValue(QStringLiteral("eulaAccepted"), true);
     // As in the program: the theme every scene reads as dornStyle lives beside the application.
     QML::Style style(nullptr);
 

@@ -98,11 +98,11 @@ private slots:
     void requestInTheLoginWindow()
     {
         QML::LoginWindow* login = app()->loginWindow();
-        login->showLogin(false);
+        login->showLogin(false, false);
         QVERIFY(QTest::qWaitForWindowExposed(login));
         app()->openPreferences(SettingsPageType::Advanced, SettingsSectionType::Proxy,
                                SettingsItemTextId::ProxyRestartText);
-        QVERIFY(login->settingsShown());
+        QVERIFY(login->settingsVisible());
         QTRY_COMPARE(focusedTextId(login), int(SettingsItemTextId::ProxyRestartText));
         QCOMPARE(app()->settingsModel()->activePageType(), int(SettingsPageType::Advanced));
         QCOMPARE(login->helpContext(), QStringLiteral("advanced"));
@@ -110,7 +110,7 @@ private slots:
         // Back to the sign-in form: no page is shown.
         QTest::mouseClick(login, Qt::LeftButton, Qt::NoModifier,
                           find(login, QStringLiteral("settingsBackButton"))->mapToScene(QPointF(5, 5)).toPoint());
-        QTRY_VERIFY(!login->settingsShown());
+        QTRY_VERIFY(!login->settingsVisible());
         QCOMPARE(app()->settingsModel()->activePageType(), -1);
     }
 
@@ -151,8 +151,8 @@ private slots:
         QVERIFY2(top.y() >= 0 && top.y() < window->height(), qPrintable(QString::number(top.y())));
     }
 
-    // Every page of the main window's panel, as the user sees it.
-    void everyLocalPage()
+    // Every page of the main window's panel, as the user sees it: the demo account has every page.
+    void everyPage()
     {
         QVERIFY(signIn());
         QML::MainWindow* window = app()->getMainWindow();
@@ -161,7 +161,10 @@ private slots:
         window->showSettings();
         QTRY_VERIFY(find(window, QStringLiteral("settingsPageSelector")));
         const QList<SettingsPage*> pages = app()->settingsModel()->pages();
-        QCOMPARE(pages.size(), 4);
+        QList<int> types;
+        for (SettingsPage* page : pages)
+            types.append(page->getType());
+        QCOMPARE(types, (QList<int>{0, 1, 2, 3, 4, 5, 6, 7}));
         for (SettingsPage* page : pages) {
             app()->settingsModel()->activatePage(page->getType());
             QTRY_COMPARE(find(window, QStringLiteral("settingsPageSelectorTitle"))->property("text").toString(),

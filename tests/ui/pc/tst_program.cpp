@@ -2,6 +2,11 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSettings>
 #include <QRegularExpression>
 #include <QScopeGuard>
 #include <QProcess>
@@ -143,6 +148,29 @@ class TestProgram : public Harness::TestCase
         return found;
     }
 
+    // The first start shows the end-user agreement: Return twice accepts it (the first shows the end of the text),
+    // then the login window comes. Returns the login window, or nothing.
+    QString acceptAgreement(qint64 pid) const
+    {
+        const QStringList agreement = waitForVisibleWindows(pid, 1);
+        if (agreement.size() != 1)
+            return QString();
+        xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), agreement.first()});
+        xdotool({QStringLiteral("key"), QStringLiteral("Return")});
+        xdotool({QStringLiteral("key"), QStringLiteral("Return")});
+        const QStringList login = waitForVisibleWindows(pid, 1, agreement);
+        QElapsedTimer timer;
+        timer.start();
+        while (visibleWindows(pid).contains(agreement.first()) && timer.elapsed() < 10000)
+            QTest::qWait(100);
+        return login.size() == 1 && !visibleWindows(pid).contains(agreement.first()) ? login.first() : QString();
+    }
+
+    static QString settingsFile(const QString& home)
+    {
+        return home + QStringLiteral("/data/Ostrel/Halvor Parlance/application_setting.ini");
+    }
+
 private slots:
     void secondStartHandsOverAndExits()
     {
@@ -205,9 +233,12 @@ private slots:
         const QString log = logFile(home.path());
         QVERIFY(waitForLogLine(log, QStringLiteral("Application initialization is complete")));
 
-        const QStringList login = waitForVisibleWindows(first.processId(), 1);
-        QCOMPARE(login.size(), 1);
+        const QStringList login{acceptAgreement(first.processId())};
+        QVERIFY2(!login.first().isEmpty(), "the agreement did not give way to the login window");
         xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), login.first()});
+        // The login URL first; Return goes on to the user name, and from there to the password.
+        xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("10"), QStringLiteral("https://dm.halvor.example")});
+        xdotool({QStringLiteral("key"), QStringLiteral("Return")});
         xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("10"), QStringLiteral("demo@halvor.example")});
         xdotool({QStringLiteral("key"), QStringLiteral("Return")});
         xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("10"), QStringLiteral("parlance")});
@@ -231,6 +262,12 @@ private slots:
         // Focus rests on the console; a second start hands over "activate!" and the main window takes the focus.
         xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), console.first()});
         QCOMPARE(xdotool({QStringLiteral("getwindowfocus")}), console.first());
+        // Without a window manager the X server ignores a focus request stamped before the last focus change, and
+        // the program stamps its requests with the newest event it saw: the pointer moving over the console (as a
+        // user's would) gives it one from after the change.
+        xdotool({QStringLiteral("mousemove"), QStringLiteral("--window"), console.first(), QStringLiteral("20"),
+                 QStringLiteral("20")});
+        QTest::qWait(300);
         QProcess second;
         second.setProcessEnvironment(displayEnvironment(home.path()));
         second.start(program(), {});
@@ -245,6 +282,99 @@ private slots:
         first.terminate();
         if (!first.waitForFinished(10000))
             first.kill();
+    }
+
+    // "Remember password" and "Sign in automatically" are stored and honoured by the next start, with a password of
+    // non-ASCII characters typed at the keyboard.
+    void rememberedSignInIsHonouredAtTheNextStart()
+    {
+        if (QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty())
+            QFAIL("xdotool is needed to drive the program (scripts/install-deps.sh installs it)");
+        QVERIFY2(startOwnDisplay(), "Xvfb did not start");
+        const auto display = qScopeGuard([this] { stopOwnDisplay(); });
+        QTemporaryDir home;
+        const QString password = QStringLiteral("pärlänce€");
+        // The provider's own data with one more account, whose password is not plain ASCII.
+        QFile builtIn(QStringLiteral(PARLANCE_PROVIDER_DATA));
+        QVERIFY(builtIn.open(QIODevice::ReadOnly));
+        QJsonObject data = QJsonDocument::fromJson(builtIn.readAll()).object();
+        QJsonArray accounts = data.value(QStringLiteral("accounts")).toArray();
+        accounts.append(QJsonObject{{"user", "ursula@halvor.example"}, {"password", password},
+                                    {"displayName", "Ursula Umber"}});
+        data.insert(QStringLiteral("accounts"), accounts);
+        QFile provider(home.path() + QStringLiteral("/provider.json"));
+        QVERIFY(provider.open(QIODevice::WriteOnly));
+        provider.write(QJsonDocument(data).toJson());
+        provider.close();
+        QProcessEnvironment env = displayEnvironment(home.path());
+        env.insert(QStringLiteral("ORBIC_DATA_FILE"), provider.fileName());
+        const QString log = logFile(home.path());
+
+        QProcess first;
+        first.setProcessEnvironment(env);
+        first.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        first.start(program(), {QStringLiteral("--disable-breakpad")});
+        QVERIFY(first.waitForStarted());
+        QVERIFY(waitForLogLine(log, QStringLiteral("Application initialization is complete")));
+        const QString login = acceptAgreement(first.processId());
+        QVERIFY2(!login.isEmpty(), "the agreement did not give way to the login window");
+        xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), login});
+        xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("10"), QStringLiteral("https://dm.halvor.example")});
+        xdotool({QStringLiteral("key"), QStringLiteral("Return")});
+        xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("10"), QStringLiteral("ursula@halvor.example")});
+        xdotool({QStringLiteral("key"), QStringLiteral("Return")});
+        // Characters the keyboard map lacks are typed through a key code bound for each keystroke and unbound after
+        // it: slow enough for the program to read each binding before it goes.
+        xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("250"), password});
+        // Tab reaches "Remember password", then "Sign in automatically"; Space ticks each.
+        xdotool({QStringLiteral("key"), QStringLiteral("Tab"), QStringLiteral("space"), QStringLiteral("Tab"),
+                 QStringLiteral("space"), QStringLiteral("shift+Tab"), QStringLiteral("shift+Tab")});
+        xdotool({QStringLiteral("key"), QStringLiteral("Return")});
+        const QStringList main = waitForVisibleWindows(first.processId(), 1, {login});
+        QCOMPARE(main.size(), 1);
+        QVERIFY2(waitForLogLine(log, QStringLiteral("Session opened for ursula@halvor.example")),
+                 "the typed sign-in did not open a session");
+        {
+            QSettings stored(settingsFile(home.path()), QSettings::IniFormat);
+            QCOMPARE(stored.value(QStringLiteral("login/savepassword")).toBool(), true);
+            QCOMPARE(stored.value(QStringLiteral("login/autologin")).toBool(), true);
+            QCOMPARE(stored.value(QStringLiteral("defaults/dm_config_file")).toString(),
+                     QStringLiteral("https://dm.halvor.example"));
+            QCOMPARE(stored.value(QStringLiteral("eulaAccepted")).toBool(), true);
+        }
+        // Exit from the main window's menu (Ctrl+Q).
+        xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), main.first()});
+        xdotool({QStringLiteral("key"), QStringLiteral("ctrl+q")});
+        QVERIFY(first.waitForFinished(20000));
+        QCOMPARE(first.exitCode(), 0);
+
+        // The next start asks nothing: no agreement, and the remembered user signs in by itself.
+        const qint64 before = QFileInfo(log).size();
+        const auto since = [&log, before]() {
+            QFile file(log);
+            if (!file.open(QIODevice::ReadOnly))
+                return QString();
+            // A log begun anew is read from its start.
+            if (file.size() >= before)
+                file.seek(before);
+            return QString::fromUtf8(file.readAll());
+        };
+        QProcess second;
+        second.setProcessEnvironment(env);
+        second.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        second.start(program(), {QStringLiteral("--disable-breakpad")});
+        QVERIFY(second.waitForStarted());
+        QTRY_VERIFY_WITH_TIMEOUT(since().contains(QStringLiteral("Session opened for ursula@halvor.example")), 30000);
+        QVERIFY(since().contains(QStringLiteral("Proceeding with the sign-in of ursula@halvor.example")));
+        QVERIFY(!since().contains(QStringLiteral("Authentication failed")));
+        const QStringList windows = waitForVisibleWindows(second.processId(), 1);
+        QCOMPARE(windows.size(), 1);
+        const QStringList warnings = qtWarnings(log);
+        QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join(QLatin1Char('\n'))));
+
+        second.terminate();
+        if (!second.waitForFinished(10000))
+            second.kill();
     }
 
     void failingCoreStartEndsWithExitCodeOne()

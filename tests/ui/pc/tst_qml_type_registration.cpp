@@ -38,7 +38,7 @@ const Row KTable[] = {
     {"Video", "QML::VideoItem", Kind::Creatable, nullptr},
     {"ViewShare", "", Kind::Later, nullptr},
     {"ViewShareGlint", "", Kind::Later, nullptr},
-    {"Location", "", Kind::Later, nullptr},
+    {"Location", "Orbic::Controllers::CVALocation", Kind::Creatable, nullptr},
     {"FullScreenVideo", "QML::FullScreenVideo", Kind::Creatable, nullptr},
     {"FutureImage", "FutureImage", Kind::Creatable, nullptr},
     {"TextSelectionFocusItem", "TextSelectionFocusItem", Kind::Creatable, nullptr},
@@ -46,7 +46,7 @@ const Row KTable[] = {
     {"CommunicationsWindow", "", Kind::Later, nullptr},
     {"CommsNotification", "", Kind::Later, "CommunicationNotification cannot be created from QML"},
     {"CommunicationsWindowMenuActions", "", Kind::Later, nullptr},
-    {"ContactCard", "", Kind::Later, nullptr},
+    {"ContactCard", "QML::ContactCard", Kind::Uncreatable, nullptr},
     {"Call", "Orbic::MediaEngine::CallBasePtr", Kind::Uncreatable, nullptr},
     {"ChatModel", "Orbic::Models::ChatModel", Kind::Uncreatable, nullptr},
     {"ConfigXML", "QML::ConfigXML", Kind::Uncreatable, nullptr},
@@ -69,12 +69,12 @@ const Row KTable[] = {
     {"TimelineEntry", "Orbic::Models::TimelineEntry", Kind::Uncreatable, nullptr},
     {"TimelineEntryVoiceMail", "Orbic::Models::TimelineEntryVoiceMail", Kind::Uncreatable, nullptr},
     {"TimelineFilter", "", Kind::Later, nullptr},
-    {"FieldData", "", Kind::Later, nullptr},
+    {"FieldData", "Models::FieldData", Kind::Uncreatable, nullptr},
     {"ConnectorData", "Orbic::ApiProvider::ConnectorData", Kind::Uncreatable, nullptr},
     {"Contact", "Orbic::Contacts::IContact", Kind::Uncreatable, nullptr},
     {"SubSession", "Orbic::Sessions::SubSession", Kind::Uncreatable, nullptr},
     {"WebGroupsModel", "", Kind::Later, nullptr},
-    {"PresenceRulesHandler", "", Kind::Later, nullptr},
+    {"PresenceRulesHandler", "Orbic::Services::PresenceRulesHandler", Kind::Uncreatable, nullptr},
     {"ScrapingObject", "GlintClient::ScrapingObject", Kind::Uncreatable, nullptr},
     {"windowInformation", "GlintClient::WindowInformationObject", Kind::Refused,
      "WindowInformationObject cannot be created from QML"},
@@ -147,7 +147,7 @@ private slots:
             previous = id;
             order.append(QString::fromLatin1(row.name));
         }
-        QCOMPARE(order.size(), 42);
+        QCOMPARE(order.size(), 46);
         // A second call registers nothing again (a name registered anew would answer with a new id).
         const int first = qmlTypeId(KUri, 2, 0, "ToolTip");
         registerQmlTypes();

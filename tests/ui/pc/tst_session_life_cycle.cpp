@@ -334,9 +334,9 @@ private slots:
     {
         QML::LoginWindow* login = app()->loginWindow();
         QVERIFY(login);
-        login->showLogin(false);
+        login->showLogin(false, false);
         action(Providers::Preferences)->trigger();
-        QVERIFY(login->settingsShown());
+        QVERIFY(login->settingsVisible());
         // General and Advanced: the Extensions page has nothing to show while the API provider is off.
         QCOMPARE(app()->settingsModel()->rowCount(), 2);
         QTest::qWait(50);
@@ -344,7 +344,7 @@ private slots:
         if (!shots.isEmpty())
             QVERIFY(login->grabWindow().save(QString::fromLocal8Bit(shots) + QStringLiteral("/login_window_settings.png")));
         login->hideSettings();
-        QVERIFY(!login->settingsShown());
+        QVERIFY(!login->settingsVisible());
         QCOMPARE(app()->settingsModel()->activePageType(), -1);
 
         action(Providers::Preferences)->trigger();

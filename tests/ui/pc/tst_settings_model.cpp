@@ -89,18 +89,21 @@ private slots:
         QTest::newRow("nothing") << QList<int>{} << QStringLiteral("0:0,1,2 7:16,17,18");
         QTest::newRow("api provider") << QList<int>{344} << QStringLiteral("0:0,1,2 6:14 7:16,17,18");
         QTest::newRow("media by comms database") << QList<int>{152} << QStringLiteral("0:0,1,2 1:4 7:16,17,18");
-        QTest::newRow("calls") << QList<int>{108} << QStringLiteral("0:0,1,2 1:4 7:16,17,18");
+        QTest::newRow("calls") << QList<int>{108} << QStringLiteral("0:0,1,2 1:4 3:8 7:16,17,18");
         QTest::newRow("video") << QList<int>{123} << QStringLiteral("0:0,1,2 1:4,5 7:16,17,18");
-        QTest::newRow("test call") << QList<int>{108, 93} << QStringLiteral("0:0,1,2 1:4 7:16,17,18");
+        QTest::newRow("test call") << QList<int>{108, 93} << QStringLiteral("0:0,1,2 1:4 3:8 7:16,17,18");
         QTest::newRow("all") << QList<int>{93, 108, 123, 152, 344}
-                             << QStringLiteral("0:0,1,2 1:4,5 6:14 7:16,17,18");
+                             << QStringLiteral("0:0,1,2 1:4,5 3:8 6:14 7:16,17,18");
+        QTest::newRow("server-side pages") << QList<int>{223, 240} << QStringLiteral("0:0,1,2 2:7 3:8 4:9 7:16,17,18");
+        QTest::newRow("services") << QList<int>{16, 182, 472} << QStringLiteral("0:0,1,2 5:10,11,12 7:16,17,18");
+        QTest::newRow("busy lamp only") << QList<int>{182} << QStringLiteral("0:0,1,2 5:10 7:16,17,18");
     }
 
     void sessionLayout()
     {
         QFETCH(QList<int>, switchedOn);
         QFETCH(QString, layout);
-        for (int id : {7, 83, 93, 108, 123, 152, 223, 240, 344, 431})
+        for (int id : {7, 16, 83, 93, 108, 123, 152, 182, 223, 240, 344, 431, 472})
             Orbic::Testing::Driver::setSessionConfigValue(id, switchedOn.contains(id));
         OrbicTest::Fixture fixture;
         Orbic::Sessions::SessionManagerBase* session = fixture.signedIn();

@@ -186,6 +186,8 @@ void PasswordChangeNotification::okClicked()
     APP_LOG(2) << "state: " << m_state;
     switch (m_state) {
     case ExpiryWarning:
+        // The user goes to change the password in the preferences: the notice is not cancelled.
+        m_endReported = true;
         emit openSettings(Utils::Settings::SettingsPageType::General, Utils::Settings::SettingsSectionType::Login,
                           Utils::Settings::SettingsItemTextId::UpdatePassword);
         close();
@@ -256,10 +258,12 @@ void PasswordChangeNotification::passwordChangeResult(bool succeeded, const Orbi
 {
     APP_LOG(2) << "succeeded: " << succeeded;
     if (succeeded) {
-        const Orbic::Utils::Credentials::CredentialsData stored = m_credentials.getCredentials(m_credentialsType);
-        m_credentials.setCredentials(m_credentialsType,
-                                     Orbic::Utils::Credentials::CredentialsData(stored.getUsername(),
-                                                                                m_ui->newPassEdit2->text()));
+        // Only the password changes: the stored name, display name and login URL stay, so that the user keeps
+        // being offered at sign-in.
+        Orbic::Utils::Credentials::CredentialsData changed = m_credentials.getCredentials(m_credentialsType);
+        changed.setPassword(m_ui->newPassEdit2->text());
+        changed.setExpiryDaysLeft(Orbic::Utils::Credentials::CredentialsData::NoExpiry);
+        m_credentials.setCredentials(m_credentialsType, changed);
         emit saveCredentials(m_credentials);
         setMessage(tr("The password has been changed successfully."));
         setState(Changed);

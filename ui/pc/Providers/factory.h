@@ -19,7 +19,10 @@ namespace Sessions { class SessionManagerBase; }
 
 class QQmlImageProviderBase;
 
-namespace QML { class ConfigXML; }
+namespace QML {
+class ConfigXML;
+class ContactCard;
+} // namespace QML
 namespace Utils {
 class AggregationEnabler;
 class CommunicationSessionUiHelper;
@@ -71,12 +74,19 @@ public:
     void showOutlookFirstRunDialog();
 
 public slots:
-    void showContactCard(Orbic::Contacts::IContact* contact, bool edit);
+    // Opens the contact's card (raising an open one), in edit mode when asked; null opens a card for a new contact.
+    QML::ContactCard* showContactCard(Orbic::Contacts::IContact* contact, bool edit);
     void showContactCard(Orbic::Contacts::IContact* contact);
     void showContactCard();
     void contactCardClosed(QObject* card);
     void showProfilePhotosTriggered(bool show);
+    // The entries of contact groups (a QAction or a menu item carrying the group id as its data; the entries that
+    // add or remove contacts also carry "CONTACT_ID", one id or a list of ids).
+    void addToGroupTriggered();
+    void removeFromGroupTriggered();
     void editGroupTriggered();
+    void removeGroupTriggered();
+    void removeGroupAccepted();
     void onCallSettingsServicesReady();
     void updateAvailabilityMenuEnabled();
     void cbGroupCommunicationError(int max, bool existingSession);
@@ -87,9 +97,16 @@ signals:
 protected slots:
     void onActionTriggered(Orbic::Actions::ActionData& data, Orbic::Actions::Source& source);
     void onActionConfirmationRequired(Orbic::Actions::Action& action, Orbic::Actions::ActionData& data);
+    void onContactSynchronized();
 
 private:
     bool checkOutlookFirstRun() const;
+    // Asks (unless the user switched the question off) and removes the contact from the contact list.
+    void deleteContact(Orbic::Contacts::IContact* contact);
+    // Looks a temporary contact up in the directory, so that the stored copy gets the directory's fields.
+    void syncContact(Orbic::Contacts::IContact* contact);
+    // The contact ids an entry carries in "CONTACT_ID".
+    QList<int> getContactIdsFrom(QObject* object) const;
 
     QML::ConfigXML* m_ConfigXML = nullptr;
     ProfilePictureHelper* m_ProfilePictureHelper = nullptr;

@@ -11,6 +11,12 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QMenu>
+#include <QTimer>
+
+#include <Orbic/Actions/Provider.h>
+#include <Orbic/Controllers/GuestHandler.h>
+#include <Orbic/Models/Helper.h>
+#include <Orbic/Services/CallCenterAgentHandler.h>
 
 #include <Orbic/Settings.h>
 
@@ -39,7 +45,10 @@ MenuActionProvider* MenuActionProvider::create(QObject* parent)
 }
 
 MenuActionProvider::MenuActionProvider(QObject* parent)
-    : QObject(parent)
+    : Orbic::Actions::Source(parent)
+    , m_AcceptedActions({Orbic::Actions::Action::RetrieveParkedCallHere, Orbic::Actions::Action::RetrieveParkedCallOnPhone,
+                         Orbic::Actions::Action::PullCall, Orbic::Actions::Action::AddContact,
+                         Orbic::Actions::Action::TestCall, Orbic::Actions::Action::CallCenter})
 {
     for (int id = 0; id <= KLastActionId; ++id)
         addAction(id, new QAction(this));
@@ -50,6 +59,27 @@ MenuActionProvider::~MenuActionProvider()
     const QList<int> ids = m_Actions.keys();
     for (int id : ids)
         removeAction(id);
+    delete m_Provider.data();
+}
+
+QList<Orbic::Actions::ActionData> MenuActionProvider::getActions() const
+{
+    QList<Orbic::Actions::ActionData> actions;
+    for (Orbic::Actions::Action::Id id : m_AcceptedActions)
+        actions.append(Orbic::Actions::ActionData(id));
+    return actions;
+}
+
+void MenuActionProvider::setVisible(int id, bool visible)
+{
+    if (QAction* action = getAction(id))
+        action->setVisible(visible);
+}
+
+void MenuActionProvider::setActionEnabled(int id, bool enabled)
+{
+    if (QAction* action = getAction(id))
+        action->setEnabled(enabled);
 }
 
 void MenuActionProvider::addAction(int id, QAction* action)
@@ -145,18 +175,31 @@ void MenuActionProvider::updateSessionActions(Orbic::Sessions::SessionManagerBas
     auto on = [session](int id) { return session->value(id).toBool(); };
     const bool calls = on(108);
     const bool park = on(103);
-    auto show = [this](int id, bool visible) {
-        if (QAction* action = getAction(id))
-            action->setVisible(visible);
-    };
-    show(RetrieveParkedCallWithClient, calls && park);
-    show(RetrieveParkedCallWithPhone, on(431) && park);
-    show(PullCall, calls && on(102));
-    show(TestCall, calls && on(93));
-    show(CallCenter, false);
-    show(CopyGuestJoinLink, false);
-    show(ResetGuestJoinLink, false);
-    show(UpdateEmergencyAddress, on(463));
+    setVisible(RetrieveParkedCallWithClient, calls && park);
+    setVisible(RetrieveParkedCallWithPhone, on(431) && park);
+    setVisible(PullCall, calls && on(102));
+    setVisible(TestCall, calls && on(93));
+
+    // The call centre only for an agent; the assignment may change during the session.
+    setVisible(CallCenter, false);
+    if (Orbic::Services::CallCenterAgentHandler* agent = session->callCenterAgentHandler()) {
+        setVisible(CallCenter, agent->isServiceAssigned());
+        CONNECT4(agent, SIGNAL(callCenterServiceAssigned(bool)), this, SLOT(showCallCenterAction(bool)));
+    }
+
+    Orbic::Controllers::GuestHandler* guests = session->guestHandler();
+    setVisible(CopyGuestJoinLink, guests != nullptr);
+    setVisible(ResetGuestJoinLink, guests != nullptr);
+    setVisible(UpdateEmergencyAddress, on(463));
+    if (guests) {
+        CONNECT4(guests, SIGNAL(requestingInvitationData(const QString&)), this,
+                 SLOT(waitForInvitation(const QString&)));
+        CONNECT4(guests, SIGNAL(invitationGenerated(const QString&,const QString&)), this,
+                 SLOT(invitationReady(const QString&,const QString&)));
+        CONNECT4(guests, SIGNAL(resettingInvitation(const QString&)), this, SLOT(releaseCopyInvitation()));
+        CONNECT4(guests, SIGNAL(enableFeatureActions(bool)), this, SLOT(enableGuestActions(bool)));
+        enableGuestActions(false);
+    }
     updateActionTexts();
 }
 
@@ -174,8 +217,30 @@ void MenuActionProvider::updateContactListActions(Orbic::Sessions::SessionManage
 
 void MenuActionProvider::initialize(Providers::Factory* factory)
 {
-    // Linking the actions to the core's actions comes with the actions provider of this source.
-    m_EmailEnabler = factory ? factory->getDefaultEmailAppEnabler() : nullptr;
+    APP_ASSERT_RETURN(factory);
+    delete m_Provider.data();
+    m_Provider = factory->createActionsProvider(this, true);
+    APP_ASSERT_RETURN(m_Provider);
+    m_Provider->setAcceptedActions(m_AcceptedActions, false);
+    using Orbic::Actions::Action;
+    const struct
+    {
+        int menuAction;
+        Action::Id coreAction;
+    } links[] = {{RetrieveParkedCallWithClient, Action::RetrieveParkedCallHere},
+                 {RetrieveParkedCallWithPhone, Action::RetrieveParkedCallOnPhone},
+                 {PullCall, Action::PullCall},
+                 {AddContact, Action::AddContact},
+                 {TestCall, Action::TestCall},
+                 {CopyGuestJoinLink, Action::CopyGuestJoinLink},
+                 {ResetGuestJoinLink, Action::ResetGuestJoinLink},
+                 {CallCenter, Action::CallCenter}};
+    for (const auto& link : links) {
+        if (QAction* action = getAction(link.menuAction))
+            m_Provider->linkQAction(action, link.coreAction);
+    }
+    m_Provider->setActionSource(this);
+    m_EmailEnabler = factory->getDefaultEmailAppEnabler();
 }
 
 Orbic::Actions::EmailEnabler* MenuActionProvider::getDefaultEmailAppEnabler() const
@@ -252,12 +317,115 @@ void MenuActionProvider::setSignedIn(bool)
 
 void MenuActionProvider::retranslate()
 {
+    // The sort by first or last name means nothing while names sort by their reading aid.
+    const bool furigana = Orbic::Models::Helper::furiganaSelected(QStringLiteral("en"));
+    setVisible(SortByFirstName, !furigana);
+    setVisible(SortByLastName, !furigana);
     updateActionTexts();
+}
+
+void MenuActionProvider::waitForInvitation(QString room)
+{
+    Q_UNUSED(room)
+    setActionEnabled(CopyGuestJoinLink, false);
+    QTimer::singleShot(3000, this, &MenuActionProvider::releaseCopyInvitation);
+}
+
+void MenuActionProvider::invitationReady(QString room, QString invitation)
+{
+    Q_UNUSED(room)
+    Q_UNUSED(invitation)
+    setActionEnabled(CopyGuestJoinLink, true);
+}
+
+void MenuActionProvider::releaseCopyInvitation()
+{
+    QAction* copy = getAction(CopyGuestJoinLink);
+    if (!copy || copy->isEnabled())
+        return;
+    APP_LOG(4) << "Server did not reply. Enable.";
+    copy->setEnabled(true);
+}
+
+void MenuActionProvider::enableGuestActions(bool enabled)
+{
+    setActionEnabled(CopyGuestJoinLink, enabled);
+    setActionEnabled(ResetGuestJoinLink, enabled);
+}
+
+void MenuActionProvider::showCallCenterAction(bool assigned)
+{
+    setVisible(CallCenter, assigned);
+}
+
+QMenu* MenuActionProvider::createApplicationMenu()
+{
+    return nullptr;
+}
+
+QMenu* MenuActionProvider::createOptionsMenu()
+{
+    return nullptr;
 }
 
 MenuActionProviderWin::MenuActionProviderWin(QObject* parent)
     : MenuActionProvider(parent)
 {
+}
+
+namespace {
+
+// Adds the actions of the ids that exist, in order.
+void addExisting(const MenuActionProvider* provider, QMenu* menu, std::initializer_list<int> ids)
+{
+    for (int id : ids) {
+        if (QAction* action = provider->getAction(id))
+            menu->addAction(action);
+    }
+}
+
+// The common end of both menus: settings and guest entries, about and help, sign out and exit.
+void addCommonEnd(const MenuActionProvider* provider, QMenu* menu)
+{
+    addExisting(provider, menu, {IncomingCalls, OutgoingCalls, Preferences, CallCenter, UpdateEmergencyAddress});
+    if (QAction* onTop = provider->getAction(AlwaysOnTop)) {
+        menu->addSeparator();
+        menu->addAction(onTop);
+    }
+    menu->addSeparator();
+    addExisting(provider, menu, {About, Help});
+    menu->addSeparator();
+    addExisting(provider, menu, {SignOut, Exit});
+}
+
+} // namespace
+
+QMenu* MenuActionProviderWin::createApplicationMenu()
+{
+    auto* menu = new QMenu();
+    auto* retrieve = new QMenu(menu);
+    auto* sort = new QMenu(tr("Sort Contacts"), menu);
+    addCallPullAndParkActions(menu, retrieve);
+    getSortContactsMenu(sort, menu);
+    if (!sort->actions().isEmpty())
+        menu->addMenu(sort);
+    addCommonEnd(this, menu);
+    CONNECT4(menu, SIGNAL(aboutToHide()), menu, SLOT(deleteLater()));
+    return menu;
+}
+
+QMenu* MenuActionProviderWin::createOptionsMenu()
+{
+    auto* menu = new QMenu();
+    addCallPullAndParkActions(menu, nullptr);
+    QMenu* sort = getSortContactsMenu(nullptr, menu);
+    if (sort && !sort->actions().isEmpty()) {
+        menu->addMenu(sort);
+        menu->addSeparator();
+    }
+    addExisting(this, menu, {TestCall});
+    addCommonEnd(this, menu);
+    return menu;
 }
 
 } // namespace Providers

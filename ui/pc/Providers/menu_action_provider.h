@@ -1,15 +1,20 @@
 #pragma once
 
+#include <Orbic/Actions/Action.h>
+#include <Orbic/Actions/Provider.h>
+#include <Orbic/Actions/Source.h>
+
 #include <QList>
 #include <QMap>
 #include <QObject>
+#include <QPointer>
 
 class QAction;
 class QMenu;
 class QWidget;
 
 namespace Orbic {
-namespace Actions { class EmailEnabler; }
+namespace Actions { class EmailEnabler; class Provider; }
 namespace Sessions { class SessionManagerBase; }
 } // namespace Orbic
 
@@ -51,13 +56,16 @@ struct ApplicationShortcut
 };
 const QList<ApplicationShortcut>& applicationShortcuts();
 
-// Holds one QAction per application command and keeps their translated texts.
-class MenuActionProvider : public QObject
+// Holds one QAction per application command and keeps their translated texts. It is also a source of the core's
+// actions: eight commands (parked calls, pulling a call, adding a contact, the test call, the guest links, the
+// call centre) are carried out by the core's actions through a provider made at each sign-in.
+class MenuActionProvider : public Orbic::Actions::Source
 {
     Q_OBJECT
 
 public:
     static const int KLastActionId = TestCall;
+    static const int KSourceType = 9;
 
     // The platform's provider, with the application as parent.
     static MenuActionProvider* create(QObject* parent);
@@ -78,6 +86,12 @@ public:
     // At sign-in, after the two above: takes what the session's factory offers the actions.
     void initialize(Providers::Factory* factory);
     Orbic::Actions::EmailEnabler* getDefaultEmailAppEnabler() const;
+    // The core provider of this source (null before the first sign-in).
+    Orbic::Actions::Provider* getActionsProvider() const { return m_Provider.data(); }
+
+    // One entry per core action the commands stand for, in the order 22, 23, 24, 17, 25, 32.
+    QList<Orbic::Actions::ActionData> getActions() const override;
+    int getSourceType() const override { return KSourceType; }
 
     // Adds Pull Call and the two ways of retrieving a parked call to the menu, the latter in `retrieveMenu` (or a
     // new "Retrieve Parked Call" submenu) when both are shown, then a separator.
@@ -86,16 +100,34 @@ public:
     // itself when it hides) with the sort and contact-list display actions, checked from the contact-list settings.
     QMenu* getSortContactsMenu(QMenu* menu, QWidget* parent);
 
+    // The application menu and the options menu of the desktop build (new menus without parent); the base
+    // offers none.
+    virtual QMenu* createApplicationMenu();
+    virtual QMenu* createOptionsMenu();
+
 public slots:
     virtual void setSignedIn(bool signedIn);
     virtual void retranslate();
+
+protected slots:
+    // Copy Guest Join Link waits for the server's invitation; it comes back after the answer or after 3 s.
+    void waitForInvitation(QString room);
+    void invitationReady(QString room, QString invitation);
+    void releaseCopyInvitation();
+    void enableGuestActions(bool enabled);
+    void showCallCenterAction(bool assigned);
 
 protected:
     void addAction(int id, QAction* action);
     void removeAction(int id);
 
 private:
+    void setVisible(int id, bool visible);
+    void setActionEnabled(int id, bool enabled);
+
     QMap<int, QAction*> m_Actions;
+    QPointer<Orbic::Actions::Provider> m_Provider;
+    QList<Orbic::Actions::Action::Id> m_AcceptedActions;
     Orbic::Actions::EmailEnabler* m_EmailEnabler = nullptr;
 };
 
@@ -106,6 +138,9 @@ class MenuActionProviderWin : public MenuActionProvider
 
 public:
     explicit MenuActionProviderWin(QObject* parent);
+
+    QMenu* createApplicationMenu() override;
+    QMenu* createOptionsMenu() override;
 };
 
 } // namespace Providers

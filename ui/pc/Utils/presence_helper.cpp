@@ -1,5 +1,6 @@
 #include "Utils/presence_helper.h"
 
+#include "Dialogs/location_publish.h"
 #include "Utils/Menu/keyboard_shortcuts.h"
 #include "Utils/Menu/menu_adapter.h"
 #include "Utils/Menu/menu_identifiers.h"
@@ -10,6 +11,7 @@
 #include "Utils/qobject_language_change.h"
 
 #include <Orbic/Presence/PresenceData.h>
+#include <Orbic/Settings.h>
 
 #include <QEvent>
 #include <QList>
@@ -41,6 +43,23 @@ const QList<AvailabilityEntry>& availabilityEntries()
     return entries;
 }
 
+const char* const KDontAskAgainKey = "presence/location_publish/dontAskAgain";
+const char* const KAcceptedKey = "presence/location_publish/accepted";
+const char* const KLastReceivedIpKey = "presence/location_publish/last_received_ip_address";
+const char* const KManuallyPublishedKey = "presence/location_publish/manually_published";
+const char* const KLastManualLocationKey = "presence/location_publish/last_published_manual_location";
+const char* const KLastTimezoneKey = "presence/location_publish/last_published_timezone";
+
+QVariant stored(const char* key, const QVariant& defaultValue)
+{
+    return Orbic::Settings(Orbic::Settings::UserSettings).value(QLatin1String(key), defaultValue);
+}
+
+void store(const char* key, const QVariant& value)
+{
+    Orbic::Settings(Orbic::Settings::UserSettings).setValue(QLatin1String(key), value);
+}
+
 } // namespace
 
 PresenceHelper::PresenceHelper(Orbic::Presence::PresenceData* ownPresence, QObject* parent)
@@ -51,14 +70,21 @@ PresenceHelper::PresenceHelper(Orbic::Presence::PresenceData* ownPresence, QObje
     // The menu bar connects to connectItem() by its signature, also across queued connections.
     qRegisterMetaType<Utils::SessionStateWatcherEnabler::Type>("Utils::SessionStateWatcherEnabler::Type");
     qRegisterMetaType<Utils::Menu::MenuItem*>("Utils::Menu::MenuItem*");
+    qRegisterMetaType<Orbic::Utils::Location::Info>("Orbic::Utils::Location::Info");
     m_Voter = new AggregationVoter(this);
     createAvailabilityMenuModel();
+    m_LocationDialog = new Dialogs::LocationPublish(nullptr);
+    CONNECT4(this, SIGNAL(locationsReceived(Orbic::Utils::Location::Info,Orbic::Utils::Location::Info)),
+             m_LocationDialog, SLOT(locationsReceived(Orbic::Utils::Location::Info,Orbic::Utils::Location::Info)));
+    CONNECT4(m_LocationDialog, SIGNAL(locationChanged(Orbic::Utils::Location::Info,bool,bool)), this,
+             SLOT(cbSetLocation(Orbic::Utils::Location::Info,bool,bool)));
     QObjectLanguageChange::registerObject(this);
 }
 
 PresenceHelper::~PresenceHelper()
 {
     APP_LOG(1) << "Destruct.";
+    delete m_LocationDialog;
     // The tray or a pop-up may still be showing the menu: it goes once control returns to the event loop.
     if (m_AvailabilityMenu)
         m_AvailabilityMenu->deleteLater();
@@ -178,9 +204,10 @@ bool PresenceHelper::isAvailabilityMenuEnabled() const
 
 void PresenceHelper::setWindowAlwaysOnTop(bool onTop)
 {
-    // The location dialog, the one window the helper opens, is not built yet; it will take the flag from here.
     APP_LOG(1) << "Always on top: " << onTop;
     m_WindowAlwaysOnTop = onTop;
+    if (m_LocationDialog)
+        m_LocationDialog->setAlwaysOnTop(onTop);
 }
 
 void PresenceHelper::menuItemTriggered(Menu::MenuItem* menuItem)
@@ -209,18 +236,120 @@ void PresenceHelper::sessionReconnectionStateChanged(Orbic::Sessions::SessionMan
 
 void PresenceHelper::cbSoapActionLocationReceived(const Orbic::Utils::Location::Info& info)
 {
-    if (m_SoapActionLocation)
+    if (m_SoapActionLocation) {
         APP_LOG(1) << "We already had SOAP Action location data.";
+        m_SoapActionLocation.reset();
+    }
+    const QString lastAddress = stored(KLastReceivedIpKey, QString()).toString();
     m_SoapActionLocation.reset(new Orbic::Utils::Location::Info(info));
-    APP_LOG(1) << "SOAP Action location kept: " << info.city << ", " << info.country;
+    // After the first decision of a session only a new network address asks for another.
+    const bool newAddress = info.ipAddress != lastAddress;
+    if (m_LocationHandled && !newAddress)
+        return;
+    APP_LOG(2) << "Handle " << (m_LocationHandled ? "new ip address" : "initial") << " location data.";
+    handleLocations();
 }
 
 void PresenceHelper::cbXmppLocationReceived(const Orbic::Utils::Location::Info& info)
 {
-    if (m_XmppLocation)
+    if (m_XmppLocation) {
         APP_LOG(1) << "We already had XMPP location data.";
+        m_XmppLocation.reset();
+    }
     m_XmppLocation.reset(new Orbic::Utils::Location::Info(info));
-    APP_LOG(1) << "XMPP location kept: " << info.city << ", " << info.country;
+    // A location cleared on the server counts as one set by hand.
+    const bool byHand = !m_XmppLocation->manualLocation.isEmpty() || m_XmppLocation->isEmpty();
+    store(KManuallyPublishedKey, byHand);
+    if (byHand) {
+        store(KLastManualLocationKey, m_XmppLocation->manualLocation);
+        store(KLastTimezoneKey, m_XmppLocation->timeZone == QLatin1String("-") ? QString() : m_XmppLocation->timeZone);
+    }
+    if (m_SoapActionLocation && !m_LocationHandled) {
+        APP_LOG(2) << "We have SOAP Action data already. Handle initial location data.";
+        handleLocations();
+    }
+}
+
+void PresenceHelper::handleLocations()
+{
+    if (!m_SoapActionLocation)
+        return;
+    APP_LOG(2) << "About to publish location";
+    m_LocationHandled = true;
+    const Orbic::Utils::Location::Info automatic = *m_SoapActionLocation;
+
+    const bool newAddress = automatic.ipAddress != stored(KLastReceivedIpKey, QString()).toString();
+    if (newAddress)
+        APP_LOG(2) << "Found new ip address.";
+    if (!m_XmppLocation || newAddress) {
+        APP_LOG(2) << "SOAP Action location available";
+        emit locationsReceived(automatic, Orbic::Utils::Location::Info());
+    } else {
+        APP_LOG(2) << "Combine SOAP Action and XMPP location.";
+        emit locationsReceived(automatic, *m_XmppLocation);
+    }
+
+    if (newAddress && !stored(KDontAskAgainKey, false).toBool() && stored(KAcceptedKey, false).toBool()) {
+        APP_LOG(2) << "Lets publish.";
+        showLocationPublish();
+        return;
+    }
+
+    if (!stored(KAcceptedKey, true).toBool()) {
+        // The user chose "No Location": nothing is published, also over nothing.
+        setLocation(Orbic::Utils::Location::Info(), true);
+        return;
+    }
+    Orbic::Utils::Location::Info published = automatic;
+    if (stored(KManuallyPublishedKey, false).toBool()) {
+        APP_LOG(2) << "Has been manually given.";
+        published = Orbic::Utils::Location::Info();
+        published.manualLocation = stored(KLastManualLocationKey, QString()).toString();
+        const QString timeZone = stored(KLastTimezoneKey, QString()).toString();
+        if (!timeZone.isEmpty())
+            published.timeZone = timeZone;
+    }
+    if (newAddress) {
+        APP_LOG(2) << "Updating new ip address: " << automatic.ipAddress;
+        store(KLastReceivedIpKey, automatic.ipAddress);
+    }
+    APP_LOG(2) << "Setting location.";
+    setLocation(published, false);
+}
+
+void PresenceHelper::setLocation(const Orbic::Utils::Location::Info& info, bool force)
+{
+    APP_LOG(2) << "Time Zone: " << info.timeZone << " Country: " << info.country << " City: " << info.city
+               << " State: " << info.state << " Manual Location: " << info.manualLocation;
+    if (!m_OwnPresence) {
+        APP_LOG(3) << "No own presence to publish the location with";
+        return;
+    }
+    const Orbic::Utils::Location::Info published = m_OwnPresence->getLocationInfo();
+    if (!force && published.isEmpty() && published == info)
+        return;
+    APP_LOG(2) << "Can be used for own location.";
+    m_OwnPresence->setLocation(info);
+    emit ownLocationChanged();
+}
+
+void PresenceHelper::cbSetLocation(Orbic::Utils::Location::Info info, bool dontAskAgain, bool accepted)
+{
+    store(KDontAskAgainKey, dontAskAgain);
+    store(KAcceptedKey, accepted);
+    setLocation(info, !accepted);
+}
+
+void PresenceHelper::showLocationPublish()
+{
+    APP_ASSERT_RETURN(m_LocationDialog);
+    m_LocationDialog->loadSettings();
+    m_LocationDialog->showAndActivate();
+}
+
+QString PresenceHelper::ownLocationText() const
+{
+    return m_OwnPresence ? Dialogs::LocationPublish::locationDisplayText(m_OwnPresence->getLocationInfo()) : QString();
 }
 
 Orbic::Utils::Location::Info PresenceHelper::lastSoapActionLocation() const

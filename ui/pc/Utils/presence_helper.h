@@ -3,7 +3,8 @@
 // The user's own availability for one signed-in session: the availability menu (Available, Away, Busy, Offline and,
 // once offered, "Availability Rules") as an entry of the menu object model mirrored into a native QMenu, the
 // publishing of the chosen state through the own presence, and the words for every presence state. It also
-// receives the user's location reports; deciding what to publish from them comes later.
+// decides, from the location reports of the core and the user's earlier answers, whether to publish the
+// automatically determined location, republish the user's own, publish none, or ask the user ("My Location").
 
 #include "Utils/session_state_watcher_enabler.h"
 
@@ -27,6 +28,10 @@ class SessionManagerBase;
 }
 } // namespace Orbic
 
+namespace Dialogs {
+class LocationPublish;
+}
+
 namespace Utils {
 
 class AggregationVoter;
@@ -39,6 +44,8 @@ class PresenceHelper : public QObject
 {
     Q_OBJECT
     Q_PROPERTY(QMenu* availabilityMenu READ getAvailabilityMenu CONSTANT)
+    // The published own location as the user reads it (empty without one).
+    Q_PROPERTY(QString ownLocationText READ ownLocationText NOTIFY ownLocationChanged)
 
 public:
     PresenceHelper(Orbic::Presence::PresenceData* ownPresence, QObject* parent);
@@ -64,6 +71,13 @@ public:
     Orbic::Utils::Location::Info lastXmppLocation() const;
     // Whether the current location reports have been acted on (cleared when the session reconnects).
     bool isLocationHandled() const { return m_LocationHandled; }
+    // Decides what to publish from the reports held (nothing without a report of the location service).
+    void handleLocations();
+    // Publishes a location with the own presence; without `force` an empty location is not published over an
+    // empty one.
+    void setLocation(const Orbic::Utils::Location::Info& info, bool force);
+    QString ownLocationText() const;
+    Dialogs::LocationPublish* locationDialog() const { return m_LocationDialog; }
 
 public slots:
     // The words for a presence state; "Manual ..." forms only when both flags are true. Empty outside 1 to 21.
@@ -72,10 +86,16 @@ public slots:
     void sessionReconnectionStateChanged(Orbic::Sessions::SessionManagerBase* session, bool reconnecting);
     void cbSoapActionLocationReceived(const Orbic::Utils::Location::Info& info);
     void cbXmppLocationReceived(const Orbic::Utils::Location::Info& info);
+    // The user's answer in "My Location".
+    void cbSetLocation(Orbic::Utils::Location::Info info, bool dontAskAgain, bool accepted);
+    // Shows "My Location", prepared from the stored choices.
+    void showLocationPublish();
 
 signals:
     // The published own location changed.
     void ownLocationChanged();
+    // The reports for "My Location": the automatic location and the user's own (empty when there is none).
+    void locationsReceived(Orbic::Utils::Location::Info automatic, Orbic::Utils::Location::Info manual);
     void configureActionTriggered();
     // Asks the menu bar to tie the entry to a watcher of the sub-session type.
     void connectItem(Utils::SessionStateWatcherEnabler::Type type, Utils::Menu::MenuItem* menuItem);
@@ -93,6 +113,7 @@ private:
     Utils::AggregationVoter* m_Voter = nullptr;
     QPointer<QMenu> m_AvailabilityMenu;
     bool m_WindowAlwaysOnTop = false;
+    Dialogs::LocationPublish* m_LocationDialog = nullptr;
     bool m_LocationHandled = false;
     std::unique_ptr<Orbic::Utils::Location::Info> m_SoapActionLocation;
     std::unique_ptr<Orbic::Utils::Location::Info> m_XmppLocation;

@@ -10,6 +10,7 @@
 #include "Dialogs/message_window.h"
 #include "Providers/avatar_image_provider.h"
 #include "Providers/factory.h"
+#include "Providers/menu_action_provider.h"
 #include "Providers/profile_picture_helper.h"
 #include "Utils/aggregation_enabler.h"
 #include "Utils/communications_window_manager.h"
@@ -23,7 +24,9 @@
 #include <Orbic/Contacts/Contacts.h>
 #include <Orbic/Contacts/IContact.h>
 #include <Orbic/Contacts/IGroup.h>
+#include <Orbic/Controllers/CommsSessionController.h>
 #include <Orbic/Controllers/FtController.h>
+#include <Orbic/Controllers/GuestHandler.h>
 #include <Orbic/Controllers/IPresenceController.h>
 #include <Orbic/Presence/PresenceOnDemandHandler.h>
 #include <Orbic/Services/CallSettingsHandler.h>
@@ -34,6 +37,8 @@
 #include <Win/win.h>
 
 #include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QDir>
@@ -358,14 +363,15 @@ private slots:
         QVERIFY(signIn());
         Providers::Factory* factory = m_objects.build();
         QObject owner;
-        FixedSource source({Orbic::Actions::Action::Chat, Orbic::Actions::Action::CopyPhoneNumber}, nullptr);
         Orbic::Actions::Provider* provider = factory->createActionsProvider(&owner, true);
         QVERIFY(provider);
         QCOMPARE(provider->parent(), &owner);
         provider->setAcceptedActions({Orbic::Actions::Action::Chat, Orbic::Actions::Action::CopyPhoneNumber}, true);
-        provider->setActionSource(&source);
+        // Ann has one number: copying it is carried out by the factory.
+        provider->setActionSource(m_objects.session->contactsManager()->getContact(101));
+        QGuiApplication::clipboard()->clear();
         QVERIFY(provider->triggerAction(Orbic::Actions::Action::CopyPhoneNumber));
-        QVERIFY(log().contains(QStringLiteral("Action 12 triggered for a source of type 9")));
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("+1 555 0101"));
     }
 
     void alwaysOnTopAsksTheWindowManager()
@@ -413,7 +419,8 @@ private slots:
     {
         QVERIFY(signIn());
         Providers::Factory* factory = m_objects.build();
-        const Orbic::Contacts::GroupPtr group = m_objects.session->contactsManager()->addGroup(QStringLiteral("Team"));
+        const Orbic::Contacts::GroupPtr group =
+            m_objects.session->contactsManager()->addGroup(QStringLiteral("Suppliers"));
         QVERIFY(group);
         QAction entry(QStringLiteral("Rename Group"), nullptr);
         entry.setData(group->getId());
@@ -429,7 +436,7 @@ private slots:
         QVERIFY(!input->isAddMode());
         auto* edit = input->findChild<QLineEdit*>();
         QVERIFY(edit);
-        QCOMPARE(edit->text(), QStringLiteral("Team"));
+        QCOMPARE(edit->text(), QStringLiteral("Suppliers"));
         edit->clear();
         QTest::keyClicks(edit, QStringLiteral("Support"));
         QTest::keyClick(edit, Qt::Key_Return);
@@ -440,7 +447,9 @@ private slots:
     {
         QVERIFY(signIn());
         Providers::Factory* factory = m_objects.build();
-        const Orbic::Contacts::GroupPtr group = m_objects.session->contactsManager()->addGroup(QStringLiteral("Team"));
+        const Orbic::Contacts::GroupPtr group =
+            m_objects.session->contactsManager()->addGroup(QStringLiteral("Suppliers"));
+        QVERIFY(group);
         QAction entry;
         connect(&entry, &QAction::triggered, factory, &Providers::Factory::editGroupTriggered);
 
@@ -529,6 +538,129 @@ private slots:
         QVERIFY(QTest::qWaitFor([]() { return MessageTesting::visibleBoxes().isEmpty() && MessageTesting::pendingAnswers() == 0; }));
         QTest::qWait(0);
         QCOMPARE(accepted.count(), 0);
+    }
+
+    // ---- the application's actions that the core carries out ---------------------------------------------------
+
+    void applicationActionsReachTheCore()
+    {
+        for (int id : {102, 103, 93})
+            Driver::setSessionConfigValue(id, true);
+        QVERIFY(signIn());
+        Providers::Factory* factory = m_objects.build();
+        Providers::MenuActionProviderWin actions(nullptr);
+        actions.updateSessionActions(m_objects.session);
+        actions.initialize(factory);
+        QPointer<Orbic::Actions::Provider> first = actions.getActionsProvider();
+        QVERIFY(first);
+        // A second sign-in replaces the provider; the links keep working.
+        actions.initialize(factory);
+        QVERIFY(first.isNull());
+        QVERIFY(actions.getActionsProvider());
+
+        Driver::clearCalls();
+        actions.getAction(Providers::PullCall)->trigger();
+        QTRY_COMPARE(callsNamed(QStringLiteral("Orbic::Controllers::CommsSessionController::callServiceCode")).size(), 1);
+        QTRY_COMPARE(m_objects.session->commsSessionController()->commsList().size(), 1);
+        actions.getAction(Providers::TestCall)->trigger();
+        QTRY_COMPARE(callsNamed(QStringLiteral("Orbic::Controllers::CommsSessionController::createTestCall")).size(), 1);
+    }
+
+    void applicationMenus()
+    {
+        for (int id : {102, 103})
+            Driver::setSessionConfigValue(id, true);
+        QVERIFY(signIn());
+        Providers::MenuActionProviderWin actions(nullptr);
+        actions.updateSessionActions(m_objects.session);
+        actions.updateContactListActions(m_objects.session);
+        const auto shown = [](const QMenu* menu) {
+            QStringList entries;
+            for (const QAction* action : menu->actions()) {
+                if (action->isVisible())
+                    entries << (action->isSeparator() ? QStringLiteral("-") : action->text());
+            }
+            return entries;
+        };
+        const QString about = actions.getAction(Providers::About)->text();
+        // The demo user is a call-centre agent.
+        QVERIFY(actions.getAction(Providers::CallCenter)->isVisible());
+        std::unique_ptr<QMenu> application(actions.createApplicationMenu());
+        QCOMPARE(shown(application.get()),
+                 (QStringList{"&Pull Call", "&Retrieve Parked Call", "-", "Sort Contacts", "Incoming Calls",
+                              "Outgoing Calls", "&Preferences...", "Call Ce&nter", "-", "Always on Top", "-", about,
+                              "&Help", "-", "&Sign Out", "Exit"}));
+        std::unique_ptr<QMenu> options(actions.createOptionsMenu());
+        QCOMPARE(shown(options.get()),
+                 (QStringList{"&Pull Call", "&Retrieve Parked Call", "-", "Sort Contacts", "-", "&Test Call", "Incoming Calls",
+                              "Outgoing Calls", "&Preferences...", "Call Ce&nter", "-", "Always on Top", "-", about,
+                              "&Help", "-", "&Sign Out", "Exit"}));
+    }
+
+    void guestLinkWaitsForTheInvitation()
+    {
+        QVERIFY(signIn());
+        Orbic::Controllers::GuestHandler* guests = Driver::setGuestHandler(m_objects.session, true);
+        QVERIFY(guests);
+        Providers::Factory* factory = m_objects.build();
+        Providers::MenuActionProviderWin actions(nullptr);
+        actions.updateSessionActions(m_objects.session);
+        actions.initialize(factory);
+        QAction* copy = actions.getAction(Providers::CopyGuestJoinLink);
+        QAction* reset = actions.getAction(Providers::ResetGuestJoinLink);
+        QVERIFY(copy->isVisible() && reset->isVisible());
+        QVERIFY(!copy->isEnabled() && !reset->isEnabled());
+        QVERIFY(Driver::setGuestFeatureEnabled(guests, true));
+        QVERIFY(copy->isEnabled() && reset->isEnabled());
+
+        // While the invitation is fetched (the room's invitation being copied) the entry waits; the answer brings it
+        // back.
+        guests->requestInvitation();
+        QVERIFY(!copy->isEnabled());
+        QTRY_VERIFY(copy->isEnabled());
+        QVERIFY(!log().contains(QStringLiteral("Server did not reply. Enable.")));
+
+        // The server does not answer: the entry comes back after 3 seconds.
+        QVERIFY(Driver::setGuestInvitationNeverAnswers(guests, true));
+        guests->requestInvitation();
+        QVERIFY(!copy->isEnabled());
+        QTest::qWait(2000);
+        QVERIFY(!copy->isEnabled());
+        QTRY_VERIFY_WITH_TIMEOUT(copy->isEnabled(), 3000);
+        QCOMPARE(log().count(QStringLiteral("Server did not reply. Enable."), 4), 1);
+    }
+
+    void groupCommunicationErrors_data()
+    {
+        QTest::addColumn<int>("maximum");
+        QTest::addColumn<bool>("existingSession");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("starting") << 5 << false
+                                  << "Initiating group communication failed. You cannot select more than 5 contacts to "
+                                     "start a group communication with. Check your selection and try again.";
+        QTest::newRow("adding") << 8 << true
+                                << "Failed to add contacts to the communication. You cannot add more than 8 contacts "
+                                   "to your group communication. Check your selection and try again.";
+        QTest::newRow("full") << 0 << true
+                              << "Failed to add contacts to the communication. You cannot add any more contacts to "
+                                 "your group communication.";
+    }
+    void groupCommunicationErrors()
+    {
+        QFETCH(int, maximum);
+        QFETCH(bool, existingSession);
+        QFETCH(QString, text);
+        QVERIFY(signIn());
+        m_objects.build();
+        MessageTesting::queueAnswer(MessageTesting::Answer::clickButton(QDialogButtonBox::Ok));
+        emit m_objects.session->commsSessionController()->groupCommunicationError(maximum, existingSession);
+        // Reported later, as the core reports it.
+        QVERIFY(MessageTesting::shownBoxes().isEmpty());
+        QTRY_COMPARE(MessageTesting::shownBoxes().size(), 1);
+        const MessageTesting::Shown box = MessageTesting::shownBoxes().first();
+        QCOMPARE(box.title, QStringLiteral("Error"));
+        QCOMPARE(box.text, text);
+        QCOMPARE(box.buttons, QDialogButtonBox::Ok);
     }
 };
 

@@ -239,11 +239,11 @@ private slots:
     void locationReportsAreKept()
     {
         PresenceHelper* helper = makeHelper();
-        QVERIFY(!helper->lastSoapActionLocation().valid);
+        QVERIFY(helper->lastSoapActionLocation().isEmpty());
         Orbic::Utils::Location::Info first;
+        first.ipAddress = QStringLiteral("192.0.2.1");
         first.city = QStringLiteral("Oslo");
         first.country = QStringLiteral("NORWAY");
-        first.valid = true;
         Orbic::Utils::Location::Info second = first;
         second.city = QStringLiteral("Bergen");
 
@@ -256,8 +256,6 @@ private slots:
         helper->cbXmppLocationReceived(first);
         QCOMPARE(helper->lastXmppLocation(), first);
         QCOMPARE(helper->lastSoapActionLocation(), second);
-        // Publishing is decided elsewhere: nothing goes out yet.
-        QVERIFY(Driver::calls(QStringLiteral("Orbic::Controllers::IPresenceController::ownLocationChanged")).isEmpty());
     }
 
     void nativeMenuOutlivesTheHelperUntilTheEventLoop()

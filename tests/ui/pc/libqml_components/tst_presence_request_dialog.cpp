@@ -11,15 +11,18 @@
 #include <Orbic/Contacts/Contacts.h>
 #include <Orbic/Contacts/IContact.h>
 #include <Orbic/Sessions/SessionManagerBase.h>
+#include <Orbic/Testing/DirectoryDriver.h>
 #include <Orbic/Testing/Driver.h>
 
 #include <QAbstractItemModelTester>
+#include <QJsonArray>
 #include <QJsonObject>
 #include <QPointer>
 #include <QSignalSpy>
 
 #include <memory>
 
+using Orbic::Testing::DirectoryDriver;
 using Orbic::Testing::Driver;
 
 namespace {
@@ -44,55 +47,6 @@ public slots:
     void declineRequest() { calls << QStringLiteral("declineRequest"); }
 };
 
-// One synchronisation of the core: the contact it is for and what it found.
-class SyncResult : public QObject
-{
-    Q_OBJECT
-
-public:
-    SyncResult(Orbic::Contacts::IContact* contact, QObject* parent)
-        : QObject(parent)
-        , contact(contact)
-    {
-    }
-
-    QPointer<Orbic::Contacts::IContact> contact;
-    QVariantMap properties;
-
-signals:
-    void syncDone();
-    void syncError(int code, const QString& text);
-};
-
-// The dialog over a core that synchronises contacts: every synchronisation it starts is kept for the test to end.
-class SyncingDialog : public QML::PresenceRequestDialog
-{
-    Q_OBJECT
-
-public:
-    using QML::PresenceRequestDialog::PresenceRequestDialog;
-
-    QList<SyncResult*> started;
-
-protected:
-    QObject* startCoreContactSync(Orbic::Contacts::IContact* contact) override
-    {
-        auto* result = new SyncResult(contact, this);
-        result->properties = {{QStringLiteral("1"), QStringLiteral("Directory Name")},
-                              {QStringLiteral("12"), QStringLiteral("Sales")}};
-        started.append(result);
-        return result;
-    }
-    Orbic::Contacts::IContact* syncResultContact(QObject* result) const override
-    {
-        return static_cast<SyncResult*>(result)->contact.data();
-    }
-    QVariantMap syncResultProperties(QObject* result) const override
-    {
-        return static_cast<SyncResult*>(result)->properties;
-    }
-};
-
 } // namespace
 
 class TestPresenceRequestDialog : public Harness::TestCase
@@ -110,6 +64,14 @@ private:
     {
         const QString jid = name.section(QLatin1Char(' '), 0, 0).toLower() + QStringLiteral("@halvor.example");
         return Driver::addPresenceRequest(store(), QJsonObject{{"displayName", name}, {"jid", jid}});
+    }
+    // The names of the requesters the directory was asked about, in order.
+    static QStringList lookups()
+    {
+        QStringList names;
+        for (const auto& call : Driver::calls(QStringLiteral("Orbic::Controllers::Search::SearchController::syncContact")))
+            names << call.args.value(0).toString();
+        return names;
     }
     // The request was answered elsewhere (declined): true once the core dropped it.
     bool answered(Orbic::Contacts::IContact* requester)
@@ -133,6 +95,7 @@ private slots:
     {
         m_session.reset();
         Driver::reset();
+        QML::PresenceRequestDialog::setSyncTimeout(30000);
         Harness::TestCase::cleanup();
     }
 
@@ -287,60 +250,82 @@ private slots:
 
     void requestersAreSynchronisedOneAtATimeInArrivalOrder()
     {
-        SyncingDialog dialog(m_session.get(), m_session->contactsManager(), false);
+        // The directory knows Ann and Cy (by chat address), not Ben.
+        DirectoryDriver::setEntries(QJsonArray{
+            QJsonObject{{"displayName", "Directory Name"}, {"jid", "ann@halvor.example"}, {"department", "Sales"}},
+            QJsonObject{{"jid", "cy@halvor.example"}, {"title", "Engineer"}}});
+        QML::PresenceRequestDialog dialog(m_session.get(), m_session->contactsManager(), false);
         Orbic::Contacts::IContact* ann = request(QStringLiteral("Ann Archer"));
         Orbic::Contacts::IContact* ben = request(QStringLiteral("Ben Brook"));
         Orbic::Contacts::IContact* cy = request(QStringLiteral("Cy Cole"));
 
         // Ben and Cy came while Ann's synchronisation ran: they wait, in order.
-        QCOMPARE(dialog.started.size(), 1);
-        QCOMPARE(dialog.started.at(0)->contact.data(), ann);
+        QCOMPARE(lookups(), QStringList{QStringLiteral("Ann Archer")});
         QVERIFY(dialog.isSynchronising());
         QCOMPARE(dialog.contactsWaitingForSync(), (QList<Orbic::Contacts::IContact*>{ben, cy}));
         QVERIFY(log().contains(QStringLiteral("# contacts to be synced: 1"), 2));
+        // Each lookup matches on the chat address alone.
+        QCOMPARE(Driver::calls(QStringLiteral("Orbic::Controllers::Search::SearchController::syncContact"))
+                     .first().args.value(1).toList(),
+                 QVariantList{34});
 
-        emit dialog.started.at(0)->syncDone();
-        QCOMPARE(dialog.started.size(), 2);
-        QCOMPARE(dialog.started.at(1)->contact.data(), ben);
+        QTRY_VERIFY(!dialog.isSynchronising());
+        QVERIFY(dialog.contactsWaitingForSync().isEmpty());
+        QCOMPARE(lookups(), (QStringList{QStringLiteral("Ann Archer"), QStringLiteral("Ben Brook"),
+                                         QStringLiteral("Cy Cole")}));
         // What Ann's entry knew stays; the directory filled in what was missing.
         QCOMPARE(ann->getDisplayName(), QStringLiteral("Ann Archer"));
         QCOMPARE(ann->getProperty(12).toString(), QStringLiteral("Sales"));
-
-        emit dialog.started.at(1)->syncError(7, QStringLiteral("Directory unreachable"));
-        QVERIFY(log().contains(QStringLiteral("7: Directory unreachable"), 4));
+        // Ben is not in the directory: logged, and he keeps what he had.
+        QVERIFY(log().contains(QStringLiteral("1: No matching entry in the directory."), 4));
         QCOMPARE(ben->getProperty(12).toString(), QString());
-        QCOMPARE(dialog.started.size(), 3);
-        QCOMPARE(dialog.started.at(2)->contact.data(), cy);
+        QCOMPARE(cy->getProperty(10).toString(), QStringLiteral("Engineer"));
+    }
 
-        emit dialog.started.at(2)->syncDone();
-        QVERIFY(!dialog.isSynchronising());
-        QVERIFY(dialog.contactsWaitingForSync().isEmpty());
+    // A directory that never answers holds up no one: each synchronisation is given up after its time.
+    void aSynchronisationWithoutAnswerIsGivenUp()
+    {
+        DirectoryDriver::setNeverAnswers(true);
+        QML::PresenceRequestDialog::setSyncTimeout(50);
+        QML::PresenceRequestDialog dialog(m_session.get(), m_session->contactsManager(), false);
+        request(QStringLiteral("Ann Archer"));
+        request(QStringLiteral("Ben Brook"));
+        QCOMPARE(lookups(), QStringList{QStringLiteral("Ann Archer")});
+
+        QTRY_COMPARE(lookups(), (QStringList{QStringLiteral("Ann Archer"), QStringLiteral("Ben Brook")}));
+        QVERIFY(log().contains(QStringLiteral("The directory gave no answer for ann@halvor.example within 50 ms"), 4));
+        QTRY_VERIFY(!dialog.isSynchronising());
+        QVERIFY(log().contains(QStringLiteral("The directory gave no answer for ben@halvor.example"), 4));
+        // Both requests are still there to be answered.
+        QCOMPARE(dialog.model()->rowCount(), 2);
+        QVERIFY(dialog.isVisible());
     }
 
     void aRequesterGoneWhileWaitingIsSkipped()
     {
-        SyncingDialog dialog(m_session.get(), m_session->contactsManager(), false);
+        DirectoryDriver::setNeverAnswers(true);
+        QML::PresenceRequestDialog::setSyncTimeout(50);
+        QML::PresenceRequestDialog dialog(m_session.get(), m_session->contactsManager(), false);
         request(QStringLiteral("Ann Archer"));
         QPointer<Orbic::Contacts::IContact> ben = request(QStringLiteral("Ben Brook"));
-        Orbic::Contacts::IContact* cy = request(QStringLiteral("Cy Cole"));
+        request(QStringLiteral("Cy Cole"));
 
         QVERIFY(answered(ben));
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(ben.isNull());
 
-        emit dialog.started.at(0)->syncDone();
-        QCOMPARE(dialog.started.size(), 2);
-        QCOMPARE(dialog.started.at(1)->contact.data(), cy);
+        QTRY_COMPARE(lookups(), (QStringList{QStringLiteral("Ann Archer"), QStringLiteral("Cy Cole")}));
     }
 
-    void withoutASyncServiceRequestersAreNotSynchronised()
+    void withoutADirectoryRequestersAreNotSynchronised()
     {
+        DirectoryDriver::setAvailable(false);
         QML::PresenceRequestDialog dialog(m_session.get(), m_session->contactsManager(), false);
         request(QStringLiteral("Ann Archer"));
         request(QStringLiteral("Ben Brook"));
         QVERIFY(!dialog.isSynchronising());
         QVERIFY(dialog.contactsWaitingForSync().isEmpty());
-        QVERIFY(log().contains(QStringLiteral("Ben Brook is not synchronised"), 1));
+        QCOMPARE(lookups().size(), 2);
     }
 };
 

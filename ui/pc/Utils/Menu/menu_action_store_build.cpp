@@ -17,6 +17,7 @@
 #include "Utils/Menu/menu_model.h"
 #include "Utils/Menu/transfer_conference_handler.h"
 #include "Utils/aggregation_enabler.h"
+#include "Utils/call_settings_toolbar_helper.h"
 #include "Utils/communications_window_manager.h"
 #include "Utils/logging.h"
 #include "Utils/presence_helper.h"
@@ -133,10 +134,11 @@ void MenuActionStore::populateActionGroup(Menu::MenuModel* menu, const MenuBarLa
     case GroupId::ECallSettings: {
         QML::MainWindow* mainWindow = getMainWindow();
         APP_ASSERT_BREAK(mainWindow);
-        // The call-settings toolbar helper of the main window lends its entries to this place; the main window
-        // has none yet, so the place stays empty.
-        QObject* callSettings = mainWindow->property("callSettingsToolbarHelper").value<QObject*>();
+        // The call-settings toolbar helper of the main window lends its entries to this place.
+        auto* callSettings = qobject_cast<CallSettingsToolbarHelper*>(
+            mainWindow->property("callSettingsToolbarHelper").value<QObject*>());
         APP_ASSERT_BREAK(callSettings);
+        callSettings->addItemsToMenuModel(menu);
         break;
     }
     case GroupId::ECallPullAndPark:

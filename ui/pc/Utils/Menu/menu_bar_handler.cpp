@@ -31,6 +31,20 @@ MenuBarHandler::MenuBarHandler(const MenuBarLayout& layout, MenuHandler* menuHan
     setTextFieldActionsHandler(menuHandler ? menuHandler->getTextFieldActionsHandler() : nullptr);
 }
 
+MenuBarHandler::MenuBarHandler(const MenuBarLayout& layout, Providers::MenuActionProvider* menuActionProvider,
+                               Providers::Factory* factory,
+                               Orbic::Utils::SharedPointer<Orbic::Contacts::Contacts> contacts,
+                               Orbic::Actions::Provider* actionsProvider, QObject* textFieldActionsHandler,
+                               QObject* window)
+    : MenuActionStore(actionsProvider, nullptr, nullptr, window)
+    , m_Layout(layout)
+{
+    m_MenuActionProvider = menuActionProvider;
+    m_ProvidersFactory = factory;
+    m_ContactsManager = contacts;
+    setTextFieldActionsHandler(textFieldActionsHandler);
+}
+
 MenuBarHandler::MenuBarHandler(const MenuBarLayout& layout, Orbic::Actions::Provider* actionsProvider,
                                Utils::Actions::ParticipantMenuActions* participantActions,
                                Orbic::Controllers::CommunicationSession* session, QObject* window)

@@ -27,6 +27,11 @@ public:
                    QObject* textFieldActionsHandler, QObject* window);
     // The main window's form: everything comes from the window's pop-up menu handler.
     MenuBarHandler(const Utils::MenuBarLayout& layout, Utils::MenuHandler* menuHandler, QObject* window);
+    // The contact card's form: the application's actions, the session's factory and contact store, the actions of
+    // the card's contact and the card's text-field actions handler.
+    MenuBarHandler(const Utils::MenuBarLayout& layout, Providers::MenuActionProvider* menuActionProvider,
+                   Providers::Factory* factory, Orbic::Utils::SharedPointer<Orbic::Contacts::Contacts> contacts,
+                   Orbic::Actions::Provider* actionsProvider, QObject* textFieldActionsHandler, QObject* window);
     // A general form that no window uses: the store's objects with a layout.
     MenuBarHandler(const Utils::MenuBarLayout& layout, Orbic::Actions::Provider* actionsProvider,
                    Utils::Actions::ParticipantMenuActions* participantActions,

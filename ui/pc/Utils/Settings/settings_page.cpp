@@ -3,7 +3,11 @@
 #include "Utils/Settings/PageContentProviders/advanced.h"
 #include "Utils/Settings/PageContentProviders/extensions.h"
 #include "Utils/Settings/PageContentProviders/general.h"
+#include "Utils/Settings/PageContentProviders/incomingcalls.h"
 #include "Utils/Settings/PageContentProviders/media.h"
+#include "Utils/Settings/PageContentProviders/outgoingcalls.h"
+#include "Utils/Settings/PageContentProviders/services.h"
+#include "Utils/Settings/PageContentProviders/voicemail.h"
 #include "Utils/Settings/settings_section.h"
 #include "Utils/logging.h"
 #include "Utils/qobject_language_change.h"
@@ -49,8 +53,7 @@ const PageText* pageText(SettingsPageType::Value type)
 
 const char* const KSettingsTextIdProperty = "settingsTextId";
 
-// The provider of a page type. The server-side pages (incoming and outgoing calls, voicemail, services) have none
-// in this build: their sections stay empty and the pages are dropped.
+// The provider of a page type.
 PageContentProvider* createProvider(SettingsPageType::Value type, QObject* apiProviderController, QObject* page)
 {
     switch (type) {
@@ -63,10 +66,13 @@ PageContentProvider* createProvider(SettingsPageType::Value type, QObject* apiPr
     case SettingsPageType::Advanced:
         return new AdvancedPageHandler(page);
     case SettingsPageType::IncomingCalls:
+        return new IncomingCallsHandler(page);
     case SettingsPageType::OutgoingCalls:
+        return new OutgoingCallsHandler(page);
     case SettingsPageType::Voicemail:
+        return new VoicemailPageHandler(page);
     case SettingsPageType::Services:
-        return nullptr;
+        return new ServicesPageHandler(page);
     case SettingsPageType::Invalid:
         break;
     }

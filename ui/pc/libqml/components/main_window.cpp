@@ -12,6 +12,7 @@
 #include "Utils/Settings/settings_model.h"
 #include "Utils/Settings/settings_page.h"
 #include "Utils/active_comms_drag_drop_handler.h"
+#include "Utils/call_settings_toolbar_helper.h"
 #include "Utils/active_selection_handler.h"
 #include "Utils/communication_session_ui_helper.h"
 #include "Utils/communications_window_manager.h"
@@ -20,10 +21,16 @@
 #include "Utils/presence_helper.h"
 #include "Utils/timeline_selection_handler.h"
 #include "Utils/web_button_ui_helper.h"
+#include "Utils/chat_room_actions.h"
+#include "Utils/window_manager_chat_helper.h"
+#include "Dialogs/message_window.h"
+#include "Widgets/input_widget.h"
 #include "Utils/windowmanager.h"
 #include "libqml/config_xml.h"
 
 #include <Orbic/Actions/Provider.h>
+#include <Orbic/Actions/SourceComposite.h>
+#include <Orbic/Presence/PresenceData.h>
 #include <Orbic/Client.h>
 #include <Orbic/Configuration/Config.h>
 #include <Orbic/Contacts/IContact.h>
@@ -42,6 +49,8 @@
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QDialog>
+#include <QMenu>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -122,7 +131,12 @@ MainWindow::MainWindow(Orbic::Client* client, Providers::Factory* factory,
 
     setWindowTitle2(QCoreApplication::applicationName());
 
-    // The call-settings toolbar arrives with the call settings.
+    m_callSettingsToolbarHelper = new Utils::CallSettingsToolbarHelper(m_session, this);
+    connect(m_callSettingsToolbarHelper,
+            QOverload<Utils::Settings::SettingsPageType::Value, Utils::Settings::SettingsSectionType::Value,
+                      Utils::Settings::SettingsItemTextId::Value>::of(&Utils::CallSettingsToolbarHelper::openCallSettings),
+            this, [this](Utils::Settings::SettingsPageType::Value page, Utils::Settings::SettingsSectionType::Value section,
+                         Utils::Settings::SettingsItemTextId::Value item) { emit openSettingsPage(page, section, item); });
 
     if (configFlag(455) && m_session && m_session->webButtonHandler()) {
         m_webButtonHandler = m_session->webButtonHandler();
@@ -140,16 +154,26 @@ MainWindow::MainWindow(Orbic::Client* client, Providers::Factory* factory,
     // The search chains (local search, directory) arrive with the search.
     createContactList();
 
-    // The test call and the contact and active-communication action sources arrive with the action sources; the
-    // call buttons' provider exists already so that the default call action can be kept.
+    // The selections of the lists as action sources: the contacts or history entries, and the active
+    // communications. The call buttons' provider acts on the first. The test call arrives with its source.
+    // The session's configuration holds the features (group calls and chats among them).
+    const Orbic::Configuration::Config* sourceConfig = m_session && m_session->configuration()
+        ? m_session->configuration()
+        : m_client ? m_client->getConfig() : nullptr;
+    m_activeCommsSource = new Orbic::Actions::ActiveCommsSourceComposite(
+        sourceConfig, contacts() ? contacts()->getOwnContactIdText() : QString(), this);
+    m_contactSource = new Orbic::Actions::ContactSourceComposite(sourceConfig, this);
     if (m_factory) {
-        m_actionsProvider = m_factory->createActionsProvider(this, false);
+        m_actionsProvider = m_factory->createActionsProvider(this, true);
         if (m_actionsProvider) {
             m_actionsProvider->setAcceptedActions(
                 {Orbic::Actions::Action::Chat, Orbic::Actions::Action::Call, Orbic::Actions::Action::CallFromPhone,
                  Orbic::Actions::Action::VideoCall, Orbic::Actions::Action::ViewProfile,
                  Orbic::Actions::Action::EditProfile},
                 false);
+            m_actionsProvider->setActionSource(m_contactSource);
+            CONNECT4(m_actionsProvider, SIGNAL(actionTriggered(Orbic::Actions::ActionData&,Orbic::Actions::Source&)),
+                     this, SLOT(commActionTriggered(Orbic::Actions::ActionData&)));
         }
     }
 
@@ -166,9 +190,15 @@ MainWindow::MainWindow(Orbic::Client* client, Providers::Factory* factory,
 
     connectMenuActions();
 
-    // The chat-room actions and the pop-up menus' action sources join the menu handler with the pop-up menus.
+    // Joining, editing and deleting chat rooms, when the session has them.
+    if (m_session && m_session->chatController()) {
+        m_chatHelper = new Utils::WindowManagerChatHelper(m_session->chatController(), this);
+        m_chatRoomActions = new Utils::ChatRoomActions(m_session->commsSessionController(),
+                                                       m_session->chatController(), m_chatHelper, this);
+    }
     m_menuHandler = new Utils::MenuHandler(m_session, m_factory, m_menuActionProvider,
-                                           m_client ? m_client->getConfig() : nullptr, m_commsWindowManager, this);
+                                           m_client ? m_client->getConfig() : nullptr, m_activeCommsSource,
+                                           m_contactSource, m_chatRoomActions, m_commsWindowManager, this);
     m_menuHandler->setActionChecked(Providers::AlwaysOnTop, this->alwaysOnTop());
     setTextFieldActionsHandler(m_menuHandler->getTextFieldActionsHandler());
     connectMenuHandler();
@@ -283,9 +313,19 @@ void MainWindow::connectMenuActions()
 
 void MainWindow::connectMenuHandler()
 {
-    // Copying and e-mailing invitations, the profile photo, adding contacts and groups and removing contacts are
-    // carried out here once those parts exist; the menus already send them through the handler.
+    CONNECT4(m_menuHandler, SIGNAL(openMenu(QMenu*)), this, SLOT(openMenu(QMenu*)));
+    CONNECT4(m_menuHandler, SIGNAL(commActionTriggered(Orbic::Actions::ActionData&)), this,
+             SLOT(commActionTriggered(Orbic::Actions::ActionData&)));
     CONNECT4(m_menuHandler, SIGNAL(startVuDevo()), this, SIGNAL(startVuDevo()));
+    CONNECT4(m_menuHandler, SIGNAL(changeAvatarTriggered()), this, SIGNAL(changeAvatar()));
+    CONNECT4(m_menuHandler, SIGNAL(clearAvatarTriggered()), this, SLOT(clearAvatar()));
+    CONNECT4(m_menuHandler, SIGNAL(addContactTriggered()), this, SLOT(addContactTriggered()));
+    CONNECT4(m_menuHandler, SIGNAL(addGroupTriggered()), this, SLOT(displayAddGroup()));
+    CONNECT4(m_menuHandler, SIGNAL(addContactsToGroup(int)), this, SLOT(addContactsToGroupTriggered(int)));
+    CONNECT4(m_menuHandler, SIGNAL(removeContactsFromGroup(int)), this, SLOT(removeContactsFromGroupTriggered(int)));
+    CONNECT4(m_menuHandler, SIGNAL(removeContactsTriggered()), this, SLOT(removeContactsTriggered()));
+    // Copying and e-mailing Vu Devo invitations and deleting voice messages are carried out here once the Vu Devo
+    // helper and the voice-mail history exist; the menus already send them through the handler.
     if (QAbstractItemModel* history = historyModel()) {
         CONNECT4(m_menuHandler, SIGNAL(clearMissedHistory()), history, SLOT(clearMissedHistory()));
         CONNECT4(m_menuHandler, SIGNAL(clearMissedChats()), history, SLOT(clearMissedChatItems()));
@@ -392,6 +432,17 @@ QObject* MainWindow::webButtonUiHelper() const
     return m_webButtonUiHelper;
 }
 
+QObject* MainWindow::getCallSettingsToolbarHelper() const
+{
+    return m_callSettingsToolbarHelper;
+}
+
+void MainWindow::openCallSettingsMenu()
+{
+    if (m_callSettingsToolbarHelper)
+        openMenu(m_callSettingsToolbarHelper->getMenu());
+}
+
 QObject* MainWindow::commsSessionUiHelper() const
 {
     return m_factory ? m_factory->getCommunicationSessionUiHelper() : nullptr;
@@ -428,21 +479,25 @@ void MainWindow::setOwnPresenceExpanded(bool expanded)
 
 QString MainWindow::contactGroupName(int row) const
 {
+    const auto* group = qobject_cast<const Orbic::Contacts::IGroup*>(contactGroup(row));
+    return group ? group->getName() : QString();
+}
+
+QObject* MainWindow::contactGroup(int row) const
+{
     if (!m_contactModel)
-        return QString();
+        return nullptr;
     const QModelIndex index = m_contactModel->mapToSource(m_contactModel->index(row, 0));
     const QAbstractItemModel* source = index.model();
     if (!source)
-        return QString();
+        return nullptr;
     for (int sourceRow = index.row(); sourceRow >= 0; --sourceRow) {
         const QModelIndex candidate = source->index(sourceRow, 0);
         if (candidate.data(Orbic::Models::ItemTypeRole).toInt() != Orbic::Models::ItemKind::Header)
             continue;
-        const auto* group =
-            qobject_cast<const Orbic::Contacts::IGroup*>(candidate.data(Orbic::Models::GroupRole).value<QObject*>());
-        return group ? group->getName() : QString();
+        return qobject_cast<Orbic::Contacts::IGroup*>(candidate.data(Orbic::Models::GroupRole).value<QObject*>());
     }
-    return QString();
+    return nullptr;
 }
 
 QString MainWindow::callableShortcutAddress(const QString& address)
@@ -739,35 +794,200 @@ void MainWindow::activeViewChanged(const QString& view)
     emit selectActiveSession();
 }
 
+namespace {
+
+// The action sources of the rows of a selection (each row's object in its object role).
+QList<Orbic::Actions::Source*> sourcesOf(const QItemSelection& selection, int role)
+{
+    QList<Orbic::Actions::Source*> sources;
+    const QModelIndexList indexes = selection.indexes();
+    for (const QModelIndex& index : indexes) {
+        if (auto* source = qobject_cast<Orbic::Actions::Source*>(index.data(role).value<QObject*>())) {
+            if (!sources.contains(source))
+                sources.append(source);
+        }
+    }
+    return sources;
+}
+
+} // namespace
+
 void MainWindow::contactSelectionChanged(const QItemSelection& selected, const QItemSelection& deselected)
 {
-    Q_UNUSED(selected)
-    Q_UNUSED(deselected)
-    if (!m_contactSelectionModel || !m_contactSelectionModel->hasSelection())
+    const QList<Orbic::Actions::Source*> gone = sourcesOf(deselected, m_contactSelectionHandler->objectRole());
+    const QList<Orbic::Actions::Source*> come = sourcesOf(selected, m_contactSelectionHandler->objectRole());
+    if (!m_contactSelectionModel || !m_contactSelectionModel->hasSelection()) {
+        m_contactSource->reset();
         return;
+    }
     // Ctrl adds to what is selected in the other list; any other selection starts afresh.
-    if (!(m_contactSelectionHandler->lastModifiers() & Qt::ControlModifier) && m_activeSelectionHandler)
+    if (!(m_contactSelectionHandler->lastModifiers() & Qt::ControlModifier) && m_activeSelectionHandler) {
         m_activeSelectionHandler->clearSelection();
+        m_activeCommsSource->reset();
+    }
+    m_contactSource->removeSources(gone);
+    m_contactSource->addSources(come);
 }
 
 void MainWindow::activeSelectionChanged(const QItemSelection& selected, const QItemSelection& deselected)
 {
-    Q_UNUSED(selected)
-    Q_UNUSED(deselected)
-    if (!m_activeSelectionModel || !m_activeSelectionModel->hasSelection())
+    const QList<Orbic::Actions::Source*> gone = sourcesOf(deselected, m_activeSelectionHandler->objectRole());
+    const QList<Orbic::Actions::Source*> come = sourcesOf(selected, m_activeSelectionHandler->objectRole());
+    if (!m_activeSelectionModel || !m_activeSelectionModel->hasSelection()) {
+        m_activeCommsSource->reset();
         return;
-    if (!(m_activeSelectionHandler->lastModifiers() & Qt::ControlModifier) && m_contactSelectionHandler)
+    }
+    if (!(m_activeSelectionHandler->lastModifiers() & Qt::ControlModifier) && m_contactSelectionHandler) {
         m_contactSelectionHandler->clearSelection();
+        m_contactSource->reset();
+    }
     if (m_timelineSelectionHandler)
         m_timelineSelectionHandler->clearSelection();
+    m_activeCommsSource->removeSources(gone);
+    m_activeCommsSource->addSources(come);
 }
 
 void MainWindow::timelineSelectionChanged(const QItemSelection& selected, const QItemSelection& deselected)
 {
-    Q_UNUSED(selected)
-    Q_UNUSED(deselected)
-    if (m_timelineSelectionModel && m_timelineSelectionModel->hasSelection() && m_activeSelectionHandler)
+    const QList<Orbic::Actions::Source*> gone = sourcesOf(deselected, m_timelineSelectionHandler->objectRole());
+    const QList<Orbic::Actions::Source*> come = sourcesOf(selected, m_timelineSelectionHandler->objectRole());
+    if (!m_timelineSelectionModel || !m_timelineSelectionModel->hasSelection()) {
+        m_contactSource->reset();
+        return;
+    }
+    if (m_activeSelectionHandler) {
         m_activeSelectionHandler->clearSelection();
+        m_activeCommsSource->reset();
+    }
+    m_contactSource->removeSources(gone);
+    m_contactSource->addSources(come);
+}
+
+void MainWindow::commActionTriggered(Orbic::Actions::ActionData& data)
+{
+    if (Orbic::Actions::Action::isCommunicationAction(data.getId())
+        && data.getConfirmState() != Orbic::Actions::ActionData::ConfirmationPending) {
+        clearSearchField();
+    }
+}
+
+void MainWindow::addContactTriggered()
+{
+    bool qualified = false;
+    const QList<QObject*> selection = m_contactSelectionHandler ? m_contactSelectionHandler->selection()
+                                                                : QList<QObject*>();
+    for (QObject* object : selection) {
+        auto* contact = qobject_cast<Orbic::Contacts::IContact*>(object);
+        if (!contact || !contact->isDirectoryContact())
+            continue;
+        qualified = true;
+        const Orbic::Contacts::IContact* match = contacts() ? contacts()->getSimilarContact(contact) : nullptr;
+        if (match) {
+            Dialogs::MessageWindow::showInformation(
+                tr("Contact Already Exists"),
+                tr("This person is already in your contact list under display name %1").arg(match->getDisplayName()),
+                m_factory && m_factory->isWindowAlwaysOnTop(), 0, QDialogButtonBox::Ok, false);
+        } else if (m_factory) {
+            m_factory->showContactCard(contact, false);
+        }
+    }
+    if (!qualified && m_factory)
+        m_factory->showContactCard(nullptr, false);
+}
+
+void MainWindow::addContactsToGroupTriggered(int groupId)
+{
+    const QList<QObject*> selection = m_contactSelectionHandler ? m_contactSelectionHandler->selection()
+                                                                : QList<QObject*>();
+    for (QObject* object : selection) {
+        if (auto* contact = qobject_cast<Orbic::Contacts::IContact*>(object))
+            contact->addToGroup(groupId);
+    }
+}
+
+void MainWindow::removeContactsFromGroupTriggered(int groupId)
+{
+    const QList<QObject*> selection = m_contactSelectionHandler ? m_contactSelectionHandler->selection()
+                                                                : QList<QObject*>();
+    for (QObject* object : selection) {
+        if (auto* contact = qobject_cast<Orbic::Contacts::IContact*>(object))
+            contact->removeFromGroup(groupId);
+    }
+}
+
+void MainWindow::removeContactsTriggered()
+{
+    const QList<QObject*> selection = m_contactSelectionHandler ? m_contactSelectionHandler->selection()
+                                                                : QList<QObject*>();
+    if (selection.isEmpty())
+        return;
+    APP_LOG(0) << "Selected count: " << selection.size();
+    QString text;
+    if (selection.size() == 1) {
+        const auto* contact = qobject_cast<const Orbic::Contacts::IContact*>(selection.first());
+        if (!contact) {
+            APP_LOG(4) << "Failed to cast as an IContact.";
+            return;
+        }
+        QString name = contact->getDisplayName();
+        if (name.size() > 30)
+            name = name.left(30) + QStringLiteral("...");
+        text = tr("Are you sure you want to remove %1 from your contact list?").arg(name);
+    } else {
+        text = tr("Are you sure you want to remove the selected contacts from your contact list?");
+    }
+    QList<QPointer<Orbic::Contacts::IContact>> chosen;
+    for (QObject* object : selection) {
+        if (auto* contact = qobject_cast<Orbic::Contacts::IContact*>(object))
+            chosen.append(contact);
+    }
+    const int answer = Dialogs::MessageWindow::question(tr("Confirm Deletion"), text, true,
+                                                        m_factory && m_factory->isWindowAlwaysOnTop(),
+                                                        QDialogButtonBox::Yes | QDialogButtonBox::No, nullptr,
+                                                        QDialogButtonBox::No);
+    if (answer != QDialog::Accepted || !contacts())
+        return;
+    // Contacts that went away while the question was open are skipped.
+    for (const QPointer<Orbic::Contacts::IContact>& contact : chosen) {
+        if (contact)
+            contacts()->removeContact(contact.data());
+    }
+}
+
+void MainWindow::displayAddGroup()
+{
+    if (m_addGroupDialog) {
+        m_addGroupDialog->show();
+        m_addGroupDialog->activateWindow();
+        return;
+    }
+    m_addGroupDialog = new Widgets::GroupNameInput(QString(), m_factory && m_factory->isWindowAlwaysOnTop(), nullptr);
+    m_addGroupDialog->setAttribute(Qt::WA_DeleteOnClose);
+    CONNECT4(m_addGroupDialog.data(), SIGNAL(accepted(QString)), this, SLOT(groupDialogAccepted(QString)));
+    CONNECT4(this, SIGNAL(destroyed()), m_addGroupDialog.data(), SLOT(close()));
+    m_addGroupDialog->show();
+    m_addGroupDialog->activateWindow();
+}
+
+void MainWindow::groupDialogAccepted(QString name)
+{
+    addNewGroup(name);
+}
+
+void MainWindow::addNewGroup(QString name)
+{
+    if (!contacts() || !contacts()->addGroup(name))
+        APP_LOG(3) << "No group was made for the name " << name;
+}
+
+void MainWindow::clearAvatar()
+{
+    APP_LOG(2) << "";
+    Orbic::Contacts::IContact* own = contacts() ? contacts()->getOwnContact() : nullptr;
+    if (own && own->getPresence()) {
+        APP_LOG(2) << "Contact obj ok.";
+        own->getPresence()->setAvatar(QImage());
+    }
 }
 
 QVariant MainWindow::configValue(int id) const

@@ -19,7 +19,11 @@ class FocusHelper;
 namespace Orbic {
 class Client;
 namespace Actions {
+class ActionData;
+class ActiveCommsSourceComposite;
+class ContactSourceComposite;
 class Provider;
+class Source;
 }
 namespace Models {
 class ActiveCommsModel;
@@ -39,9 +43,16 @@ class Factory;
 class MenuActionProvider;
 } // namespace Providers
 
+namespace Widgets {
+class GroupNameInput;
+}
+
 namespace Utils {
 class ActiveCommsDragDropHandler;
+class CallSettingsToolbarHelper;
 class ActiveSelectionHandler;
+class ChatRoomActions;
+class WindowManagerChatHelper;
 class CommunicationsWindowManager;
 class ContactSelectionHandler;
 class MenuBarHandler;
@@ -73,6 +84,7 @@ class MainWindow : public Window
     Q_PROPERTY(int onlineContactsCount READ onlineContactsCount NOTIFY onlineContactsCountChanged)
     Q_PROPERTY(QAbstractItemModel* activeCommsModel READ activeCommsModel CONSTANT)
     Q_PROPERTY(QAbstractItemModel* executivesModel READ executivesModel CONSTANT)
+    Q_PROPERTY(QObject* callSettingsToolbarHelper READ getCallSettingsToolbarHelper CONSTANT)
     Q_PROPERTY(QObject* webButtonHandler READ webButtonHandler CONSTANT)
     Q_PROPERTY(QObject* webButtonUiHelper READ webButtonUiHelper CONSTANT)
     Q_PROPERTY(QObject* commsSessionUiHelper READ commsSessionUiHelper CONSTANT)
@@ -111,6 +123,8 @@ public:
     int onlineContactsCount() const;
     QAbstractItemModel* activeCommsModel() const;
     QAbstractItemModel* executivesModel() const { return m_executivesModel; }
+    // The quick switches of the call services (as QObject for QML and the menu bar).
+    QObject* getCallSettingsToolbarHelper() const;
     QObject* webButtonHandler() const { return m_webButtonHandler; }
     QObject* webButtonUiHelper() const;
     QObject* commsSessionUiHelper() const;
@@ -126,6 +140,11 @@ public:
     Utils::ActiveSelectionHandler* activeSelectionHandler() const { return m_activeSelectionHandler; }
     Utils::TimelineSelectionHandler* timelineSelectionHandler() const { return m_timelineSelectionHandler; }
     Orbic::Actions::Provider* actionsProvider() const { return m_actionsProvider; }
+    // The selected contacts or history entries, and the selected active communications, as action sources.
+    Orbic::Actions::ContactSourceComposite* getContactSourceComposite() const { return m_contactSource; }
+    Orbic::Actions::ActiveCommsSourceComposite* getActiveCommsSourceComposite() const { return m_activeCommsSource; }
+    // Makes a contact group of that name without members (a name the store refuses is only logged).
+    Q_INVOKABLE void addNewGroup(QString name);
     // The session's history (the menus mark its entries as seen through its slots), or null.
     QAbstractItemModel* historyModel() const;
     // The handler of the commands that leave the window's menus, and the window's menu bar.
@@ -133,6 +152,8 @@ public:
     Utils::MenuBarHandler* menuBarHandler() const { return m_menuBarHandler; }
     // The name of the group a row of the contact list belongs to (the scene heads each group with it).
     Q_INVOKABLE QString contactGroupName(int row) const;
+    // The group (an Orbic::Contacts::IGroup) a row of the contact list belongs to, or null.
+    Q_INVOKABLE QObject* contactGroup(int row) const;
 
     // The view the scene shows and when it became current (UTC).
     QString activeView() const { return m_activeView; }
@@ -149,6 +170,9 @@ public:
     bool handleClose() override;
     QSize minimumWindowSize() const override;
     QSize maximumWindowSize() const override;
+
+    // Pops up the call-settings menu at the mouse cursor (the settings button's right click).
+    Q_INVOKABLE void openCallSettingsMenu();
 
     // Whether a shortcut in the pinned task-bar folder under `homePath` names the program at `programPath`.
     static bool isPinnedToTaskbar(const QString& homePath, const QString& programPath);
@@ -174,6 +198,8 @@ signals:
     void ownPresenceExpandedChanged();
     void formCommunicationTitleChangePropertyChanged();
     void settingsModelChanged();
+    // The user asked to change the own profile photo (the scene picks the picture).
+    void changeAvatar();
 
 public slots:
     void onShortcutCallTriggered(QString addr, bool& accepted, bool confirmationRequired);
@@ -198,6 +224,16 @@ public slots:
     void showBlfWindow();
     bool setAlwaysOnTop(bool onTop = true) override;
     void onXmppConnectStateChanged(const Orbic::Sessions::SubSession* subSession);
+    // A core action of the window's providers was triggered: a communication clears the search field (unless it
+    // waits for the user's consent).
+    void commActionTriggered(Orbic::Actions::ActionData& data);
+    // The Add Contact entry: the card of the selected directory contact, or an empty card.
+    void addContactTriggered();
+    void addContactsToGroupTriggered(int groupId);
+    void removeContactsFromGroupTriggered(int groupId);
+    // Asks and removes the selected contacts from the contact list.
+    void removeContactsTriggered();
+    void clearAvatar();
 
 private slots:
     void openCallCenterQueuesSettings();
@@ -209,6 +245,8 @@ private slots:
     void contactSelectionChanged(const QItemSelection& selected, const QItemSelection& deselected);
     void activeSelectionChanged(const QItemSelection& selected, const QItemSelection& deselected);
     void timelineSelectionChanged(const QItemSelection& selected, const QItemSelection& deselected);
+    void displayAddGroup();
+    void groupDialogAccepted(QString name);
 
 private:
     // A configuration value of the client, else of the session.
@@ -242,6 +280,7 @@ private:
     bool m_showStatus = false;
     Orbic::Utils::SettingsValueBool* m_ownPresenceExpanded = nullptr;
 
+    Utils::CallSettingsToolbarHelper* m_callSettingsToolbarHelper = nullptr;
     QPointer<QObject> m_webButtonHandler;
     Utils::WebButtonUiHelper* m_webButtonUiHelper = nullptr;
 
@@ -263,6 +302,11 @@ private:
     Utils::TimelineSelectionHandler* m_timelineSelectionHandler = nullptr;
 
     Orbic::Actions::Provider* m_actionsProvider = nullptr;
+    Orbic::Actions::ContactSourceComposite* m_contactSource = nullptr;
+    Orbic::Actions::ActiveCommsSourceComposite* m_activeCommsSource = nullptr;
+    Utils::WindowManagerChatHelper* m_chatHelper = nullptr;
+    Utils::ChatRoomActions* m_chatRoomActions = nullptr;
+    QPointer<Widgets::GroupNameInput> m_addGroupDialog;
     Utils::MenuHandler* m_menuHandler = nullptr;
     Utils::MenuBarHandler* m_menuBarHandler = nullptr;
     Utils::ActiveCommsDragDropHandler* m_activeCommsDragDropHandler = nullptr;

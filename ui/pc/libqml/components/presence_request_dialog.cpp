@@ -4,11 +4,13 @@
 
 #include <Orbic/Contacts/Contacts.h>
 #include <Orbic/Contacts/IContact.h>
+#include <Orbic/Controllers/Search/SearchController.h>
 #include <Orbic/Sessions/SessionManagerBase.h>
 
 #include <QAbstractItemModel>
 #include <QEvent>
 #include <QMetaObject>
+#include <QTimer>
 
 namespace QML {
 
@@ -16,6 +18,7 @@ namespace {
 
 const QSize KMinimumSize(450, 80);
 const int KContactRole = 320;
+int s_syncTimeout = 30000;
 
 } // namespace
 
@@ -37,6 +40,9 @@ PresenceRequestDialog::PresenceRequestDialog(Orbic::Sessions::SessionManagerBase
     } else {
         APP_LOG(4) << "No presence request model: requests are not shown";
     }
+    m_syncTimer = new QTimer(this);
+    m_syncTimer->setSingleShot(true);
+    CONNECT4(m_syncTimer, SIGNAL(timeout()), this, SLOT(onContactSyncTimeout()));
     APP_CHECK(loadQML(QStringLiteral("qrc:/windows/PresenceRequestDialog/PresenceRequestDialog.qml"), true));
 }
 
@@ -148,63 +154,78 @@ void PresenceRequestDialog::searchContacts(QModelIndex parent, int first, int la
     }
 }
 
+int PresenceRequestDialog::syncTimeout()
+{
+    return s_syncTimeout;
+}
+
+void PresenceRequestDialog::setSyncTimeout(int milliseconds)
+{
+    s_syncTimeout = milliseconds;
+}
+
 void PresenceRequestDialog::startContactSync()
 {
     APP_LOG(2) << "# contacts to be synced: " << m_waitingForSync.size();
+    Orbic::Controllers::Search::ContactSyncService* service = m_session ? m_session->contactSyncService() : nullptr;
     while (!m_waitingForSync.isEmpty() && !m_synchronising) {
         const QPointer<Orbic::Contacts::IContact> contact = m_waitingForSync.takeFirst();
         if (!contact)
             continue;
-        QObject* result = startCoreContactSync(contact.data());
+        Orbic::Controllers::Search::ContactSyncResult* result =
+            service ? service->syncContact(0, contact.data(), 0, {Orbic::Contacts::Properties::ChatAddress}, 0) : nullptr;
         if (!result)
             continue;
         CONNECT3(this, result, SIGNAL(syncDone()), SLOT(onContactSyncDone()));
         CONNECT3(this, result, SIGNAL(syncError(int,const QString&)), SLOT(onContactSyncError(int,QString)));
+        m_runningSync = result;
+        m_syncingContact = contact;
         m_synchronising = true;
+        m_syncTimer->start(s_syncTimeout);
     }
+}
+
+void PresenceRequestDialog::finishContactSync()
+{
+    m_syncTimer->stop();
+    if (m_runningSync)
+        disconnect(m_runningSync, nullptr, this, nullptr);
+    m_runningSync = nullptr;
+    m_syncingContact = nullptr;
+    m_synchronising = false;
+    startContactSync();
 }
 
 void PresenceRequestDialog::onContactSyncDone()
 {
-    QObject* result = sender();
-    Orbic::Contacts::IContact* contact = result ? syncResultContact(result) : nullptr;
-    if (contact) {
+    auto* result = qobject_cast<Orbic::Controllers::Search::ContactSyncResult*>(sender());
+    if (!result || result != m_runningSync)
+        return;
+    if (Orbic::Contacts::IContact* contact = result->getContact()) {
         // What the contact knows already stays; the directory only fills the gaps.
-        QVariantMap found = syncResultProperties(result);
+        QVariantMap found = result->getProperties();
         const QVariantMap known = contact->getProperties(QList<int>());
         for (auto it = known.constBegin(); it != known.constEnd(); ++it)
             found.remove(it.key());
         contact->updateProperties(found, QVariantMap(), false);
     }
-    m_synchronising = false;
-    startContactSync();
+    finishContactSync();
 }
 
 void PresenceRequestDialog::onContactSyncError(int code, QString error)
 {
+    if (sender() && sender() != m_runningSync)
+        return;
     APP_LOG(4) << code << ": " << error;
-    m_synchronising = false;
-    startContactSync();
+    finishContactSync();
 }
 
-QObject* PresenceRequestDialog::startCoreContactSync(Orbic::Contacts::IContact* contact)
+void PresenceRequestDialog::onContactSyncTimeout()
 {
-    // The core's contact synchronisation service comes with the directory search; until then requesters keep
-    // the details the request brought.
-    APP_LOG(1) << "Contact synchronisation is not available: " << contact->getName() << " is not synchronised";
-    return nullptr;
-}
-
-Orbic::Contacts::IContact* PresenceRequestDialog::syncResultContact(QObject* result) const
-{
-    Q_UNUSED(result)
-    return nullptr;
-}
-
-QVariantMap PresenceRequestDialog::syncResultProperties(QObject* result) const
-{
-    Q_UNUSED(result)
-    return QVariantMap();
+    APP_LOG(4) << "The directory gave no answer for "
+               << (m_syncingContact ? m_syncingContact->getJid() : QStringLiteral("a requester")) << " within "
+               << s_syncTimeout << " ms: the requester keeps the details the request brought";
+    finishContactSync();
 }
 
 bool PresenceRequestDialog::event(QEvent* event)

@@ -10,6 +10,7 @@
 #include <QVariantMap>
 
 class QAbstractItemModel;
+class QTimer;
 
 namespace Orbic {
 namespace Contacts {
@@ -25,7 +26,8 @@ namespace QML {
 
 // Lists the people who ask to see the user's presence and lets the user accept or decline each. It shows itself
 // when requests arrive, is as tall as its requests, hides when none are left (or when the user closes it) and
-// completes the details of each requester from the directory, one requester at a time, in the order they came.
+// completes the details of each requester from the directory, one requester at a time, in the order they came. A
+// synchronisation that gets no answer in time is given up, so that the requesters after it are not held up.
 class PresenceRequestDialog : public Window
 {
     Q_OBJECT
@@ -70,18 +72,20 @@ public slots:
     void onContactSyncError(int code, QString error);
     void onDataChanged();
 
+    // How long one synchronisation may take before the next requester goes ahead (30 s; tests shorten it).
+    static int syncTimeout();
+    static void setSyncTimeout(int milliseconds);
+
 protected:
     bool event(QEvent* event) override;
 
-    // The core's synchronisation of one contact with the directory (arguments 0, the contact, 0, the chat-address
-    // key, 0): its result object reports syncDone() or syncError(int, const QString&); null when none started.
-    virtual QObject* startCoreContactSync(Orbic::Contacts::IContact* contact);
-    // What a finished synchronisation found: the contact it was for and the properties it read (decimal keys).
-    virtual Orbic::Contacts::IContact* syncResultContact(QObject* result) const;
-    virtual QVariantMap syncResultProperties(QObject* result) const;
+private slots:
+    void onContactSyncTimeout();
 
 private:
     void startContactSync();
+    // Ends the running synchronisation (its answer, if one still comes, is ignored) and starts the next.
+    void finishContactSync();
     void applyHeight();
     // Calls an operation of the contact's request interface; false (logged) when the contact lacks it.
     static bool callContact(Orbic::Contacts::IContact* contact, const char* operation);
@@ -93,6 +97,9 @@ private:
     int m_heightExtraSpacing = 0;
     QList<QPointer<Orbic::Contacts::IContact>> m_waitingForSync;
     bool m_synchronising = false;
+    QPointer<QObject> m_runningSync;
+    QPointer<Orbic::Contacts::IContact> m_syncingContact;
+    QTimer* m_syncTimer = nullptr;
 };
 
 } // namespace QML

@@ -39,6 +39,13 @@ Rectangle {
         currentIndex: activeSelectionHandler ? activeSelectionHandler.currentIndex : -1
         highlightFollowsCurrentItem: false
 
+        Keys.onPressed: {
+            if (event.key === Qt.Key_Menu && menuHandler) {
+                menuHandler.showActiveCommsPopupMenu(false)
+                event.accepted = true
+            }
+        }
+
         delegate: Rectangle {
             id: row
             objectName: "activeCommunication"
@@ -100,7 +107,14 @@ Rectangle {
                 id: commMouse
                 anchors.fill: parent
                 hoverEnabled: true
-                onClicked: activeSelectionHandler.select(index, mouse.modifiers)
+                acceptedButtons: Qt.LeftButton | Qt.RightButton
+                onClicked: {
+                    list.forceActiveFocus()
+                    if (mouse.button !== Qt.RightButton || activeSelectionHandler.selection.indexOf(row.session) < 0)
+                        activeSelectionHandler.select(index, mouse.button === Qt.RightButton ? 0 : mouse.modifiers)
+                    if (mouse.button === Qt.RightButton && menuHandler)
+                        menuHandler.showActiveCommsPopupMenu(false)
+                }
             }
         }
     }

@@ -4,7 +4,8 @@ import Velloro.Controls 2.0 as Velloro
 
 // The contact list: each group headed by its name, each contact with picture, presence and name, and the
 // presence in words when the status display is on. A click selects through the selection handler (Ctrl adds,
-// Shift extends).
+// Shift extends); a right click (or the menu key) opens the menu of the selection, a right click on a group's
+// heading the menu of the group.
 Item {
     id: root
 
@@ -23,6 +24,13 @@ Item {
         model: contactModel
         currentIndex: selectionHandler ? selectionHandler.currentIndex : -1
         highlightFollowsCurrentItem: false
+
+        Keys.onPressed: {
+            if (event.key === Qt.Key_Menu && menuHandler) {
+                menuHandler.showPopupMenu()
+                event.accepted = true
+            }
+        }
 
         Connections {
             target: contactModel
@@ -71,6 +79,11 @@ Item {
                     width: parent.width
                     height: 1
                     color: dornStyle.contactListDivider
+                }
+                MouseArea {
+                    anchors.fill: parent
+                    acceptedButtons: Qt.RightButton
+                    onClicked: if (menuHandler) menuHandler.popupGroupMenu(rootWindow.contactGroup(index))
                 }
             }
 
@@ -126,9 +139,18 @@ Item {
                 }
                 MouseArea {
                     id: rowMouse
+                    objectName: "contactRowMouse"
                     anchors.fill: parent
                     hoverEnabled: true
-                    onClicked: selectionHandler.select(index, mouse.modifiers)
+                    acceptedButtons: Qt.LeftButton | Qt.RightButton
+                    onClicked: {
+                        list.forceActiveFocus()
+                        // A right click on a row outside the selection selects that row first.
+                        if (mouse.button !== Qt.RightButton || selectionHandler.selection.indexOf(row.contact) < 0)
+                            selectionHandler.select(index, mouse.button === Qt.RightButton ? 0 : mouse.modifiers)
+                        if (mouse.button === Qt.RightButton && menuHandler)
+                            menuHandler.showPopupMenu()
+                    }
                 }
             }
         }

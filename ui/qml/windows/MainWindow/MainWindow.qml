@@ -107,7 +107,14 @@ Velloro.Window {
                     { "view": "settingsView", "text": QT_TR_NOOP("Preferences") }
                 ]
                 delegate: Rectangle {
+                    id: viewButton
                     readonly property bool current: activeView.state === modelData.view
+                    // The preferences button also carries the call-settings switches: its right click opens them,
+                    // its badge tells that calls do not reach the user as usual, its tool tip lists what is on.
+                    readonly property var callSettings: modelData.view === "settingsView"
+                                                        && rootWindow.callSettingsToolbarHelper
+                                                        && rootWindow.callSettingsToolbarHelper.toolbarEnabled
+                                                        ? rootWindow.callSettingsToolbarHelper : null
                     width: viewButtons.width / 2
                     height: viewButtons.height
                     color: buttonMouse.containsMouse ? dornStyle.hoverBackground : "transparent"
@@ -118,6 +125,7 @@ Velloro.Window {
                         color: dornStyle.activeIndicator
                     }
                     Velloro.TextLabel {
+                        id: buttonLabel
                         objectName: "viewButton"
                         anchors.centerIn: parent
                         font.pixelSize: 12
@@ -125,12 +133,47 @@ Velloro.Window {
                         color: parent.current ? dornStyle.highlightText : dornStyle.darkText
                         text: qsTr(modelData.text) + rootWindow.languageChangeProperty
                     }
+                    Velloro.Badge {
+                        objectName: "callSettingsBadge"
+                        anchors.left: buttonLabel.right
+                        anchors.leftMargin: 5
+                        anchors.verticalCenter: buttonLabel.verticalCenter
+                        visible: viewButton.callSettings !== null
+                                 && (viewButton.callSettings.callForwardAlwaysActive
+                                     || viewButton.callSettings.doNotDisturbActive
+                                     || viewButton.callSettings.remoteOfficeActive)
+                        badgeText: "-"
+                        hasBorder: viewButton.callSettings !== null
+                                   && (viewButton.callSettings.menuVisible || buttonMouse.pressed)
+                    }
+                    ToolTip {
+                        id: buttonToolTip
+                    }
                     MouseArea {
                         id: buttonMouse
                         anchors.fill: parent
                         hoverEnabled: true
-                        onClicked: modelData.view === "settingsView" ? rootWindow.showSettings()
-                                                                     : rootWindow.showContactList()
+                        acceptedButtons: Qt.LeftButton | Qt.RightButton
+                        onClicked: {
+                            if (mouse.button === Qt.RightButton) {
+                                if (viewButton.callSettings)
+                                    rootWindow.openCallSettingsMenu()
+                                return
+                            }
+                            if (modelData.view === "settingsView")
+                                rootWindow.showSettings()
+                            else
+                                rootWindow.showContactList()
+                        }
+                        onContainsMouseChanged: {
+                            if (!containsMouse) {
+                                buttonToolTip.hideToolTip()
+                                return
+                            }
+                            var tip = qsTr(modelData.text)
+                            var services = viewButton.callSettings ? viewButton.callSettings.getCallSettingsTooltip() : ""
+                            buttonToolTip.showToolTip(services.length > 0 ? tip + "\n" + services : tip)
+                        }
                     }
                 }
             }

@@ -12,7 +12,7 @@ Rectangle {
     readonly property int presenceState: presence ? presence.internalPresence : 0
     readonly property bool expanded: rootWindow.ownPresenceExpanded
 
-    implicitHeight: expanded && statusLine.text !== "" ? 72 : 58
+    implicitHeight: (expanded && statusLine.text !== "" ? 72 : 58) + (locationLine.visible ? 14 : 0)
     color: dornStyle.darkBackground
 
     Image {
@@ -27,6 +27,12 @@ Rectangle {
         sourceSize.height: 40
         source: strip.presence ? strip.presence.avatarId : ""
         fillMode: Image.PreserveAspectFit
+    }
+    // The own presence flag: a right click opens the menu of the own contact.
+    MouseArea {
+        anchors.fill: avatar
+        acceptedButtons: Qt.RightButton
+        onClicked: if (menuHandler) menuHandler.showOwnContactMenu(rootWindow.xmppConnected || rootWindow.offlineMode)
     }
     PresenceIndicator {
         anchors.right: avatar.right
@@ -69,7 +75,13 @@ Rectangle {
                     anchors.fill: parent
                     enabled: presenceHelper !== null
                     cursorShape: Qt.PointingHandCursor
+                    acceptedButtons: Qt.LeftButton | Qt.RightButton
                     onClicked: {
+                        if (mouse.button === Qt.RightButton) {
+                            if (menuHandler && rootWindow.xmppConnected)
+                                menuHandler.showOwnContactMenu(false)
+                            return
+                        }
                         var corner = availability.mapToItem(null, 0, availability.height)
                         rootWindow.openMenu(presenceHelper.availabilityMenu, Qt.point(corner.x, corner.y), false)
                     }
@@ -93,6 +105,25 @@ Rectangle {
             font.italic: true
             color: dornStyle.lightText
             text: strip.presence ? strip.presence.statusText : ""
+        }
+        // The published location; a click opens "My Location".
+        Velloro.TextLabel {
+            id: locationLine
+            objectName: "ownLocation"
+            width: parent.width
+            readonly property string published: presenceHelper ? presenceHelper.ownLocationText : ""
+            visible: presenceHelper !== null
+            elide: Text.ElideRight
+            font.pixelSize: 11
+            font.italic: published === ""
+            color: dornStyle.lightText
+            textFormat: Text.PlainText
+            text: published !== "" ? published : qsTr("Set location") + rootWindow.languageChangeProperty
+            MouseArea {
+                anchors.fill: parent
+                cursorShape: Qt.PointingHandCursor
+                onClicked: presenceHelper.showLocationPublish()
+            }
         }
     }
 

@@ -7,9 +7,12 @@ class QAction;
 
 namespace Orbic {
 namespace Actions {
+class ActionData;
+class Provider;
 
-// One user action of the core's action model, known by its id. Providers make them for the ids they offer.
-// Scenes read its id and enabled state and trigger it.
+// One user action of the core's action model, known by its id. Providers make them for the ids their source
+// offers; the action follows its source (enabled state, data) and is carried out for it. Scenes read its id and
+// enabled state and trigger it.
 class Action : public QObject
 {
     Q_OBJECT
@@ -68,31 +71,56 @@ public:
     ~Action() override;
 
     Orbic::Actions::Action::Id getId() const { return m_id; }
-    bool isEnabled() const { return m_enabled; }
+    // Usable now: the source allows it and every enabler registered with its provider lets it through.
+    bool isEnabled() const { return m_sourceEnabled && m_enabledByEnablers; }
+    // Whether the enablers registered with its provider let it through (true without enablers).
+    bool isEnabledByEnablers() const { return m_enabledByEnablers; }
+    // Sets what the source allows (the enablers still have their say).
     void setEnabled(bool enabled);
+    // The action's data for its source now (sub-actions, the property addressed).
+    Orbic::Actions::ActionData getActionData() const;
 
-    // Carries the action out (recorded); a disabled action does nothing more.
-    Q_INVOKABLE void trigger();
-    // Triggering the native action triggers this one for as long as both live. With `followEnabled` the native
-    // action is also enabled and disabled with this one.
+    // Ties a native action to this one for the rest of both lives: triggering the native action triggers this
+    // one (a native action carrying "SUBMENU_ACTION" uses that sub-action), and with `followEnabled` the native
+    // action is enabled and disabled with this one.
     void linkQAction(QAction* action, bool followEnabled);
 
     // Whether the number is one of the ids (None is not an action).
     static bool isValid(int id);
     // The id's name for log lines ("Orbic::Actions::Action::Call"), or its number when it has none.
     static QString enumToString(Orbic::Actions::Action::Id id);
-    // Whether the action starts or changes a communication (chat, calls, video, sharing, rooms, e-mail,
-    // conference and transfer).
+    // Whether the core carries the action out itself (chats, calls, video, sharing, rooms, e-mail, parked and
+    // pulled calls, the test call, ending all calls or chats, conference and transfer); the others (copying a
+    // number, favourites, profiles, adding, subscribing, deleting) are left to the program.
     static bool isCommunicationAction(Orbic::Actions::Action::Id id);
 
+public slots:
+    // Carries the action out for its source: asks for the user's consent first when it would disturb an ongoing
+    // call or share (the provider's actionConfirmationRequired), else does it and reports actionTriggered. A
+    // disabled action does nothing (logged).
+    void trigger();
+    // Carries the action out with the given data, without asking for consent.
+    void trigger(const Orbic::Actions::ActionData& data);
+
 signals:
+    // The enabled state changed (isEnabled()).
+    void enabled(bool enabled);
     void enabledChanged(bool enabled);
     // The action was carried out.
     void triggered();
 
 private:
+    friend class Orbic::Actions::Provider;
+
+    void setEnabledByEnablers(bool enabled);
+    void emitEnabledChange(bool before);
+    // The data of the sub-action with the index, or the action's own data for -1 or an index out of range.
+    Orbic::Actions::ActionData dataForSubAction(int index) const;
+    void triggerWith(Orbic::Actions::ActionData data, bool askConsent);
+
     Orbic::Actions::Action::Id m_id = None;
-    bool m_enabled = true;
+    bool m_sourceEnabled = true;
+    bool m_enabledByEnablers = true;
 };
 
 } // namespace Actions

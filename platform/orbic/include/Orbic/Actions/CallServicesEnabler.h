@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QObject>
+#include <Orbic/Actions/Enabler.h>
+
 #include <QString>
 
 namespace Orbic {
@@ -12,7 +13,7 @@ namespace Actions {
 
 // Knows the feature access codes of the call services: the code dialled to retrieve a parked call and the code
 // dialled to pull a call from another device of the user.
-class CallServicesEnabler : public QObject
+class CallServicesEnabler : public Orbic::Actions::Enabler
 {
     Q_OBJECT
 
@@ -22,9 +23,6 @@ public:
 
     QString getRetrieveCallParkCode() const { return m_retrieveCallParkCode; }
     QString getCallPullCode() const { return m_callPullCode; }
-
-signals:
-    void enable(const Orbic::Actions::CallServicesEnabler* enabler);
 
 private:
     friend class Orbic::Testing::Driver;

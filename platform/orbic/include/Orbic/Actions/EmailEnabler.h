@@ -1,13 +1,12 @@
 #pragma once
 
-#include <QMetaType>
-#include <QObject>
+#include <Orbic/Actions/Enabler.h>
 
 namespace Orbic {
 namespace Actions {
 
-// Enables the e-mail action while the system has a default mail program.
-class EmailEnabler : public QObject
+// Lets the e-mail action through while the system has a default mail program.
+class EmailEnabler : public Orbic::Actions::Enabler
 {
     Q_OBJECT
 
@@ -16,11 +15,11 @@ public:
     ~EmailEnabler() override;
 
     bool isDefaultMailAppSet() const { return m_defaultMailAppSet; }
+    bool enablesAction(Orbic::Actions::Action::Id id) const override;
     // Records the call; a change is announced by enable().
     void setDefaultMailApp(bool set);
 
 signals:
-    void enable(const Orbic::Actions::EmailEnabler* enabler);
     // Whether a default mail program is set, after it changed.
     void hasDefaultMailAppChanged( bool set );
 
@@ -30,5 +29,3 @@ private:
 
 } // namespace Actions
 } // namespace Orbic
-
-Q_DECLARE_METATYPE(const Orbic::Actions::EmailEnabler*)

@@ -82,10 +82,17 @@ public:
     GroupPtr getGroup(int id) const;
     // The groups in display order: Favorites, the user's groups by order, My Contacts.
     QList<GroupPtr> getGroups() const;
+    // A new group without members at the end of the user's groups; a null pointer (logged) for an empty or too
+    // long name or a name another group has.
     GroupPtr addGroup(const QString& name);
     bool removeGroup(int id);
     bool addContactToGroup(int contactId, int groupId);
     bool removeContactFromGroup(int contactId, int groupId);
+    // The user's groups (not the built-in ones) in their order: whether a group with the order value is the
+    // first or the last of them, and whether it may move at all (there are others to move past).
+    bool isFirstGroup(int order) const;
+    bool isLastGroup(int order) const;
+    bool canMoveGroup(int order) const;
     // The contacts of a group, sorted by name (My Contacts: every stored contact; Favorites: the favourites).
     QList<IContact*> groupMembers(int groupId) const;
 
@@ -119,6 +126,7 @@ signals:
 private:
     friend class Orbic::Testing::Driver;
     friend class IContact;
+    friend class IGroup;
 
     // How a pending presence request ends.
     enum class RequestEnd { Stored, Dropped };
@@ -136,6 +144,11 @@ private:
     void watch(IContact* contact);
     void adoptGroup(IGroup* group);
     void setReadOnlyMode(bool readOnly);
+    // Moves a user's group to a place among the user's groups (0 first; past the end: last) and numbers their
+    // order values afresh; each group whose value changed reports it.
+    void moveGroup(IGroup* group, int place);
+    // The user's groups by order value.
+    QList<IGroup*> userGroups() const;
 
     bool m_furiganaSelected = false;
     bool m_readOnly = false;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <Orbic/Actions/Source.h>
 #include <Orbic/Contacts/Properties.h>
 #include <Orbic/Utils/SharedPointer.h>
 
@@ -26,10 +27,13 @@ class Contacts;
 // id 0. The statics decide whether names sort by their furigana (reading aid), which is the case for a Japanese
 // user interface.
 //
+// A contact is also a source of actions: what the user can do with the person (chat, the call kinds, copying a
+// number, favourites, the profile, adding, subscribing, deleting) follows its addresses, presence and state.
+//
 // Names: `getName()` is the general name (the display name, else first and last name, else the chat or call
 // address); the list name is the first and last name as lists show them (may be empty); the preferred display
 // name is the display name the person chose (may be empty); the title name heads a one-to-one communication.
-class IContact : public QObject, public Orbic::Utils::DestructionObserver
+class IContact : public Orbic::Actions::Source, public Orbic::Utils::DestructionObserver
 {
     Q_OBJECT
     Q_PROPERTY(int id READ getId NOTIFY idChanged)
@@ -75,6 +79,18 @@ public:
     virtual bool isFavorite() const;
     // Whether the contact is one of the store's contacts (not a temporary or a search result).
     virtual bool isInContactList() const;
+    // A contact that stands for a person (the user's own contact and stored contacts; a temporary contact only
+    // with an address).
+    virtual bool isValid() const;
+    // A contact found by a directory search, standing outside the stored contact list.
+    virtual bool isDirectoryContact() const;
+    // Whether the user follows the person's presence (stored contacts with a chat address are followed until
+    // unsubscribed).
+    virtual bool isSubscribed() const;
+    // Whether the contact is a copy outside the store (made by createContact and not added, or a search result):
+    // whoever holds it may copy it, and the one who made it deletes it. False for stored contacts and the user's
+    // own contact.
+    virtual bool isLocalCopy() const;
 
     // --- fields --------------------------------------------------------------------------------------------
     virtual QVariant getProperty(int key) const;
@@ -84,6 +100,8 @@ public:
     // Replaces fields (keys are decimal field numbers) and attributes ("listName", "preferredDisplayName",
     // "titleName", "favorite", "searchResult", "temporary", "blfState"); true when something was taken.
     virtual bool updateProperties(const QVariantMap& properties, const QVariantMap& attributes, bool notify);
+    // Tells listeners that fields changed after writes made without notification (updateProperties with false).
+    virtual void update();
 
     // --- addresses -----------------------------------------------------------------------------------------
     // The first of work, mobile, home phone, extension and conference number, else the address (Uri).
@@ -93,6 +111,9 @@ public:
     virtual QString getChatAddress() const;
     virtual QString getTransferAddress() const;
     virtual QList<int> getGroupIds() const;
+    // The numbers the contact can be called on, as (field, number) in the order work, mobile, home, extension,
+    // conference number; each field once.
+    QList<QPair<int, QString>> getNumbers() const;
 
     // --- presence and busy lamp ------------------------------------------------------------------------------
     // Null for contacts without presence (temporary contacts, search results).
@@ -105,7 +126,17 @@ public:
     static void updateFuriganaSelected();
     static bool isFuriganaSelected();
 
+    // --- actions ---------------------------------------------------------------------------------------------
+    QList<Orbic::Actions::ActionData> getActions() const override;
+    int getSourceType() const override;
+
 public slots:
+    // Group membership of a stored contact (the built-in groups excepted); nothing for others (logged).
+    void addToGroup(int groupId);
+    void removeFromGroup(int groupId);
+    // Starts or ends following the person's presence; the server confirms later (the contact's presence follows).
+    void subscribe();
+    void unsubscribe();
     // Answers to the person's request to see the user's presence. Each ends a pending request (later, as the
     // server confirms it): keeping or accepting makes the requester a stored contact, declining drops it. On a
     // contact without a pending request they do nothing but pass the answer on.
@@ -147,6 +178,8 @@ private:
     bool m_temporary = false;
     bool m_searchResult = false;
     bool m_favorite = false;
+    bool m_subscribed = true;
+    int m_unsubscribedPresence = 0; // the presence known before the user stopped following it
     int m_blfState = BlfUnknown;
     Orbic::Presence::PresenceData* m_presence = nullptr;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <Orbic/Actions/Source.h>
 #include <Orbic/Utils/SharedPointer.h>
 
 #include <QObject>
@@ -10,8 +11,9 @@ namespace Contacts {
 class Contacts;
 
 // A contact group of the store. Two groups are built in: 16777203 "My Contacts" (every contact) and 16777204
-// "Favorites"; the user's own groups have small positive ids and an order value that positions them.
-class IGroup : public QObject, public Orbic::Utils::DestructionObserver
+// "Favorites"; the user's own groups have small positive ids and an order value that positions them. A group is
+// also a source of actions: its members can be chatted with, called or e-mailed together.
+class IGroup : public Orbic::Actions::Source, public Orbic::Utils::DestructionObserver
 {
     Q_OBJECT
     Q_PROPERTY(int id READ getId CONSTANT)
@@ -30,10 +32,25 @@ public:
     int getOrder() const { return m_order; }
     bool isOpen() const { return m_open; }
     bool isBuiltIn() const { return m_id == KMyContactsId || m_id == KFavoritesId; }
+    // Whether the group has no menu of its own in the lists (the built-in groups).
+    bool isSuppressed() const { return isBuiltIn(); }
+
+    QList<Orbic::Actions::ActionData> getActions() const override;
+    int getSourceType() const override;
+
+    // The longest name a group may have.
+    static constexpr int KMaxNameLength = 256;
 
 public slots:
+    // Renames a user's group; an empty or too long name, a name another group has, and the built-in groups are
+    // refused (logged).
     void setName(const QString& name);
     void setOpen(bool open);
+    // Moves the group in the user's group order (the built-in groups do not move).
+    void moveFirst();
+    void moveUp();
+    void moveDown();
+    void moveLast();
 
 signals:
     // The name, the order or the open state changed.
@@ -41,6 +58,7 @@ signals:
 
 private:
     friend class Orbic::Contacts::Contacts;
+    Orbic::Contacts::Contacts* store() const;
     IGroup(int id, const QString& name, int order, QObject* parent);
     void setOrder(int order);
 

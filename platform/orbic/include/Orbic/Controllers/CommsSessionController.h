@@ -1,6 +1,7 @@
 #pragma once
 
 #include <Orbic/Actions/Action.h>
+#include <Orbic/Controllers/ChatInterface.h>
 #include <Orbic/Contacts/ContactPtr.h>
 #include <Orbic/Contacts/Properties.h>
 #include <Orbic/MediaEngine/Call.h>
@@ -15,8 +16,12 @@ namespace Orbic {
 namespace Testing {
 class Driver;
 }
+namespace Detail {
+class ActionEngine;
+}
 namespace Contacts {
 class Contacts;
+class IContact;
 }
 
 namespace Controllers {
@@ -41,10 +46,18 @@ public slots:
     // Joins a Vu Devo room by its call, chat and web-collaboration identifiers (any may be empty); the room's
     // session is announced by sessionCreated.
     void createVuDevoSession(const QString& call, const QString& chat, const QString& webcollab);
-    // Requests of the program; each is recorded (the communications they start come from the driver).
+    // Requests of the program; each is recorded and answered later. A call (`type` 4 call, 5 call from the phone,
+    // 6 video call) to one contact goes into that contact's communication when there is one, else into a new one
+    // (to several contacts: a new group communication); any other ongoing call is put on hold. The call rings,
+    // the other side answers. `key` names the number (0: the contact's call address).
     void createCall(const QList<Orbic::Contacts::ContactPtr>& contacts, Orbic::Contacts::Properties::Key key,
-                    Orbic::Actions::Action::Id type);
-    void createChat(const QList< Orbic::Contacts::ContactPtr >& contacts);
+                    Orbic::Actions::Action::Id type, bool flag1 = false, bool flag2 = false);
+    // A chat with one contact goes into that contact's communication (new when there is none); with several, a
+    // new group chat; without contacts, a new chat room the user owns; `privateGroup` makes a private group chat.
+    void createChat(const QList< Orbic::Contacts::ContactPtr >& contacts = QList<Orbic::Contacts::ContactPtr>(),
+                    bool privateGroup = false);
+    // Joins a chat room by its address.
+    void createGroupChat(const QString& roomJid, Orbic::Controllers::ChatType::Value type);
     // Joins the Vu Devo room of a contact.
     void createVuDevoSession(Orbic::Contacts::Const::ContactPtr contact, const QString& address);
     void createWebCollabSession(const QStringList& addresses);
@@ -70,8 +83,24 @@ signals:
 private:
     friend class Orbic::Testing::Driver;
     friend class Orbic::Controllers::CommunicationSession;
+    friend class Orbic::Detail::ActionEngine;
 
     void add(Orbic::Controllers::CommunicationSession* session, bool incoming);
+    // The communication of a single contact that is not a group; null when there is none.
+    Orbic::Controllers::CommunicationSession* sessionOfContact(const Orbic::Contacts::IContact* contact) const;
+    // Puts every ongoing call but the one of `keep` on hold.
+    void holdOtherCalls(const Orbic::Controllers::CommunicationSession* keep);
+    // Starts a call in the session (ringing, answered later).
+    void startCallIn(Orbic::Controllers::CommunicationSession* session, Orbic::Actions::Action::Id type,
+                     const QString& address);
+    void startChatIn(Orbic::Controllers::CommunicationSession* session, int chatType, const QString& roomJid);
+    // Starts the user's share in the session (ending the user's other shares), or ends it when it runs.
+    void toggleShare(Orbic::Controllers::CommunicationSession* session);
+    // Dials a call-service code (retrieving a parked call here or on the phone, pulling a call).
+    void callServiceCode(Orbic::Actions::Action::Id id);
+    // Joins the calls of the sessions into the first one (a conference), or transfers the first call to the
+    // other side of the second.
+    void joinCalls(const QList<Orbic::Controllers::CommunicationSession*>& sessions, bool transfer);
     // Removes a session that closed; it is deleted later.
     void remove(Orbic::Controllers::CommunicationSession* session);
 

@@ -13,6 +13,9 @@ namespace Orbic {
 namespace Testing {
 class Driver;
 }
+namespace Detail {
+class ActionEngine;
+}
 namespace Webcollab {
 class WebcollabBase;
 }
@@ -88,6 +91,12 @@ public:
     Q_INVOKABLE void transferCall(const QString& address);
     void setCallTransferAssociatedSession(Orbic::Controllers::CommunicationSession* session, bool isTarget);
 
+    // --- actions ---------------------------------------------------------------------------------------------
+    // What can be done in the communication: its chat, call kinds, video and sharing (to start or end), the
+    // room of its contact, and the profile of its single contact.
+    QList<Orbic::Actions::ActionData> getActions() const override;
+    int getSourceType() const override;
+
 signals:
     void sessionStateChanged( Orbic::Controllers::CommunicationSession *, unsigned int, unsigned int, bool, bool );
     void stateFlagsChanged();
@@ -106,6 +115,7 @@ signals:
 private:
     friend class Orbic::Testing::Driver;
     friend class Orbic::Controllers::CommsSessionController;
+    friend class Orbic::Detail::ActionEngine;
 
     QObject* callObject() const { return m_call.Ptr(); }
     QObject* chatObject() const;

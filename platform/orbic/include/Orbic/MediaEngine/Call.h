@@ -112,6 +112,7 @@ signals:
     void microphoneMutedChanged();
     void sessionLostChanged();
     void callStateChanged(Orbic::MediaEngine::CallBasePtr* call, Orbic::MediaEngine::CallBasePtr::CallState state);
+    void videoStateChanged(Orbic::MediaEngine::CallBasePtr* call, Orbic::MediaEngine::CallBasePtr::CallState state);
 
 protected:
     void lastReferenceReleased() override;
@@ -125,6 +126,7 @@ private:
     int videoState() const { return m_videoState; }
     int type() const { return m_type; }
     void setCallState(CallState state);
+    void setVideoState(CallState state);
     void setCallType(CallType type);
     void setRemoteUri(const Lattix::Sip::UriPtr& uri) { m_remoteUri = uri; }
     void setExecutiveUri(const Lattix::Sip::UriPtr& uri) { m_executiveUri = uri; }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <Orbic/Actions/Source.h>
 #include <Orbic/Contacts/ContactPtr.h>
 
 #include <QDateTime>
@@ -13,8 +14,9 @@ class Driver;
 
 namespace Models {
 
-// One entry of the history: a call, a chat or a voicemail, with its direction and whether it was missed.
-class TimelineEntry : public QObject
+// One entry of the history: a call, a chat or a voicemail, with its direction and whether it was missed. An entry
+// is a source of actions: those of its contact (or, without one, of its address).
+class TimelineEntry : public Orbic::Actions::Source
 {
     Q_OBJECT
     Q_PROPERTY(int type READ getType CONSTANT)
@@ -46,7 +48,13 @@ public:
     // The entry holds communications the user has not seen yet (a missed call, an unread chat or voicemail).
     bool hasNewComms() const { return m_newComms; }
     Orbic::Contacts::IContact* getContact() const { return m_contact.Ptr(); }
+    // The address of the other side (a number, a chat address or a room address).
+    QString address() const { return m_address; }
+    QString getEntryId() const { return m_entryId; }
     QDateTime getTime() const { return m_time; }
+
+    QList<Orbic::Actions::ActionData> getActions() const override;
+    int getSourceType() const override;
 
 public slots:
     void resetMissedCalls();
@@ -55,10 +63,12 @@ signals:
     void newCommsChanged();
     void dismissUnreadMessages();
 
+protected:
+    void setNewComms(bool newComms);
+
 private:
     friend class Orbic::Testing::Driver;
     QObject* contactObject() const { return m_contact.Ptr(); }
-    void setNewComms(bool newComms);
 
     int m_type;
     int m_direction;
@@ -66,6 +76,8 @@ private:
     int m_subType = Voice;
     bool m_newComms = false;
     Orbic::Contacts::ContactPtr m_contact;
+    QString m_address;
+    QString m_entryId;
     QDateTime m_time;
 };
 

@@ -45,8 +45,17 @@ public:
 
 public slots:
     void setMediaPosition(qlonglong position);
+    // Opens a fax in the desktop's viewer; plays, pauses and saves the media (each recorded; playing and
+    // pausing change the media state).
+    void openFaxMessage();
+    void playMedia();
+    void pauseMedia();
+    void saveMedia();
 
 signals:
+    // The user marked the voicemail heard or new again (the history follows).
+    void voiceMailRead();
+    void voiceMailUnRead();
     void mediaPathChanged();
     void mediaPositionChanged(qlonglong position);
     void mediaStateChanged();

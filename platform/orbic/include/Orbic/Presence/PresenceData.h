@@ -1,5 +1,7 @@
 #pragma once
 
+#include <Orbic/Utils/Location.h>
+
 #include <QImage>
 #include <QObject>
 #include <QPixmap>
@@ -41,6 +43,11 @@ public:
     QImage avatarImage() const { return m_avatar; }
     void setAvatar(const QImage& image);
     QString avatarId() const;
+    // The location published with the presence (empty until one is published).
+    Orbic::Utils::Location::Info getLocationInfo() const { return m_location; }
+    // Publishes a location with the presence (recorded); locationChanged() follows when it differs.
+    void setLocation(const Orbic::Utils::Location::Info& info);
+
     // The person can only be called (no chat address): scenes show the call-only picture.
     bool applyCallAvatar() const { return m_callOnly; }
     void setCallOnly(bool callOnly);
@@ -53,6 +60,7 @@ signals:
     void presenceStateChanged();
     void initialPresenceReceivedChanged();
     void avatarChanged();
+    void locationChanged();
 
 private:
     QString m_avatarKey;
@@ -61,6 +69,7 @@ private:
     QImage m_avatar;
     bool m_callOnly = false;
     bool m_initialReceived = false;
+    Orbic::Utils::Location::Info m_location;
 };
 
 } // namespace Presence

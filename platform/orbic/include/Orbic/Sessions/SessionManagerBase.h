@@ -1,5 +1,7 @@
 #pragma once
 
+#include <Orbic/Controllers/GuestHandler.h>
+#include <Orbic/Controllers/XmppChatController.h>
 #include <Orbic/Actions/Action.h>
 #include <Orbic/Sessions/SubSession.h>
 #include <Orbic/Utils/SharedPointer.h>
@@ -26,10 +28,16 @@ class BlfHolder;
 }
 namespace Controllers {
 class CommsSessionController;
+class CorvaneAnywhereController;
 class ExecutiveHandler;
 class FtController;
 class IPresenceController;
 class LyncController;
+class SimultaneousRingController;
+namespace Search {
+class ContactSyncService;
+class SearchController;
+}
 }
 namespace MediaEngine {
 class CallControllerBase;
@@ -38,9 +46,11 @@ namespace Presence {
 class PresenceOnDemandHandler;
 }
 namespace Services {
+class CallCenterAgentHandler;
 class CallSettingsHandler;
 class MessageWaitingHolder;
 class ShortcutDialController;
+class VoicemailSettingsHandler;
 class WebButtonHandler;
 }
 namespace Utils {
@@ -173,9 +183,22 @@ public:
     // Has the property `model` (QAbstractItemModel*): the session's history.
     QObject* historyTimelineSource() const;
     Orbic::Services::CallSettingsHandler* callSettingsHandler() const;
+    // The guests of the user's Vu Devo room; null unless the session offers guest links.
+    Orbic::Controllers::GuestHandler* guestHandler() const { return m_guestHandler.data(); }
+    // The chat rooms of the chat server; null unless the session has chat rooms.
+    Orbic::Controllers::XmppChatController* chatController() const { return m_chatController.data(); }
+    // The server-side services beyond the call settings: the Anywhere locations, simultaneous ring, voicemail and
+    // the call-centre agent.
+    Orbic::Controllers::CorvaneAnywhereController* anywhereController() const;
+    Orbic::Controllers::SimultaneousRingController* simultaneousRingController() const;
+    Orbic::Services::VoicemailSettingsHandler* voicemailSettingsHandler() const;
+    Orbic::Services::CallCenterAgentHandler* callCenterAgentHandler() const;
     Orbic::Services::WebButtonHandler* webButtonHandler() const;
     // Fetches login tokens of the services interface for configured web addresses.
     Orbic::Vexa::TokenRetriever* tokenRetriever() const;
+    // The company directory: contacts are looked up in it (always present; it says itself whether it can answer).
+    Orbic::Controllers::Search::SearchController* searchController() const;
+    Orbic::Controllers::Search::ContactSyncService* contactSyncService() const;
     // The action ids the session offers (action providers offer no others).
     QList<Orbic::Actions::Action::Id> offeredActions() const { return m_offeredActions; }
 
@@ -250,8 +273,12 @@ private:
     QPointer<Orbic::Vexa::VexaCredentialsControl> m_vexaCredentialsControl;
     QPointer<QObject> m_historyTimelineSource;
     QPointer<Orbic::Services::CallSettingsHandler> m_callSettingsHandler;
+    QPointer<Orbic::Controllers::GuestHandler> m_guestHandler;
+    QPointer<Orbic::Controllers::XmppChatController> m_chatController;
     QPointer<Orbic::Services::WebButtonHandler> m_webButtonHandler;
     QPointer<Orbic::Vexa::TokenRetriever> m_tokenRetriever;
+    QPointer<Orbic::Controllers::Search::SearchController> m_searchController;
+    QPointer<Orbic::Controllers::Search::ContactSyncService> m_contactSyncService;
     QList<Orbic::Actions::Action::Id> m_offeredActions;
 };
 

@@ -29,6 +29,8 @@ class IContact;
 namespace Controllers {
 class CommunicationSession;
 class ExecutiveHandler;
+class GuestHandler;
+class XmppChatController;
 }
 namespace MediaEngine {
 class CallBasePtr;
@@ -195,6 +197,8 @@ public:
     static bool startCall(Orbic::Controllers::CommunicationSession* session, int state, int type = 0,
                           bool incoming = false);
     static bool setCallState(Orbic::Controllers::CommunicationSession* session, int state);
+    // The video of the session's call (an Orbic::MediaEngine::CallBasePtr::CallState; NotInACall = no video).
+    static bool setVideoState(Orbic::Controllers::CommunicationSession* session, int state);
     // The call ends: its closed() fires, the session drops it (flag 2 cleared).
     static bool endCall(Orbic::Controllers::CommunicationSession* session);
     // The chat of a session ends or starts (flag 1).
@@ -232,6 +236,20 @@ public:
     static void setOfferedActions(const QList<int>& ids);
     // The factory's comms-session watcher enabler emits commsSessionsLimitExceeded().
     static bool raiseCommsSessionsLimitExceeded(Orbic::Actions::ActionsProviderFactory* factory);
+    // The session reaches (or leaves) its limit of communications: the factory's comms-session watcher enabler
+    // holds back the actions that would start another one.
+    static bool setCommsSessionsLimitReached(Orbic::Actions::ActionsProviderFactory* factory, bool reached);
+    // Gives the session a guest handler (links for guests of the user's Vu Devo room) or takes it away; returns it.
+    static Orbic::Controllers::GuestHandler* setGuestHandler(Orbic::Sessions::SessionManagerBase* session,
+                                                             bool present);
+    // Gives the session chat rooms (`rooms` by address; those in `owned` are the user's) or takes them away.
+    static Orbic::Controllers::XmppChatController* setChatController(Orbic::Sessions::SessionManagerBase* session,
+                                                                     bool present,
+                                                                     const QStringList& rooms = QStringList(),
+                                                                     const QStringList& owned = QStringList());
+    // The server switches the guest links on or off (enableFeatureActions), or stops answering requests for them.
+    static bool setGuestFeatureEnabled(Orbic::Controllers::GuestHandler* handler, bool enabled);
+    static bool setGuestInvitationNeverAnswers(Orbic::Controllers::GuestHandler* handler, bool never);
     // The presence controller enters or leaves the offline mode (offlineModeChanged on a change).
     static bool setOfflineMode(Orbic::Controllers::IPresenceController* controller, bool offline);
     // The administrator's web button changes (the NOTIFY signals of what changed).
@@ -256,6 +274,14 @@ public:
     // --- history -------------------------------------------------------------------------------------------------
     static Orbic::Models::TimelineEntry* createTimelineEntry(int type, int direction, bool missed, bool newComms,
                                                              QObject* parent = nullptr);
+    // A voicemail entry (an Orbic::Models::TimelineEntryVoiceMail) of a subtype (0 voice, 1 video, 2 fax) in a
+    // media state, heard or not.
+    static Orbic::Models::TimelineEntry* createVoiceMailEntry(int subType, int mediaState, bool newComms,
+                                                              QObject* parent = nullptr);
+    // The entry's other side: a contact (its actions follow the contact's) and an address (a number, a chat
+    // address or a room address).
+    static bool setTimelineEntryContact(Orbic::Models::TimelineEntry* entry, Orbic::Contacts::IContact* contact,
+                                        const QString& address = QString());
 
     // --- record ---------------------------------------------------------------------------------------------
     static QList<Call> calls();

@@ -8,26 +8,38 @@ namespace Orbic {
 namespace Utils {
 namespace Location {
 
-// A postal location of the user.
+// A user's location as presence carries it: a place and a time zone that contacts see beside the availability.
+// The two leading numbers are the provider's own bookkeeping (a user interface leaves them at 0); `reserved` is
+// kept for the provider and carries nothing a user interface shows.
 struct Info
 {
-    QString country;
-    QString region;
+    int sequence = 0;
+    int source = 0;
+    QString ipAddress;      // the address the location was determined for
+    QString timeZone;       // a sign, two hours digits, a colon and two minutes digits, e.g. "+05:30"
+    QString manualLocation; // the text the user gave
     QString city;
-    QString street;
-    QString postalCode;
-    QString description;
-    bool valid = false;
+    QString country;
+    QString state;          // state or region
+    QString reserved;
 
+    // Nothing to show: no time zone, manual text, city, country or state.
+    bool isEmpty() const
+    {
+        return timeZone.isEmpty() && manualLocation.isEmpty() && city.isEmpty() && country.isEmpty()
+            && state.isEmpty();
+    }
+    // The same place and zone (the address and the provider's fields do not count).
     bool operator==(const Info& other) const
     {
-        return valid == other.valid && country == other.country && region == other.region && city == other.city
-            && street == other.street && postalCode == other.postalCode && description == other.description;
+        return timeZone == other.timeZone && manualLocation == other.manualLocation && city == other.city
+            && country == other.country && state == other.state;
     }
     bool operator!=(const Info& other) const { return !(*this == other); }
 };
 
-// Where the user's location comes from: the location service's answer or a published location.
+// Where the user's location comes from: the location service's answer for the current network address, and the
+// location last published on the presence server.
 class Source : public QObject
 {
     Q_OBJECT

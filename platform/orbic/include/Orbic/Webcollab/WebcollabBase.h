@@ -7,6 +7,9 @@ namespace Orbic {
 namespace Testing {
 class Driver;
 }
+namespace Controllers {
+class CommsSessionController;
+}
 
 namespace Webcollab {
 
@@ -60,6 +63,7 @@ signals:
 
 private:
     friend class Orbic::Testing::Driver;
+    friend class Orbic::Controllers::CommsSessionController;
     void setState(int state);
     void setFloorHolder(bool floorHolder);
 

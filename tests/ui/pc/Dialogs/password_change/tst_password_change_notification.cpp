@@ -36,6 +36,7 @@ UserCredentials credentials(int daysLeft)
     CredentialsData data(KUser, KPassword);
     data.setExpiryDaysLeft(daysLeft);
     data.setDmUrl(QStringLiteral("https://dm.halvor.example"));
+    data.setDisplayName(QStringLiteral("Demo User"));
     UserCredentials result;
     result.setCredentials(KType, data);
     return result;
@@ -284,6 +285,10 @@ private slots:
         const UserCredentials stored = saved.at(0).at(0).value<UserCredentials>();
         QCOMPARE(stored.getCredentials(KType).getUsername(), KUser);
         QCOMPARE(stored.getCredentials(KType).getPassword(), QStringLiteral("new-secret"));
+        // Only the password changed: the user stays offered at sign-in for the same login URL.
+        QCOMPARE(stored.getCredentials(KType).getDisplayName(), QStringLiteral("Demo User"));
+        QCOMPARE(stored.getCredentials(KType).getDmUrl(), QStringLiteral("https://dm.halvor.example"));
+        QCOMPARE(stored.getCredentials(KType).getExpiryDaysLeft(), CredentialsData::NoExpiry);
         QCOMPARE(m_dialog->state(), int(Dialog::Changed));
         QCOMPARE(message(), QStringLiteral("The password has been changed successfully."));
         QCOMPARE(okButton()->text(), QStringLiteral("OK"));
@@ -390,8 +395,8 @@ private slots:
                  Utils::Settings::SettingsSectionType::Login);
         QCOMPARE(settings.at(0).at(2).value<Utils::Settings::SettingsItemTextId::Value>(),
                  Utils::Settings::SettingsItemTextId::UpdatePassword);
-        // Leaving the notice for the settings still dismisses it.
-        QCOMPARE(spies.reports(), QStringList{QStringLiteral("expiryCancelled")});
+        // The user goes to change the password: that is no cancellation of the notice.
+        QVERIFY(spies.reports().isEmpty());
         QVERIFY(deleted(dialog));
     }
 

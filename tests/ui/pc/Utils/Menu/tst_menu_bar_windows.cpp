@@ -339,6 +339,9 @@ private slots:
 
         QSignalSpy added(m_window->menuHandler(), &Utils::MenuHandler::addContactTriggered);
         QSignalSpy grouped(m_window->menuHandler(), &Utils::MenuHandler::addGroupTriggered);
+        // Only the route is looked at here: the contact card and the group dialog the window opens stay closed.
+        QObject::disconnect(m_window->menuHandler(), &Utils::MenuHandler::addContactTriggered, m_window, nullptr);
+        QObject::disconnect(m_window->menuHandler(), &Utils::MenuHandler::addGroupTriggered, m_window, nullptr);
         newContact->trigger();
         newGroup->trigger();
         QCOMPARE(added.count(), 1);
@@ -522,6 +525,8 @@ private slots:
         Utils::MenuBarHandler* loginBar = m_login->menuBarHandler();
         QQuickItem* userName = WindowTest::item(m_login, QStringLiteral("userName"));
         QQuickItem* server = WindowTest::item(m_login, QStringLiteral("serverAddress"));
+        // The user name is entered once a login URL is there.
+        server->setProperty("text", QStringLiteral("https://dm.halvor.example"));
         userName->setProperty("text", QStringLiteral("demo@halvor.example"));
         userName->forceActiveFocus();
         QTRY_VERIFY(userName->hasActiveFocus());
@@ -539,6 +544,7 @@ private slots:
 
         server->forceActiveFocus();
         QTRY_VERIFY(server->hasActiveFocus());
+        QVERIFY(QMetaObject::invokeMethod(server, "selectAll"));
         QTRY_VERIFY(paste->isEnabled());
         paste->trigger();
         QCOMPARE(server->property("text").toString(), QStringLiteral("demo@halvor.example"));

@@ -9,10 +9,20 @@ FocusScope {
     objectName: "settingsSection"
 
     property var section: modelData
+    // A section whose items are all empty columns (a group still waiting for its content) takes no room.
+    readonly property bool hasContent: {
+        var items = delegate.section ? delegate.section.items : []
+        for (var i = 0; i < items.length; ++i) {
+            if (items[i].type !== SettingsItemType.Column || items[i].childItems.length > 0)
+                return true
+        }
+        return false
+    }
 
     signal activated
 
-    implicitHeight: content.height
+    visible: hasContent
+    implicitHeight: hasContent ? content.height : 0
 
     Column {
         id: content
