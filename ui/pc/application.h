@@ -42,6 +42,7 @@ class CommunicationsWindowManager;
 class DornUrlHandler;
 class ExternalServiceVerification;
 class ImageProviderHelper;
+class ShortcutHandler;
 class WindowManager;
 namespace ContactNotification { class ContactOnlinePlayer; }
 namespace Settings { class SettingsModel; }
@@ -229,6 +230,8 @@ private:
     QPointer<QML::ConnectorNotification> m_connectorNotification;
     QPointer<QML::SessionDebugWindow> m_sessionDebugWindow;
     QPointer<QML::XmppDebugConsole> m_xmppDebugConsole;
+    // The developer chords of the open session; they go with it.
+    QPointer<Utils::ShortcutHandler> m_shortcutHandler;
     QPointer<QML::MainWindow> m_mainWindow;
     QPointer<QML::PresenceRequestDialog> m_presenceRequestDialog;
     QPointer<QML::About> m_about;

@@ -162,8 +162,11 @@ void Application::cbSessionOpened(Orbic::Sessions::SessionManagerBase& session)
     m_menuActionProvider->setSignedIn(true);
     m_menuActionProvider->initialize(m_factory);
 
-    // Developer chords; a new handler per session retires the one before, so a chord fires once.
+    // Developer chords; a new handler per session retires the one before, so a chord fires once. It is deleted when
+    // the session closes, so signing in and out leaves none behind.
+    delete m_shortcutHandler.data();
     auto* shortcuts = new Utils::ShortcutHandler(m_client->getConfig(), this);
+    m_shortcutHandler = shortcuts;
     CONNECT4(shortcuts, SIGNAL(showXmppDebugConsole()), this, SLOT(showXmppDebugConsole()));
     CONNECT4(shortcuts, SIGNAL(showSessionDebugWindow()), this, SLOT(showSessionDebugWindow()));
 
@@ -413,6 +416,7 @@ void Application::cbSessionClosed(Orbic::Sessions::SessionManagerBase& session)
 
     delete m_mediaEngineConfigurator.data();
     delete m_presenceRequestDialog.data();
+    delete m_shortcutHandler.data();
 
     if (m_loginWindow) {
         m_loginWindow->setPreferencesAction(m_menuActionProvider->getAction(Providers::Preferences));
