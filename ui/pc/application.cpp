@@ -53,7 +53,9 @@
 #include <QDesktopServices>
 #include <QDialog>
 #include <QUrl>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLocale>
 #include <QEvent>
 #include <QGuiApplication>
@@ -257,6 +259,22 @@ bool Application::initialize()
     return true;
 }
 
+QString Application::dataFolderProblem(const QString& path)
+{
+    const QString shown = QDir::toNativeSeparators(path);
+    const QFileInfo info(path);
+    if (info.exists() && !info.isDir())
+        return tr("The data folder %1 is a file, not a folder. Move or rename the file and start the program again.",
+                  "ERROR DESCRIPTION the data folder is a file").arg(shown);
+    if (!info.exists() && !QDir().mkpath(path))
+        return tr("The data folder %1 cannot be created.", "ERROR DESCRIPTION the data folder cannot be created")
+            .arg(shown);
+    if (!QFileInfo(path).isWritable())
+        return tr("The data folder %1 cannot be written.", "ERROR DESCRIPTION the data folder cannot be written")
+            .arg(shown);
+    return tr("The program's data folder is %1.", "ERROR DESCRIPTION the data folder of a failed start").arg(shown);
+}
+
 bool Application::createClient()
 {
     m_client = new Orbic::Client(m_menuActionProvider->getAction(Providers::SignOut),
@@ -265,12 +283,15 @@ bool Application::createClient()
     const QString dataPath = Orbic::Utils::Path::writableDataPath();
     if (!m_client->Initialize(dataPath + QLatin1String("/credentials_encrypted.db"),
                               dataPath + QLatin1String("/credentials.dat"), &m_cipher)) {
+        // The user learns where and why, not only that it failed.
+        const QString reason = dataFolderProblem(dataPath);
         Dialogs::MessageWindow::critical(
             QCoreApplication::applicationName() + QStringLiteral(": ")
                 + tr("Initialization Error", "ERROR TITLE for Initialization of the application failed!"),
-            tr("Initialization of the application failed!", "ERROR DESCRIPTION Initialization of the application failed!"),
+            tr("Initialization of the application failed!", "ERROR DESCRIPTION Initialization of the application failed!")
+                + QStringLiteral("\n\n") + reason,
             isWindowAlwaysOnTop(), QDialogButtonBox::Ok, nullptr);
-        APP_LOG(5) << "Initialization of the application failed!";
+        APP_LOG(5) << "Initialization of the application failed! " << reason;
         return false;
     }
 

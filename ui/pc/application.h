@@ -183,6 +183,8 @@ private:
     void applyLoggingSettings();
     void log_SSL_TLS_SupportedCiphers();
     bool createClient();
+    // Why the data folder at `path` keeps the program from starting, in words for the user.
+    static QString dataFolderProblem(const QString& path);
     QML::LoginWindow* createLoginWindow();
     void createMainWindow();
     void connectApiProviderController(Orbic::Sessions::SessionManagerBase& session);

@@ -99,6 +99,11 @@ int run(int argc, char** argv)
         }
         else
             exitCode = 1;
+        // Whole-process tests read what the closed boxes said.
+        if (Dialogs::MessageWindow::Testing::isEnabled()) {
+            for (const Dialogs::MessageWindow::Testing::Shown& box : Dialogs::MessageWindow::Testing::shownBoxes())
+                std::fprintf(stderr, "message box: %s | %s\n", qUtf8Printable(box.title), qUtf8Printable(box.text));
+        }
     }
     return exitCode;
 }

@@ -398,6 +398,32 @@ private slots:
         QVERIFY(waitForLogLine(logFile(home.path()), QStringLiteral("Initialization of the application failed!"), 1000));
         QVERIFY(waitForLogLine(logFile(home.path()), QStringLiteral("Unable to find crash reporting application"), 1000));
     }
+
+    // A data folder that is a file: the start fails, and the box says where and why.
+    void dataFolderThatIsAFile()
+    {
+        QTemporaryDir home;
+        QVERIFY(QDir().mkpath(home.path() + QStringLiteral("/data/Ostrel")));
+        QFile blocker(home.path() + QStringLiteral("/data/Ostrel/Halvor Parlance"));
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.write("not a folder");
+        blocker.close();
+
+        QProcess process;
+        QProcessEnvironment env = environment(home.path());
+        env.insert(QStringLiteral("PARLANCE_TEST_CLOSE_DIALOGS"), QStringLiteral("1"));
+        process.setProcessEnvironment(env);
+        process.start(program(), {QStringLiteral("--disable-breakpad")});
+        QVERIFY(process.waitForFinished(30000));
+        QCOMPARE(process.exitCode(), 1);
+        const QString said = QString::fromUtf8(process.readAllStandardError());
+        QVERIFY2(said.contains(QStringLiteral("Initialization of the application failed!")), qPrintable(said));
+        QVERIFY2(said.contains(QStringLiteral("is a file, not a folder")), qPrintable(said));
+        QVERIFY2(said.contains(blocker.fileName()), qPrintable(said));
+        // The file is left as it was.
+        QVERIFY(blocker.open(QIODevice::ReadOnly));
+        QCOMPARE(blocker.readAll(), QByteArray("not a folder"));
+    }
 };
 
 HARNESS_TEST_MAIN(TestProgram)
