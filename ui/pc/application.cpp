@@ -180,6 +180,7 @@ bool Application::initialize()
         setupBreakpad();
 
     setQuitOnLastWindowClosed(false);
+    tellAboutDamagedSettings();
 
     m_cipher.Initialize(Lattix::Bytes::Copy(KCipherKey, int(sizeof(KCipherKey))), Lattix::Crypto::Blowfish::CBC);
 

@@ -178,6 +178,8 @@ protected:
 
 private:
     void createSettingsPaths();
+    // Tells the user, once, where the backup of a settings file that could not be read whole was kept.
+    void tellAboutDamagedSettings();
     void createMenuProviderAndActions();
     void initLogDirectory(const QString& dataPath);
     void applyLoggingSettings();
@@ -234,6 +236,8 @@ private:
     QPointer<QML::XmppDebugConsole> m_xmppDebugConsole;
     // The developer chords of the open session; they go with it.
     QPointer<Utils::ShortcutHandler> m_shortcutHandler;
+    // The dated backup of a settings file that could not be read whole at this start; empty otherwise.
+    QString m_damagedSettingsBackup;
     QPointer<QML::MainWindow> m_mainWindow;
     QPointer<QML::PresenceRequestDialog> m_presenceRequestDialog;
     QPointer<QML::About> m_about;

@@ -399,6 +399,40 @@ private slots:
         QVERIFY(waitForLogLine(logFile(home.path()), QStringLiteral("Unable to find crash reporting application"), 1000));
     }
 
+    // A settings file that cannot be read whole is kept as a dated backup, and the user is told where.
+    void damagedSettingsFileIsKept()
+    {
+        QTemporaryDir home;
+        QVERIFY(QDir().mkpath(QFileInfo(settingsFile(home.path())).path()));
+        QFile settings(settingsFile(home.path()));
+        QVERIFY(settings.open(QIODevice::WriteOnly));
+        const QByteArray damaged("[login\nsavepassword=true\n\x01\x02\xff\n");
+        settings.write(damaged);
+        settings.close();
+        // The core's start fails on purpose, so the program ends by itself after telling.
+        QFile data(home.path() + QStringLiteral("/provider.json"));
+        QVERIFY(data.open(QIODevice::WriteOnly));
+        data.write(R"({"initializeFails": true})");
+        data.close();
+
+        QProcess process;
+        QProcessEnvironment env = environment(home.path());
+        env.insert(QStringLiteral("ORBIC_DATA_FILE"), data.fileName());
+        env.insert(QStringLiteral("PARLANCE_TEST_CLOSE_DIALOGS"), QStringLiteral("1"));
+        process.setProcessEnvironment(env);
+        process.start(program(), {QStringLiteral("--disable-breakpad")});
+        QVERIFY(process.waitForFinished(30000));
+        const QString said = QString::fromUtf8(process.readAllStandardError());
+        const QStringList backups = QDir(QFileInfo(settings).path())
+                                        .entryList({QStringLiteral("application_setting.ini.damaged-*")});
+        QCOMPARE(backups.size(), 1);
+        QVERIFY2(said.count(QStringLiteral("could not be read completely")) == 1, qPrintable(said));
+        QVERIFY2(said.contains(backups.first()), qPrintable(said));
+        QFile kept(QFileInfo(settings).path() + QLatin1Char('/') + backups.first());
+        QVERIFY(kept.open(QIODevice::ReadOnly));
+        QCOMPARE(kept.readAll(), damaged);
+    }
+
     // A data folder that is a file: the start fails, and the box says where and why.
     void dataFolderThatIsAFile()
     {
