@@ -498,6 +498,30 @@ private slots:
             QVERIFY(m_handler->isOptionsMenuVisible());
     }
 
+    // "Configure Vu Devo" opens the preferences at the dial-in number when chosen; a menu only shown leaves the
+    // Preferences action as it was, so that a later plain Preferences opens the page the user was on.
+    void configureVuDevoAsksForItsPageWhenChosen()
+    {
+        for (int id : {84, 108})
+            Driver::setSessionConfigValue(id, true);
+        for (int id : {83, 90})
+            Driver::setSessionConfigValue(id, false);
+        QVERIFY(open());
+        QAction* preferences = m_actions->getAction(Providers::Preferences);
+        QList<QVariantList> asked;
+        connect(preferences, &QAction::triggered, this, [&asked, preferences]() {
+            asked << QVariantList{preferences->property("SettingsPageTypeProperty"),
+                                  preferences->property("SettingsSectionTypeProperty"),
+                                  preferences->property("SettingsItemTextIdProperty")};
+        });
+        m_handler->showVuDevoMenu(false);
+        QVERIFY(!preferences->property("SettingsPageTypeProperty").isValid());
+        m_menu.reset();
+        m_handler->showVuDevoMenu(false);
+        entry(m_menu.get(), QStringLiteral("Configure Vu Devo"))->trigger();
+        QCOMPARE(asked, (QList<QVariantList>{{7, 18, 130}}));
+    }
+
     void ownContactOffline()
     {
         QVERIFY(open());
