@@ -158,6 +158,8 @@ Velloro.Window {
                             if (mouse.button === Qt.RightButton) {
                                 if (viewButton.callSettings)
                                     rootWindow.openCallSettingsMenu()
+                                else if (modelData.view === "contactsView" && menuHandler)
+                                    menuHandler.showContactsMenu()
                                 return
                             }
                             if (modelData.view === "settingsView")

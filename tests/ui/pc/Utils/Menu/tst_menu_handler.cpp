@@ -148,6 +148,15 @@ private:
         return Driver::createCommunicationSession(m_objects.session, setup);
     }
 
+    // Someone the user talked to who is not in the contact list.
+    Orbic::Contacts::IContact* stranger()
+    {
+        Orbic::Contacts::IContact* person = store()->createContact(-1);
+        person->setJid(QStringLiteral("zoe.zimmer@halvor.example"));
+        m_owned << person;
+        return person;
+    }
+
     Orbic::Models::TimelineEntry* voiceMail(int subType, int mediaState, bool newComms, int contactId)
     {
         Orbic::Models::TimelineEntry* entry = Driver::createVoiceMailEntry(subType, mediaState, newComms);
@@ -191,38 +200,55 @@ private slots:
 
     // ---- the entries ----------------------------------------------------------------------------------------------
 
+    // Ids of contacts of the data file; -1 stands for a person of the history who is not a contact.
     void contactMenus_data()
     {
         QTest::addColumn<IdList>("contacts");
+        QTest::addColumn<bool>("readOnly");
         QTest::addColumn<QStringList>("entries");
         QTest::newRow("online favourite with a room and e-mail")
-            << IdList{101}
+            << IdList{101} << false
             << QStringList{"Chat", "Call", "Call from Phone", "Video Call", "Join Room", "Email", "-",
                            "Remove from Favorites", "Add to Group [Partners]", "Remove from Group [Team]", "View Profile",
                            "Edit Profile", "Unsubscribe", "Delete Contact"};
         QTest::newRow("offline: no video call")
-            << IdList{104}
+            << IdList{104} << false
             << QStringList{"Chat", "Call", "Call from Phone", "-", "Set as Favorite", "Add to Group [Partners]",
                            "Remove from Group [Team]", "View Profile", "Edit Profile", "Unsubscribe", "Delete Contact"};
         QTest::newRow("in no group")
-            << IdList{108}
+            << IdList{108} << false
             << QStringList{"Chat", "Call", "Call from Phone", "Video Call", "-", "Set as Favorite",
                            "Add to Group [Team, Partners]", "!Remove from Group", "View Profile", "Edit Profile",
                            "Unsubscribe", "Delete Contact"};
-        QTest::newRow("own contact") << IdList{0} << QStringList{"View Profile", "Edit Profile"};
+        QTest::newRow("own contact") << IdList{0} << false << QStringList{"View Profile", "Edit Profile"};
         QTest::newRow("two contacts")
-            << IdList{101, 103}
+            << IdList{101, 103} << false
             << QStringList{"Chat", "Call", "Video Call", "-", "Set as Favorite", "Remove from Favorites", "-",
                            "Add to Group [Partners]", "Remove from Group [Team]", "-", "Delete Contacts"};
+        // Not stored: no group submenus.
+        QTest::newRow("not in the contact list")
+            << IdList{-1} << false << QStringList{"Chat", "-", "View Profile", "Add Contact"};
+        // Read-only: the submenus stay for one contact, disabled and empty; nothing that changes the list is offered.
+        QTest::newRow("read-only store")
+            << IdList{101} << true
+            << QStringList{"Chat", "Call", "Call from Phone", "Video Call", "Join Room", "Email", "!Add to Group",
+                           "!Remove from Group", "-", "View Profile"};
+        QTest::newRow("read-only store, two contacts")
+            << IdList{101, 103} << true << QStringList{"Chat", "Call", "Video Call", "-", "!Delete Contacts"};
+        // One person who is not stored takes the group entries and Delete Contacts away from all.
+        QTest::newRow("a person who is not a contact among contacts")
+            << IdList{101, -1} << false << QStringList{"Chat", "-", "Remove from Favorites"};
     }
     void contactMenus()
     {
         QFETCH(IdList, contacts);
+        QFETCH(bool, readOnly);
         QFETCH(QStringList, entries);
         QVERIFY(open());
+        QVERIFY(Driver::setReadOnly(store(), readOnly));
         QList<Orbic::Actions::Source*> sources;
         for (int id : contacts)
-            sources << contact(id);
+            sources << (id >= 0 ? contact(id) : stranger());
         select(sources);
         QSignalSpy visible(m_handler.get(), &Utils::MenuHandler::popUpMenuVisibleChanged);
         m_handler->showPopupMenu();
@@ -422,6 +448,21 @@ private slots:
             << QStringList{"Join Vu Devo", "-", "Copy Vu Devo Invitation", "!Email Vu Devo Invitation"};
         QTest::newRow("own contact") << "own" << QVariantMap{} << QStringList{"Change Profile Photo",
                                                                               "Clear Profile Photo"};
+        // One way to retrieve a parked call: the entry itself, no submenu.
+        QTest::newRow("options")
+            << "options" << QVariantMap{{"102", true}, {"103", true}, {"431", false}, {"404", false}}
+            << QStringList{"&Pull Call", "&Retrieve Parked Call", "-",
+                           "Sort Contacts [Sort by First Name, Sort by Last Name]", "-", "&Test Call", "Incoming Calls",
+                           "Outgoing Calls", "&Preferences...", "Call Ce&nter", "-", "Always on Top", "-",
+                           "&About Halvor Parlance Tests", "&Help", "-", "&Sign Out", "Exit"};
+        QTest::newRow("contacts view")
+            << "contacts view" << QVariantMap{{"404", true}}
+            << QStringList{"Sort by First Name", "Sort by Last Name", "-", "Show Offline Contacts",
+                           "Show Profile Photos", "Show Status"};
+        // Communication actions only, then the edit entries (no field has the focus, the clipboard is empty).
+        QTest::newRow("search field") << "search field" << QVariantMap{}
+                                      << QStringList{"Chat", "Call", "Call from Phone", "Video Call", "Join Room",
+                                                     "Email", "-", "Select All"};
     }
     void smallerMenus()
     {
@@ -437,10 +478,48 @@ private slots:
             m_handler->showHistoryMenu();
         else if (menu == QLatin1String("vudevo"))
             m_handler->showVuDevoMenu(false);
-        else
+        else if (menu == QLatin1String("own"))
             m_handler->showOwnContactMenu(false);
+        else if (menu == QLatin1String("search field")) {
+            QGuiApplication::clipboard()->clear();
+            select({contact(101)});
+            m_handler->openSearchFieldMenu();
+        } else {
+            m_actions->updateSessionActions(m_objects.session);
+            m_actions->updateContactListActions(m_objects.session);
+            if (menu == QLatin1String("options"))
+                m_handler->showOptionsMenu();
+            else
+                m_handler->showContactsMenu();
+        }
         QVERIFY(m_menu);
         QCOMPARE(shown(m_menu.get()), entries);
+        if (menu == QLatin1String("options"))
+            QVERIFY(m_handler->isOptionsMenuVisible());
+    }
+
+    // "Configure Vu Devo" opens the preferences at the dial-in number when chosen; a menu only shown leaves the
+    // Preferences action as it was, so that a later plain Preferences opens the page the user was on.
+    void configureVuDevoAsksForItsPageWhenChosen()
+    {
+        for (int id : {84, 108})
+            Driver::setSessionConfigValue(id, true);
+        for (int id : {83, 90})
+            Driver::setSessionConfigValue(id, false);
+        QVERIFY(open());
+        QAction* preferences = m_actions->getAction(Providers::Preferences);
+        QList<QVariantList> asked;
+        connect(preferences, &QAction::triggered, this, [&asked, preferences]() {
+            asked << QVariantList{preferences->property("SettingsPageTypeProperty"),
+                                  preferences->property("SettingsSectionTypeProperty"),
+                                  preferences->property("SettingsItemTextIdProperty")};
+        });
+        m_handler->showVuDevoMenu(false);
+        QVERIFY(!preferences->property("SettingsPageTypeProperty").isValid());
+        m_menu.reset();
+        m_handler->showVuDevoMenu(false);
+        entry(m_menu.get(), QStringLiteral("Configure Vu Devo"))->trigger();
+        QCOMPARE(asked, (QList<QVariantList>{{7, 18, 130}}));
     }
 
     void ownContactOffline()
