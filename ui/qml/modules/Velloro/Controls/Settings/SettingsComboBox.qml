@@ -56,6 +56,9 @@ FocusScope {
             control.select()
         }
     }
+    SettingsWheelGuard {
+        anchors.fill: combo
+    }
 
     Loader {
         id: fileDialog
