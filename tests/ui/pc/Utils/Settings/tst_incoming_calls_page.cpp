@@ -642,6 +642,7 @@ private slots:
                  (QList<QVariantList>{{QStringLiteral("+15550190"), true}}));
         QCOMPARE(calls("Controllers::SimultaneousRingController::setActive"), (QList<QVariantList>{{false}}));
         QCOMPARE(entry->getPhoneNumber(), QStringLiteral("+15550190"));
+        QVERIFY(item(0, 0)->isWaiting());
         QVERIFY(settle());
         const QList<SimultaneousRingDetailItem*> rows = ringRows();
         QCOMPARE(rows.size(), 4);
@@ -655,6 +656,28 @@ private slots:
         forget();
         ringEntryLine()->setPhoneNumber(QString());
         QVERIFY(Driver::callNames().isEmpty());
+    }
+
+    // A core that reports at once, from inside the entry line's own signal: the rebuilt list replaces the entry
+    // line, which goes only after its signal has ended.
+    void ringRowsOutliveTheirSignal()
+    {
+        QVERIFY(signIn());
+        incoming();
+        QPointer<SimultaneousRingDetailItem> entry = ringEntryLine();
+        bool aliveInside = false;
+        connect(entry.data(), &SimultaneousRingDetailItem::phoneNumberChanged, this, [&]() {
+            emit ring()->serviceStatusReady();
+            aliveInside = entry && entry->getPhoneNumber() == QLatin1String("+15550190");
+        });
+        entry->setPhoneNumber(QStringLiteral("+15550190"));
+        QVERIFY(aliveInside);
+        QVERIFY(entry);
+        QVERIFY(ringEntryLine() != entry);
+        QVERIFY(settle());
+        QTRY_VERIFY(!entry);
+        QCOMPARE(ringRows().size(), 4);
+        QCOMPARE(count("Controllers::SimultaneousRingController::addNewLocation"), 1);
     }
 
     // Nine numbers leave room for the entry line, ten do not; an eleventh is never sent.
