@@ -4,6 +4,7 @@
 #include "Utils/Settings/phone_number_input.h"
 #include "Utils/Settings/settings_keys.h"
 
+#include <Orbic/MediaEngine/CallControllerBase.h>
 #include <Orbic/Models/PresenceRules.h>
 #include <Orbic/Services/PresenceRulesHandler.h>
 #include <Orbic/Services/ShortcutDialController.h>
@@ -458,6 +459,40 @@ private slots:
         QVERIFY(item(Id::AlwaysOnTop)->isOn());
     }
 
+    // The alert sound of a team member's line: a choice stores its file, "None" only switches the alert off,
+    // "Select other..." asks for a file and keeps the choice; the preview waits while a call is active.
+    void teamRingSignal()
+    {
+        QVERIFY(signIn());
+        page(SettingsPageType::Services);
+        QVERIFY(Driver::setBlfController(m_session, true, true));
+        SettingsItem* sound = item(Id::ChooseSound);
+        QVERIFY(sound->getValues().contains(sound->getValue()));
+        QCOMPARE(sound->getWidthRatio(), 0.75);
+        sound->setValue(QStringLiteral("Moog"));
+        QCOMPARE(Keys::readText(Keys::KDefaultRediVavezoded), QStringLiteral(":/sounds/moog.wav"));
+        QVERIFY(Keys::readBool(Keys::KPlayRediVavezodedAlert));
+        sound->setValue(QStringLiteral("None"));
+        QVERIFY(!Keys::readBool(Keys::KPlayRediVavezodedAlert));
+        QCOMPARE(Keys::readText(Keys::KDefaultRediVavezoded), QStringLiteral(":/sounds/moog.wav"));
+        QSignalSpy dialog(sound, &SettingsItem::openFileDialog);
+        QSignalSpy shown(sound, &SettingsItem::valueChanged);
+        sound->setValue(QStringLiteral("Select other..."));
+        QCOMPARE(dialog.size(), 1);
+        QCOMPARE(dialog.first().at(0).toString(), QStringLiteral("Open Sound File"));
+        QVERIFY(dialog.first().at(1).toString().isEmpty());
+        QCOMPARE(dialog.first().at(2).toStringList(), QStringList{QStringLiteral("Sound files (*.wav)")});
+        QCOMPARE(shown.last().first().toString(), QStringLiteral("None"));
+        QVERIFY(!Keys::readBool(Keys::KPlayRediVavezodedAlert));
+
+        SettingsItem* play = item(Id::ChooseSoundPlayButton);
+        QVERIFY(play->isEnabled());
+        QVERIFY(Driver::emitSignal(m_session->callController(), "activeCalls(bool)", {true}));
+        QVERIFY(!play->isEnabled());
+        QVERIFY(Driver::emitSignal(m_session->callController(), "activeCalls(bool)", {false}));
+        QVERIFY(play->isEnabled());
+    }
+
     // --- Services: queues -------------------------------------------------------------------------------------
 
     // A full agent sees the agent state, its sentence and the queues; a queue without a name shows its id.
@@ -480,6 +515,16 @@ private slots:
         QVERIFY(item(Id::QueuesLineAvailability, 0)->isEnabled());
         QVERIFY(!item(Id::QueuesLineAvailability, 1)->isEnabled());
         QCOMPARE(item(Id::QueuesLineAvailability, 0)->getValues(), (QStringList{"In", "Out"}));
+
+        // A language change makes the choices again and keeps what is chosen.
+        item(Id::QueuesStates)->setValue(QStringLiteral("Unavailable: Meeting"));
+        QVERIFY(settle());
+        QEvent change(QEvent::LanguageChange);
+        QCoreApplication::sendEvent(provider(), &change);
+        QCOMPARE(item(Id::QueuesStates)->getValue(), QStringLiteral("Unavailable: Meeting"));
+        QCOMPARE(item(Id::QueuesStates)->getValues().size(), 8);
+        QCOMPARE(item(Id::QueuesStatusText)->getDescription(),
+                 QStringLiteral("You are not available to receive calls.: Meeting"));
     }
 
     // The state chosen is sent with its reason code; choosing the current state sends nothing; a queue's In or
