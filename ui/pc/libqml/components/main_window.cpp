@@ -1,5 +1,6 @@
 #include "main_window.h"
 
+#include "libqml/components/contact_mouse_over.h"
 #include "libqml/items/focus_helper.h"
 #include "Providers/factory.h"
 #include "Providers/media_volume_helper.h"
@@ -212,11 +213,13 @@ MainWindow::MainWindow(Orbic::Client* client, Providers::Factory* factory,
 
     if (m_session && m_session->commsSessionController())
         CONNECT3(this, m_session->commsSessionController(), SIGNAL(droppedOnCommunication()), SLOT(clearSearchField()));
+    createContactMouseOver();
     // The dial pad, the search timer and presence on demand for search results arrive with the search.
 }
 
 MainWindow::~MainWindow()
 {
+    delete m_contactMouseOver.data();
     const QRect frameless = geometry();
     Orbic::Settings settings(Orbic::Settings::ApplicationSettings);
     settings.setValue(QStringLiteral("mainwindowpos/x"), frameless.left());

@@ -66,6 +66,8 @@ class SettingsModel;
 
 namespace QML {
 
+class ContactMouseOver;
+
 // The window the user lives in while signed in: the own presence, the active communications, the contact list
 // and the other views of the session. It builds the lists and helpers its scene binds to from the session, publishes
 // them on its QML context, relays the session's and the menus' signals and keeps the window-level state. Closing it
@@ -174,6 +176,16 @@ public:
     // Pops up the call-settings menu at the mouse cursor (the settings button's right click).
     Q_INVOKABLE void openCallSettingsMenu();
 
+    // The hover card beside the mouse pointer, for a contact or a history entry (the lists call these while the
+    // pointer rests on a row); shown only while this window has the focus.
+    Q_INVOKABLE void showContactMouseOver(QVariant contact);
+    Q_INVOKABLE void hideContactMouseOver();
+    ContactMouseOver* contactMouseOver() const;
+    // Where the card goes relative to the pointer: `cursor` is the pointer's offset in the available area of its
+    // screen, `area` that area's size, `card` the card's size. Right of and level with the pointer; left of it near
+    // the right edge (inside the left edge when that is too narrow too); above it near the bottom edge.
+    static QPoint contactMouseOverOffset(const QPoint& cursor, const QSize& area, const QSize& card);
+
     // Whether a shortcut in the pinned task-bar folder under `homePath` names the program at `programPath`.
     static bool isPinnedToTaskbar(const QString& homePath, const QString& programPath);
 
@@ -247,6 +259,8 @@ private slots:
     void timelineSelectionChanged(const QItemSelection& selected, const QItemSelection& deselected);
     void displayAddGroup();
     void groupDialogAccepted(QString name);
+    // The card goes when the window loses the activation.
+    void hideContactMouseOverWhenInactive();
 
 private:
     // A configuration value of the client, else of the session.
@@ -262,6 +276,7 @@ private:
     void createActiveCommunications();
     void createContactList();
     void createHistoryList(QObject* historyTimelineSource);
+    void createContactMouseOver();
 
     Orbic::Client* m_client;
     Providers::Factory* m_factory;
@@ -311,6 +326,7 @@ private:
     Utils::MenuBarHandler* m_menuBarHandler = nullptr;
     Utils::ActiveCommsDragDropHandler* m_activeCommsDragDropHandler = nullptr;
     FocusHelper* m_focusHelper = nullptr;
+    QPointer<ContactMouseOver> m_contactMouseOver;
 };
 
 } // namespace QML
