@@ -32,6 +32,7 @@
 #include <Orbic/Data/CommsSessionParticipant.h>
 #include <Orbic/MediaEngine/Call.h>
 #include <Orbic/Models/ChatModel.h>
+#include "Models/Chat/message_model.h"
 #include <Orbic/Models/Groups.h>
 #include <Orbic/Models/TimelineEntry.h>
 #include <Orbic/Models/TimelineEntryVoiceMail.h>
@@ -114,6 +115,7 @@ void registerQmlTypes()
     uncreatable<Orbic::Controllers::CommunicationSession>("CommunicationSession");
     uncreatable<QML::LoginWindow>("LoginWindow");
     uncreatable<Orbic::Data::CommsSessionParticipant>("CommsSessionParticipant");
+    uncreatable<Models::Chat::MessageModel>("MessageModel");
     uncreatable<Orbic::Models::TimelineEntry>("TimelineEntry");
     uncreatable<Orbic::Models::TimelineEntryVoiceMail>("TimelineEntryVoiceMail");
     uncreatable<Models::FieldData>("FieldData");

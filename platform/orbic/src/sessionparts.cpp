@@ -48,7 +48,8 @@ PartOverrides& overrides()
 // Parts a session lacks unless the data asks for them.
 bool presentByDefault(const QString& name)
 {
-    return name != QLatin1String("lyncController") && name != QLatin1String("outlookComponent");
+    return name != QLatin1String("lyncController") && name != QLatin1String("outlookComponent")
+        && name != QLatin1String("chatController");
 }
 
 QList<int> defaultOfferedActions()
@@ -68,7 +69,7 @@ QStringList sessionPartNames()
             QStringLiteral("callSettingsHandler"),  QStringLiteral("webButtonHandler"),
             QStringLiteral("tokenRetriever"),       QStringLiteral("simultaneousRingController"),
             QStringLiteral("anywhereController"),   QStringLiteral("voicemailSettingsHandler"),
-            QStringLiteral("callCenterAgentHandler")};
+            QStringLiteral("callCenterAgentHandler"), QStringLiteral("chatController")};
 }
 
 bool sessionPartPresent(const QString& name)
@@ -173,6 +174,8 @@ void SessionManagerBase::createParts()
         m_lyncController = new Controllers::LyncController(this);
     if (sessionPartPresent(QStringLiteral("vexaCredentialsControl")))
         m_vexaCredentialsControl = new Vexa::VexaCredentialsControl(this);
+    if (sessionPartPresent(QStringLiteral("chatController")))
+        m_chatController = new Controllers::XmppChatController(this);
     if (sessionPartPresent(QStringLiteral("historyTimeline")))
         m_historyTimelineSource = new HistoryTimelineSource(this);
     // The simulated server of the call services first: the handler and the controllers read it.

@@ -64,7 +64,7 @@ const Row KTable[] = {
     {"LoginWindow", "QML::LoginWindow", Kind::Uncreatable, nullptr},
     {"ChatRoomsModel", "", Kind::Later, nullptr},
     {"CommsSessionParticipant", "Orbic::Data::CommsSessionParticipant", Kind::Uncreatable, nullptr},
-    {"MessageModel", "", Kind::Later, nullptr},
+    {"MessageModel", "Models::Chat::MessageModel", Kind::Uncreatable, nullptr},
     {"LeftPaneButtonsModel", "", Kind::Later, nullptr},
     {"TimelineEntry", "Orbic::Models::TimelineEntry", Kind::Uncreatable, nullptr},
     {"TimelineEntryVoiceMail", "Orbic::Models::TimelineEntryVoiceMail", Kind::Uncreatable, nullptr},
@@ -147,7 +147,7 @@ private slots:
             previous = id;
             order.append(QString::fromLatin1(row.name));
         }
-        QCOMPARE(order.size(), 46);
+        QCOMPARE(order.size(), 47);
         // A second call registers nothing again (a name registered anew would answer with a new id).
         const int first = qmlTypeId(KUri, 2, 0, "ToolTip");
         registerQmlTypes();
@@ -224,6 +224,9 @@ private slots:
                                     << QStringList{"Connected", "Connecting", "Disconnecting", "Initialized", "None",
                                                    "Other", "Reconnecting", "SIP", "XMPP", "Vexa"};
         QTest::newRow("ConnectorData") << "ConnectorData" << QStringList{"Accepted", "Rejected"};
+        QTest::newRow("MessageModel") << "MessageModel"
+                                      << QStringList{"TypeChatMessage", "TypeFileTransfer", "TypeHistorySelection",
+                                                     "TypeInfoMessage"};
         QTest::newRow("ScrapingObject") << "ScrapingObject" << QStringList{"Application"};
         QTest::newRow("QXmppLogger") << "QXmppLogger"
                                      << QStringList{"AnyMessage", "DebugMessage", "InformationMessage",

@@ -4,8 +4,12 @@
 #include "Utils/logging.h"
 #include "libqml/window/qml_window.h"
 #include "Utils/notification_manager.h"
+#include "Utils/window_manager_chat_helper.h"
 #include "preferences_watcher.h"
 
+#include <Orbic/Controllers/ChatInterface.h>
+#include <Orbic/Controllers/CommsSessionController.h>
+#include <Orbic/Controllers/CommunicationSession.h>
 #include <Orbic/Sessions/SessionManagerBase.h>
 
 namespace Utils {
@@ -18,6 +22,7 @@ CommunicationsWindowManager::CommunicationsWindowManager(NotificationManager* no
     , m_Contacts(contacts)
     , m_Watcher(watcher)
 {
+    m_ChatHelper = new WindowManagerChatHelper(notificationManager, this);
 }
 
 CommunicationsWindowManager::~CommunicationsWindowManager()
@@ -35,6 +40,18 @@ bool CommunicationsWindowManager::Initialize(Orbic::Sessions::SessionManagerBase
     m_Session = session;
     m_Factory = factory;
     m_Smileys = smileys;
+    m_ChatHelper->Initialize(m_Contacts, session, factory, smileys);
+    if (Orbic::Controllers::CommsSessionController* comms = session->commsSessionController()) {
+        CONNECT4(comms, SIGNAL(failedToAddContacts(QStringList)), m_ChatHelper, SLOT(failedToAddContacts(QStringList)));
+        connect(comms, &Orbic::Controllers::CommsSessionController::sessionCreated, this,
+                [this](Orbic::Controllers::CommunicationSession* created, bool) {
+                    connectChatErrors(created);
+                    connect(created, &Orbic::Controllers::CommunicationSession::chatActiveChanged, this,
+                            [this, created]() { connectChatErrors(created); });
+                });
+        for (Orbic::Controllers::CommunicationSession* existing : comms->commsList())
+            connectChatErrors(existing);
+    }
     return true;
 }
 
@@ -95,6 +112,15 @@ bool CommunicationsWindowManager::isAnyWindowAlwaysOnTop() const
             return true;
     }
     return false;
+}
+
+void CommunicationsWindowManager::connectChatErrors(Orbic::Controllers::CommunicationSession* session)
+{
+    Orbic::Controllers::ChatInterface* chat = session ? session->getChat() : nullptr;
+    if (!chat)
+        return;
+    connect(chat, &Orbic::Controllers::ChatInterface::authorizationFailed, m_ChatHelper,
+            &WindowManagerChatHelper::handleAuthFailError, Qt::UniqueConnection);
 }
 
 void CommunicationsWindowManager::closeLastSessionWithChatOnly()

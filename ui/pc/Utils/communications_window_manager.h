@@ -19,8 +19,11 @@ namespace Controllers { class ChatInterface; }
 namespace Sessions { class SessionManagerBase; }
 } // namespace Orbic
 namespace Providers { class Factory; }
+namespace Orbic { namespace Controllers { class CommunicationSession; } }
 
 namespace Utils {
+
+class WindowManagerChatHelper;
 
 // Gives every communication session of the signed-in user its window and decides when it shows.
 //
@@ -46,6 +49,8 @@ public:
     NotificationManager* notificationManager() const;
     Orbic::Utils::SharedPointer<Orbic::Contacts::Contacts> contacts() const { return m_Contacts; }
     Lattix::Core::Refcounting::SmartPtr<Orbic::Models::SmileysPtr> smileys() const { return m_Smileys; }
+    // The chat side: chat rooms, their dialogs, passwords and errors.
+    Utils::WindowManagerChatHelper* getChatHelper() const { return m_ChatHelper; }
 
     // The communications windows, in creation order.
     QList<QML::Window*> getWindows() const;
@@ -75,6 +80,10 @@ signals:
     // A window sends a file into its chat.
     void startFileTransfer(Orbic::Controllers::ChatInterface * chat, const QString & path);
 
+private slots:
+    // A chat that fails to join its room reaches the chat helper (once per chat).
+    void connectChatErrors(Orbic::Controllers::CommunicationSession* session);
+
 private:
     // The window of the call with the id, or null.
     QML::Window* findWindowByCallId(int callId) const;
@@ -86,6 +95,7 @@ private:
     Orbic::Utils::SharedPointer<Orbic::Contacts::Contacts> m_Contacts;
     QPointer<Preferences::Watcher> m_Watcher;
     Lattix::Core::Refcounting::SmartPtr<Orbic::Models::SmileysPtr> m_Smileys;
+    Utils::WindowManagerChatHelper* m_ChatHelper = nullptr;
 };
 
 } // namespace Utils

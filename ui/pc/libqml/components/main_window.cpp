@@ -193,7 +193,11 @@ MainWindow::MainWindow(Orbic::Client* client, Providers::Factory* factory,
 
     // Joining, editing and deleting chat rooms, when the session has them.
     if (m_session && m_session->chatController()) {
-        m_chatHelper = new Utils::WindowManagerChatHelper(m_session->chatController(), this);
+        m_chatHelper = m_commsWindowManager ? m_commsWindowManager->getChatHelper() : nullptr;
+        if (!m_chatHelper) {
+            m_chatHelper = new Utils::WindowManagerChatHelper(nullptr, this);
+            m_chatHelper->Initialize(m_contacts, m_session, m_factory, {});
+        }
         m_chatRoomActions = new Utils::ChatRoomActions(m_session->commsSessionController(),
                                                        m_session->chatController(), m_chatHelper, this);
     }

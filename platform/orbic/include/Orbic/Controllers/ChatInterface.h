@@ -13,6 +13,7 @@ class ChatModel;
 
 namespace Controllers {
 class CommsSessionController;
+class XmppChatController;
 
 // Kinds of chat.
 class ChatType
@@ -28,6 +29,22 @@ public:
         GroupMessage = 4   // a message to a group
     };
     Q_ENUM(Value)
+};
+
+// Why joining a chat room failed.
+class ChatError
+{
+    Q_GADGET
+
+public:
+    enum ChatRoomJoinError {
+        NoError = 0,
+        PasswordRequired = 1,
+        WrongPassword = 2,
+        MembersOnly = 3,
+        Banned = 4
+    };
+    Q_ENUM(ChatRoomJoinError)
 };
 
 // The chat of a communication session.
@@ -58,6 +75,15 @@ public:
     QString getRoomJid() const { return m_roomJid; }
     int getOwnAffiliation() const { return m_ownAffiliation; }
     Orbic::Models::ChatModel* getChatModel() const { return m_model; }
+    // Why the chat started (an invitation's text); empty for most chats.
+    QString getReason() const { return m_reason; }
+    // 4 (Created): the chat of a room the user has just created and not configured yet.
+    enum Status { Joining = 0, Joined = 1, Created = 4 };
+    int getStatus() const { return m_status; }
+
+    // Sends a message: it shows at once as the user's own; the server confirms it, or messageSendingFailed()
+    // follows. Empty text (after trimming) is not sent.
+    Q_INVOKABLE void sendMessage(const QString& text);
 
 public slots:
     void close();
@@ -69,10 +95,13 @@ signals:
     void roomOwnerChanged();
     void typersChanged(QStringList typers);
     void messageSendingFailed();
+    void ftRejectedByExtension();
+    void authorizationFailed(const QString& roomJid, Orbic::Controllers::ChatError::ChatRoomJoinError error);
 
 private:
     friend class Orbic::Testing::Driver;
     friend class Orbic::Controllers::CommsSessionController;
+    friend class Orbic::Controllers::XmppChatController;
 
     int m_chatType;
     QString m_roomJid;
@@ -85,6 +114,18 @@ private:
     bool m_ownsRoom = false;
     int m_ownAffiliation = 0;
     Orbic::Models::ChatModel* m_model = nullptr;
+    QString m_reason;
+    int m_status = Joined;
+};
+
+// A chat over XMPP (every chat of this provider).
+class XmppChat : public ChatInterface
+{
+    Q_OBJECT
+
+public:
+    XmppChat(int chatType, const QString& roomJid, QObject* parent = nullptr);
+    ~XmppChat() override;
 };
 
 } // namespace Controllers

@@ -26,6 +26,7 @@ class IContact;
 
 namespace Controllers {
 class CommunicationSession;
+class XmppChatController;
 
 // The communications of a session. Sessions are found by the id of their contact.
 class CommsSessionController : public QObject
@@ -84,6 +85,7 @@ private:
     friend class Orbic::Testing::Driver;
     friend class Orbic::Controllers::CommunicationSession;
     friend class Orbic::Detail::ActionEngine;
+    friend class Orbic::Controllers::XmppChatController;
 
     void add(Orbic::Controllers::CommunicationSession* session, bool incoming);
     // The communication of a single contact that is not a group; null when there is none.
@@ -101,6 +103,8 @@ private:
     // Joins the calls of the sessions into the first one (a conference), or transfers the first call to the
     // other side of the second.
     void joinCalls(const QList<Orbic::Controllers::CommunicationSession*>& sessions, bool transfer);
+    // The chat rooms of the session this controller belongs to; null without.
+    Orbic::Controllers::XmppChatController* chatRooms() const;
     // Removes a session that closed; it is deleted later.
     void remove(Orbic::Controllers::CommunicationSession* session);
 

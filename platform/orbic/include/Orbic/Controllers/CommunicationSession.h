@@ -26,6 +26,7 @@ class CommsSessionParticipants;
 namespace Controllers {
 class ChatInterface;
 class CommsSessionController;
+class XmppChatController;
 
 // One communication with a person or a group: any mix of a chat, a call and a screen share. State flags:
 // 1 chat, 2 call, 4 sharing, 8 several parties. A session is also a source of actions (what can be done with it).
@@ -116,6 +117,7 @@ private:
     friend class Orbic::Testing::Driver;
     friend class Orbic::Controllers::CommsSessionController;
     friend class Orbic::Detail::ActionEngine;
+    friend class Orbic::Controllers::XmppChatController;
 
     QObject* callObject() const { return m_call.Ptr(); }
     QObject* chatObject() const;

@@ -5,6 +5,8 @@
 #include "orbic_test_support.h"
 #include "session_objects_fixture.h"
 
+#include "Dialogs/configure_room.h"
+#include "Dialogs/delete_room_dialog.h"
 #include "Dialogs/message_window.h"
 #include "Providers/menu_action_provider.h"
 #include "Utils/Menu/menu_handler.h"
@@ -30,6 +32,8 @@
 
 #include <QAbstractItemModelTester>
 #include <QAction>
+#include <QApplication>
+#include <QPushButton>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QMenu>
@@ -822,14 +826,26 @@ private slots:
         QVERIFY(rooms);
         Orbic::Settings(Orbic::Settings::UserSettings)
             .setValue(QStringLiteral("settings/confirmations/deleteChatRoom"), askBeforeDeleting);
-        Utils::WindowManagerChatHelper helper(rooms, nullptr);
+        Utils::WindowManagerChatHelper helper(nullptr, nullptr);
+        helper.Initialize(m_objects.session->contactsManager(), m_objects.session, nullptr, {});
         Utils::ChatRoomActions actions(m_objects.session->commsSessionController(), rooms, &helper, nullptr);
         std::unique_ptr<QMenu> menu(actions.createMenu(room, QStringLiteral("Design")));
         QCOMPARE(shown(menu.get()), (QStringList{"Join Room", "Edit Room", "-", "Delete Room"}));
-        if (choice == QLatin1String("Delete Room") && askBeforeDeleting)
-            MessageWindow::Testing::queueAnswer(Answer::clickCustomButton(QStringLiteral("Delete")));
         Driver::clearCalls();
         entry(menu.get(), choice)->trigger();
+        // The question before deleting is the room deletion dialog; its Delete button confirms.
+        const auto deletionDialogs = []() {
+            QList<Dialogs::DeleteRoomDialog*> dialogs;
+            for (QWidget* window : QApplication::topLevelWidgets()) {
+                if (auto* dialog = qobject_cast<Dialogs::DeleteRoomDialog*>(window))
+                    dialogs.append(dialog);
+            }
+            return dialogs;
+        };
+        const bool asked = choice == QLatin1String("Delete Room") && askBeforeDeleting;
+        QCOMPARE(deletionDialogs().size(), asked ? 1 : 0);
+        if (asked)
+            deletionDialogs().first()->findChild<QPushButton*>(QStringLiteral("yesButton"))->click();
         if (recorded.isEmpty()) {
             QTest::qWait(20);
             for (const char* name : {"Orbic::Controllers::CommsSessionController::createGroupChat",
@@ -840,8 +856,14 @@ private slots:
         }
         QTRY_COMPARE(Driver::calls(recorded).size(), 1);
         QCOMPARE(Driver::calls(recorded).first().args.first().toString(), room);
-        QCOMPARE(MessageWindow::Testing::shownBoxes().size(),
-                 choice == QLatin1String("Delete Room") && askBeforeDeleting ? 1 : 0);
+        QCOMPARE(MessageWindow::Testing::shownBoxes().size(), 0);
+        // An edited room's configuration window opens; it goes with the test.
+        if (choice == QLatin1String("Edit Room")) {
+            QTRY_VERIFY(helper.configWindow(room));
+            helper.configWindow(room)->close();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            QVERIFY(!helper.configWindow(room));
+        }
         if (choice == QLatin1String("Join Room"))
             QTRY_VERIFY(!m_objects.session->commsSessionController()->commsList().isEmpty());
     }
