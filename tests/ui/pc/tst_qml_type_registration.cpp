@@ -65,7 +65,7 @@ const Row KTable[] = {
     {"ChatRoomsModel", "", Kind::Later, nullptr},
     {"CommsSessionParticipant", "Orbic::Data::CommsSessionParticipant", Kind::Uncreatable, nullptr},
     {"MessageModel", "", Kind::Later, nullptr},
-    {"LeftPaneButtonsModel", "", Kind::Later, nullptr},
+    {"LeftPaneButtonsModel", "Models::LeftPaneButtonsModel", Kind::Uncreatable, nullptr},
     {"TimelineEntry", "Orbic::Models::TimelineEntry", Kind::Uncreatable, nullptr},
     {"TimelineEntryVoiceMail", "Orbic::Models::TimelineEntryVoiceMail", Kind::Uncreatable, nullptr},
     {"TimelineFilter", "", Kind::Later, nullptr},
