@@ -19,6 +19,7 @@
 #include "Utils/Menu/menu_bar_handler.h"
 #include "Utils/Menu/menu_identifiers.h"
 #include "Models/contact_card_fields_model.h"
+#include "Models/left_pane_buttons_model.h"
 #include "Utils/qml_clipboard_adapter.h"
 
 #include <GlintClient/Future.h>
@@ -87,7 +88,7 @@ void registerQmlTypes()
     // One table in a fixed order: the creatable types first, then the uncreatable ones. Types whose classes are
     // not part of the program yet have no row here: ViewShare, ViewShareGlint, CommunicationsWindow,
     // CommsNotification, CommunicationsWindowMenuActions, FileTransfer, Message,
-    // SecurityClassificationController, ChatRoomsModel, MessageModel, LeftPaneButtonsModel, TimelineFilter,
+    // SecurityClassificationController, ChatRoomsModel, MessageModel, TimelineFilter,
     // WebGroupsModel and SizeHelper.
     qmlRegisterType<QML::QmlToolTip>(KUri, KMajor, KMinor, "ToolTip");
     qmlRegisterType<QML::Logger>(KUri, KMajor, KMinor, "Logger");
@@ -116,6 +117,7 @@ void registerQmlTypes()
     uncreatable<QML::LoginWindow>("LoginWindow");
     uncreatable<Orbic::Data::CommsSessionParticipant>("CommsSessionParticipant");
     uncreatable<Models::Chat::MessageModel>("MessageModel");
+    uncreatable<Models::LeftPaneButtonsModel>("LeftPaneButtonsModel");
     uncreatable<Orbic::Models::TimelineEntry>("TimelineEntry");
     uncreatable<Orbic::Models::TimelineEntryVoiceMail>("TimelineEntryVoiceMail");
     uncreatable<Models::FieldData>("FieldData");

@@ -65,7 +65,7 @@ const Row KTable[] = {
     {"ChatRoomsModel", "", Kind::Later, nullptr},
     {"CommsSessionParticipant", "Orbic::Data::CommsSessionParticipant", Kind::Uncreatable, nullptr},
     {"MessageModel", "Models::Chat::MessageModel", Kind::Uncreatable, nullptr},
-    {"LeftPaneButtonsModel", "", Kind::Later, nullptr},
+    {"LeftPaneButtonsModel", "Models::LeftPaneButtonsModel", Kind::Uncreatable, nullptr},
     {"TimelineEntry", "Orbic::Models::TimelineEntry", Kind::Uncreatable, nullptr},
     {"TimelineEntryVoiceMail", "Orbic::Models::TimelineEntryVoiceMail", Kind::Uncreatable, nullptr},
     {"TimelineFilter", "", Kind::Later, nullptr},
@@ -147,7 +147,7 @@ private slots:
             previous = id;
             order.append(QString::fromLatin1(row.name));
         }
-        QCOMPARE(order.size(), 47);
+        QCOMPARE(order.size(), 48);
         // A second call registers nothing again (a name registered anew would answer with a new id).
         const int first = qmlTypeId(KUri, 2, 0, "ToolTip");
         registerQmlTypes();

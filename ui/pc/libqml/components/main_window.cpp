@@ -181,6 +181,7 @@ MainWindow::MainWindow(Orbic::Client* client, Providers::Factory* factory,
     // The hover card, the history timeline with its tabs and badge, the error banners, the left-pane buttons and
     // the chat rooms arrive with their own parts; the history list already selects over the session's history.
     createHistoryList(historyTimelineSource);
+    createLeftPaneAndHistoryTabs();
 
     showOfflineContactsTriggered(Orbic::Settings(Orbic::Settings::UserSettings)
                                      .value(QStringLiteral("contactlist/showOfflineContacts"), true)
@@ -357,6 +358,7 @@ void MainWindow::activate()
 {
     // The timeline, the badge, the error banners, the chat rooms and the guest helper join the context with their
     // parts.
+    publishLeftPaneAndHistoryTabs();
     setContextProperty(QStringLiteral("menuBarHandler"), m_menuBarHandler);
     setContextProperty(QStringLiteral("menuHandler"), m_menuHandler);
     setContextProperty(QStringLiteral("activeModel"), m_activeModel);
@@ -733,7 +735,7 @@ void MainWindow::setActiveView(const QString& view)
     QQuickItem* activeView = root ? root->findChild<QQuickItem*>(QStringLiteral("activeView")) : nullptr;
     if (activeView)
         activeView->setProperty("state", view);
-    // The left pane remembers the view once it exists.
+    rememberLeftPaneView(view);
 }
 
 void MainWindow::onXmppConnectStateChanged(const Orbic::Sessions::SubSession* subSession)

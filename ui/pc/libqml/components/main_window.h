@@ -14,6 +14,7 @@
 
 class QAbstractItemModel;
 class QItemSelectionModel;
+class QSortFilterProxyModel;
 class FocusHelper;
 
 namespace Orbic {
@@ -37,6 +38,11 @@ namespace Utils {
 class SettingsValueBool;
 }
 } // namespace Orbic
+
+namespace Models {
+class LeftPaneButtonsModel;
+class TimeLineTabsModel;
+} // namespace Models
 
 namespace Providers {
 class Factory;
@@ -277,6 +283,10 @@ private:
     void createContactList();
     void createHistoryList(QObject* historyTimelineSource);
     void createContactMouseOver();
+    // The left-pane buttons, the history tabs and the history badge, each with what the scene reads of it.
+    void createLeftPaneAndHistoryTabs();
+    void publishLeftPaneAndHistoryTabs();
+    void rememberLeftPaneView(const QString& view);
 
     Orbic::Client* m_client;
     Providers::Factory* m_factory;
@@ -312,6 +322,11 @@ private:
     QPointer<QAbstractItemModel> m_executivesModel;
 
     QPointer<QAbstractItemModel> m_timelineModel;
+    Models::LeftPaneButtonsModel* m_leftpaneButtonsModel = nullptr;
+    QSortFilterProxyModel* m_leftpaneButtonsSorted = nullptr;
+    Models::TimeLineTabsModel* m_timelinetabsModel = nullptr;
+    QSortFilterProxyModel* m_timelinetabsSorted = nullptr;
+    QObject* m_badgeHandler = nullptr;
     Orbic::Models::SelectionHandler* m_proxyTimelineModel = nullptr;
     QItemSelectionModel* m_timelineSelectionModel = nullptr;
     Utils::TimelineSelectionHandler* m_timelineSelectionHandler = nullptr;

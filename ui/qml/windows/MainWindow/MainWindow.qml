@@ -64,6 +64,17 @@ Velloro.Window {
             State { name: "settingsView" }
         ]
 
+        // Opens on the view the user last chose, when the scene has it.
+        Component.onCompleted: {
+            if (typeof leftpaneButtonsModel === "undefined" || !leftpaneButtonsModel)
+                return
+            var views = ["contactsView", "roomsView", "historyView", "dialpadView", "directoryView",
+                         "webButtonView", "settingsView"]
+            var view = views[leftpaneButtonsModel.lastActiveView]
+            if (view !== undefined && root.hasView(view))
+                state = view
+        }
+
         ContactList {
             id: contactList
             objectName: "contactsView"
