@@ -31,6 +31,7 @@
 #include <QDir>
 #include <QQuickItem>
 #include <QSignalSpy>
+#include <QWheelEvent>
 
 using namespace Utils::Settings;
 
@@ -319,6 +320,36 @@ private slots:
         QTRY_VERIFY(nothingWaits());
         QVERIFY(!find(window, QStringLiteral("settingsBusyIndicator")));
         QVERIFY(!itemOf(SettingsItemTextId::CallWaiting)->isOn());
+    }
+
+    // Turning the mouse wheel over the forwarding's ring count scrolls the page and changes nothing.
+    void wheelOverTheRingCount()
+    {
+        QVERIFY(signIn());
+        QML::MainWindow* window = app()->getMainWindow();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        QVERIFY(QTest::qWaitFor(servicesSettled));
+        window->resize(380, 520);
+        app()->openPreferences(SettingsPageType::IncomingCalls);
+        QTRY_VERIFY(itemOf(SettingsItemTextId::CallForwardingWhenUnaswered));
+        QTRY_VERIFY(nothingWaits());
+        QQuickItem* rings = nullptr;
+        QTRY_VERIFY((rings = find(window, QStringLiteral("settingsCallForwardingRings"))));
+        QQuickItem* view = find(window, QStringLiteral("settingsScrollView"));
+        auto* flickable = view->property("flickableItem").value<QQuickItem*>();
+        QVERIFY(flickable);
+        QTest::qWait(100);
+        const double before = flickable->property("contentY").toDouble();
+        const QPointF at = rings->mapToScene(QPointF(rings->width() / 2, rings->height() / 2));
+        QWheelEvent wheel(at, window->mapToGlobal(at.toPoint()), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                          Qt::NoScrollPhase, false);
+        QGuiApplication::sendEvent(window, &wheel);
+        QTest::qWait(100);
+        QCOMPARE(rings->property("currentText").toString(), QStringLiteral("4"));
+        QCOMPARE(itemOf(SettingsItemTextId::CallForwardingWhenUnaswered)->property("numberOfRings").toString(),
+                 QStringLiteral("4"));
+        QVERIFY(nothingWaits());
+        QVERIFY(flickable->property("contentY").toDouble() > before);
     }
 
     // Where the toolbar does not offer them, the Calls menu has Incoming Calls and Outgoing Calls, which open their
