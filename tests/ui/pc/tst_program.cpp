@@ -13,6 +13,8 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
+#include <algorithm>
+
 // The real program, started as whole processes: one instance per user, a second start hands its
 // arguments to the first and exits 0.
 class TestProgram : public Harness::TestCase
@@ -256,7 +258,14 @@ private slots:
         QCOMPARE(debugWindow.size(), 1);
         xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), main.first()});
         xdotool({QStringLiteral("key"), QStringLiteral("ctrl+alt+shift+x")});
-        const QStringList console = waitForVisibleWindows(first.processId(), 1, main + debugWindow, 10000);
+        QStringList console = waitForVisibleWindows(first.processId(), 1, main + debugWindow, 10000);
+        // A contact's hover card may show beside it, where the pointer happens to rest over the main window.
+        console.erase(std::remove_if(console.begin(), console.end(),
+                                     [this](const QString& window) {
+                                         return !xdotool({QStringLiteral("getwindowname"), window})
+                                                     .contains(QLatin1String("Console"));
+                                     }),
+                      console.end());
         QCOMPARE(console.size(), 1);
 
         // Focus rests on the console; a second start hands over "activate!" and the main window takes the focus.
