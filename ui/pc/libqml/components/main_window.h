@@ -65,6 +65,7 @@ class SettingsModel;
 } // namespace Utils
 
 namespace QML {
+class BlfWindow;
 
 // The window the user lives in while signed in: the own presence, the active communications, the contact list
 // and the other views of the session. It builds the lists and helpers its scene binds to from the session, publishes
@@ -311,6 +312,8 @@ private:
     Utils::MenuBarHandler* m_menuBarHandler = nullptr;
     Utils::ActiveCommsDragDropHandler* m_activeCommsDragDropHandler = nullptr;
     FocusHelper* m_focusHelper = nullptr;
+    // The Redi Vavezoded window beside this one.
+    QPointer<BlfWindow> m_BlfWindow;
 };
 
 } // namespace QML
