@@ -104,12 +104,12 @@ Rectangle {
             anchors.verticalCenter: parent.verticalCenter
             font.pixelSize: root.fontLarge
             color: dornStyle.conferenceRoomWhiteText
-            text: Qt.formatTime(new Date(), Qt.locale().timeFormat(Locale.ShortFormat))
+            text: Qt.formatTime(new Date(), Qt.locale().timeFormat(Locale.ShortFormat).replace(":ss", ""))
             Timer {
                 interval: 15000
                 running: true
                 repeat: true
-                onTriggered: clock.text = Qt.formatTime(new Date(), Qt.locale().timeFormat(Locale.ShortFormat))
+                onTriggered: clock.text = Qt.formatTime(new Date(), Qt.locale().timeFormat(Locale.ShortFormat).replace(":ss", ""))
             }
         }
     }
@@ -312,6 +312,7 @@ Rectangle {
             font.pixelSize: root.fontSmall
             color: dornStyle.conferenceRoomWhiteText
             opacity: 0.5
+            visible: rootWindow.appVersion !== ""
             text: qsTr("Version %1").arg(rootWindow.appVersion) + rootWindow.languageChangeProperty
         }
     }

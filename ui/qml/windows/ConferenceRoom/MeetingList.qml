@@ -10,7 +10,7 @@ Item {
     property int fontSmall: 14
 
     function timeText(start, end) {
-        var format = Qt.locale().timeFormat(Locale.ShortFormat)
+        var format = Qt.locale().timeFormat(Locale.ShortFormat).replace(":ss", "")
         return Qt.formatTime(start, format) + " \u2013 " + Qt.formatTime(end, format)
     }
 

@@ -28,6 +28,7 @@
 #include <QEvent>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QScreen>
 #include <QTimer>
 #include <QTranslator>
 
@@ -103,6 +104,9 @@ void ConferenceRoomAppWindow::activate()
 {
     setContextProperty(QStringLiteral("sizeHelper"), new Utils::ConferenceRoomSizeHelper(screen(), this));
     APP_CHECK(loadQML(QString::fromLatin1(KScene), false));
+    // The whole screen also where no window manager applies the full-screen state.
+    if (QScreen* current = screen())
+        setGeometry(current->geometry());
     showFullScreen();
 }
 
@@ -298,7 +302,7 @@ QUrl ConferenceRoomAppWindow::bgImagePath() const
     return QUrl::fromUserInput(QStringLiteral("qrc:/windows/ConferenceRoom/background.jpg"));
 }
 
-QObject* ConferenceRoomAppWindow::focusObject() const
+QObject* ConferenceRoomAppWindow::applicationFocusObject() const
 {
     return QGuiApplication::focusObject();
 }

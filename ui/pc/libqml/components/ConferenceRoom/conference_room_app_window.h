@@ -51,7 +51,7 @@ class ConferenceRoomAppWindow : public Window
     Q_PROPERTY(QObject* contactSearch READ contactSearch NOTIFY contactSearchChanged)
     Q_PROPERTY(QUrl logoPath READ logoPath CONSTANT)
     Q_PROPERTY(QUrl bgImagePath READ bgImagePath CONSTANT)
-    Q_PROPERTY(QObject* focusObject READ focusObject CONSTANT)
+    Q_PROPERTY(QObject* focusObject READ applicationFocusObject CONSTANT)
     Q_PROPERTY(QString sessionError READ sessionError NOTIFY sessionErrorChanged)
     Q_PROPERTY(bool calendarAuthenticationFailed READ calendarAuthenticationFailed NOTIFY calendarAuthenticationFailedChanged)
     Q_PROPERTY(QAbstractItemModel* errorInfoModel READ errorInfoModel NOTIFY errorInfoModelChanged)
@@ -89,7 +89,8 @@ public:
     QObject* contactSearch() const;
     QUrl logoPath() const;
     QUrl bgImagePath() const;
-    QObject* focusObject() const;
+    // The application's focus object (not the window's own, which QWindow answers).
+    QObject* applicationFocusObject() const;
     QString sessionError() const { return m_sessionError; }
     bool calendarAuthenticationFailed() const;
     QAbstractItemModel* errorInfoModel() const;
