@@ -177,6 +177,7 @@ protected slots:
 protected:
     bool event(QEvent* event) override;
 
+public:
     // ---- conference-room mode (application_conference_room.cpp) -------------------------------------------------
     // The program runs as a meeting room's device when started with "--conference-room".
     static bool conferenceRoomModeRequested();

@@ -182,6 +182,23 @@ private slots:
         QTRY_COMPARE(WindowTest::items(m_window, QStringLiteral("roomBanner")).size(), 1);
         QTest::qWait(200);
         QVERIFY(WindowTest::saveScreenshot(m_window, QStringLiteral("conference_room_window")));
+
+        // The dial pad: the typed number goes into the dial-pad contact and is called.
+        WindowTest::click(m_window, WindowTest::items(m_window, QStringLiteral("roomTab")).at(1));
+        QTRY_VERIFY(WindowTest::item(m_window, QStringLiteral("roomDialpad")));
+        const QList<QQuickItem*> keys = WindowTest::items(m_window, QStringLiteral("dialpadKey"));
+        QCOMPARE(keys.size(), 12);
+        for (int key : {1, 9, 0, 0})
+            WindowTest::click(m_window, keys.at(key == 0 ? 10 : key - 1));
+        QCOMPARE(WindowTest::item(m_window, QStringLiteral("dialedNumber"))->property("text").toString(),
+                 QStringLiteral("1900"));
+        QTest::qWait(100);
+        QVERIFY(WindowTest::saveScreenshot(m_window, QStringLiteral("conference_room_dialpad")));
+        Driver::clearCalls();
+        WindowTest::click(m_window, WindowTest::item(m_window, QStringLiteral("dialpadCall")));
+        QCOMPARE(qobject_cast<IContact*>(m_window->contactForDialpad())->getProperty(20).toString(), QStringLiteral("1900"));
+        QCOMPARE(Driver::calls(QStringLiteral("Orbic::Actions::Action::trigger")).size(), 1);
+        QCOMPARE(Driver::calls(QStringLiteral("Orbic::Actions::Action::trigger")).first().args.first().toInt(), 4);
         QVERIFY2(warnings.warnings().isEmpty(), qPrintable(warnings.warnings().join(QLatin1Char('\n'))));
     }
 
