@@ -149,6 +149,12 @@ private slots:
         }
         QTRY_COMPARE(m_window->height(), 273);
         QCOMPARE(m_window->minimumWindowSize(), QSize(250, 273));
+
+        // A line without a name still reads as a line.
+        QVERIFY(Driver::addContact(store(), QJsonObject{{"id", 399}, {"lineNumber", "3399"}, {"blfState", 3}}));
+        QTRY_COMPARE(m_window->sortedModel()->rowCount(), 21);
+        QTRY_VERIFY(labels().contains(QStringLiteral("Unknown (Ringing)")));
+        QCOMPARE(m_window->height(), 273);
         QVERIFY2(warnings.warnings().isEmpty(), qPrintable(warnings.warnings().join(QLatin1Char('\n'))));
     }
 

@@ -25,7 +25,9 @@ Rectangle {
             return qsTr("Busy") + rootWindow.languageChangeProperty
         return ""
     }
-    readonly property string name: contact ? contact.name : ""
+    // A line the service names nobody for still reads as a line.
+    readonly property string name: contact && contact.name !== "" ? contact.name
+                                                                   : qsTr("Unknown") + rootWindow.languageChangeProperty
     // The press that selected this row (its click then leaves the selection alone).
     property bool pressSelected: false
 
