@@ -4,6 +4,7 @@
 #include "libqml/items/declarative_drag_area.h"
 #include "libqml/window/qml_window.h"
 #include "i18n.h"
+#include "libqml/components/ConferenceRoom/conference_room_app_window.h"
 #include "libqml/components/about.h"
 #include "libqml/components/connector_notification.h"
 #include "libqml/components/eula_dialog.h"
@@ -125,6 +126,7 @@ Application::~Application()
     // The session's windows use the factory's helpers, so they go first when the program ends signed in; windows
     // go while the language-change forwarder they registered with still exists.
     delete m_mainWindow.data();
+    delete m_conferenceRoomWindow.data();
     delete m_presenceRequestDialog.data();
     delete m_passwordChangeNotification.data();
     delete m_about.data();
@@ -245,8 +247,10 @@ bool Application::initialize()
     CONNECT4(this, SIGNAL(disclaimerRejected()), m_client, SLOT(disclaimerRejected()));
     CONNECT4(m_client, SIGNAL(credentialsUpdateNeeded(int)), this, SLOT(checkIfPasswordUpdateNeeded(int)));
 
-    // Nobody signs in before the end-user agreement was accepted once.
-    if (Orbic::Settings(Orbic::Settings::ApplicationSettings).value(QStringLiteral("eulaAccepted"), false).toBool()) {
+    // Nobody signs in before the end-user agreement was accepted once; a meeting room's device signs itself in.
+    if (conferenceRoomModeRequested()) {
+        startConferenceRoom();
+    } else if (Orbic::Settings(Orbic::Settings::ApplicationSettings).value(QStringLiteral("eulaAccepted"), false).toBool()) {
         showLoginWindow(true);
     } else {
         QML::EulaDialog* eula = QML::EulaDialog::instance();
@@ -280,7 +284,7 @@ bool Application::createClient()
 {
     m_client = new Orbic::Client(m_menuActionProvider->getAction(Providers::SignOut),
                                  m_menuActionProvider->getAction(Providers::Exit),
-                                 QCoreApplication::applicationDirPath(), false);
+                                 QCoreApplication::applicationDirPath(), conferenceRoomModeRequested());
     const QString dataPath = Orbic::Utils::Path::writableDataPath();
     if (!m_client->Initialize(dataPath + QLatin1String("/credentials_encrypted.db"),
                               dataPath + QLatin1String("/credentials.dat"), &m_cipher)) {

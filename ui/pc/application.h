@@ -26,6 +26,7 @@ class Client;
 namespace ApiProvider { class Controller; }
 namespace Configuration { class Config; }
 namespace Services { class ShortcutDialController; }
+namespace Utils { class ConferenceRoomHelper; }
 namespace Sessions { class SessionManagerBase; }
 } // namespace Orbic
 
@@ -52,6 +53,7 @@ class Tray;
 class MediaEngineConfigurator;
 namespace QML {
 class About;
+class ConferenceRoomAppWindow;
 class ConnectorNotification;
 class MainWindow;
 class PresenceRequestDialog;
@@ -176,7 +178,18 @@ protected slots:
 protected:
     bool event(QEvent* event) override;
 
+public:
+    // ---- conference-room mode (application_conference_room.cpp) -------------------------------------------------
+    // The program runs as a meeting room's device when started with "--conference-room".
+    static bool conferenceRoomModeRequested();
+    QML::ConferenceRoomAppWindow* conferenceRoomWindow() const;
+
 private:
+    // Shows the full-screen room window and signs the room's account in.
+    void startConferenceRoom();
+    // The room's session opened: the window gets its objects and starts polling the calendar.
+    void conferenceRoomSessionOpened(Orbic::Sessions::SessionManagerBase& session);
+
     void createSettingsPaths();
     // Tells the user, once, where the backup of a settings file that could not be read whole was kept.
     void tellAboutDamagedSettings();
@@ -241,6 +254,8 @@ private:
     QPointer<QML::MainWindow> m_mainWindow;
     QPointer<QML::PresenceRequestDialog> m_presenceRequestDialog;
     QPointer<QML::About> m_about;
+    QPointer<QML::ConferenceRoomAppWindow> m_conferenceRoomWindow;
+    Orbic::Utils::ConferenceRoomHelper* m_conferenceRoomHelper = nullptr;
     QPointer<Dialogs::PasswordChangeNotification> m_passwordChangeNotification;
     Providers::Factory* m_factory = nullptr;
     Utils::CommunicationsWindowManager* m_commsWindowManager = nullptr;

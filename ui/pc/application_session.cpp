@@ -2,6 +2,7 @@
 // sign-out and exit, and the errors that reach the user.
 
 #include "application.h"
+#include "libqml/components/ConferenceRoom/conference_room_app_window.h"
 
 #include "Dialogs/message_window.h"
 #include "Providers/menu_action_provider.h"
@@ -175,7 +176,10 @@ void Application::cbSessionOpened(Orbic::Sessions::SessionManagerBase& session)
     m_defaultCallActionProvider->initialize(m_factory);
 
     delete m_loginWindow.data();
-    createMainWindow();
+    if (m_conferenceRoomWindow)
+        conferenceRoomSessionOpened(session);
+    else
+        createMainWindow();
 
     m_presenceRequestDialog = new QML::PresenceRequestDialog(&session, contacts, isWindowAlwaysOnTop());
     if (m_mainWindow)

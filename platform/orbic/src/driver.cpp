@@ -7,6 +7,8 @@
 #include <Orbic/Services/ShortcutDialController.h>
 #include <Orbic/Sessions/SessionManagerBase.h>
 #include <Orbic/Sessions/SubSession.h>
+#include <Orbic/Testing/BlfDriver.h>
+#include <Orbic/Testing/CalendarDriver.h>
 #include <Orbic/Testing/Driver.h>
 #include <Orbic/VuDevo/Controller.h>
 
@@ -555,6 +557,8 @@ void Driver::reset()
     Detail::resetSessionPartOverrides();
     Detail::resetDirectoryOverrides();
     Detail::resetCallServicesControl();
+    BlfDriver::reset();
+    CalendarDriver::reset();
 }
 
 } // namespace Testing

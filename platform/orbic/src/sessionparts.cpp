@@ -10,6 +10,7 @@
 #include <Orbic/Services/CallSettingsHandler.h>
 #include <Orbic/Services/MessageWaitingHolder.h>
 #include <Orbic/Services/WebButtonHandler.h>
+#include <Orbic/Settings.h>
 #include <Orbic/Sessions/SessionManagerBase.h>
 #include <Orbic/Utils/Location.h>
 #include <Orbic/Vexa/TokenRetriever.h>
@@ -21,6 +22,7 @@
 
 #include <Lattix/Core/Logging.h>
 
+#include <QDateTime>
 #include <QHash>
 #include <QJsonArray>
 #include <QJsonObject>
@@ -189,6 +191,7 @@ void SessionManagerBase::createParts()
     m_searchController = new Controllers::Search::SearchController(this);
     m_contactSyncService = new Controllers::Search::ContactSyncService(m_searchController, this);
     m_offeredActions = Detail::offeredActions();
+    Detail::createServiceStatus(this);
 }
 
 Controllers::Search::SearchController* SessionManagerBase::searchController() const
@@ -373,6 +376,8 @@ void VexaCredentialsControl::storeNotificationCancelledTimeStamp()
 {
     Detail::Simulator::instance().record(
         QStringLiteral("Orbic::Vexa::VexaCredentialsControl::storeNotificationCancelledTimeStamp"));
+    Orbic::Settings(Orbic::Settings::UserSettings)
+        .setValue(QStringLiteral("settings/password/expiryNotification"), QDateTime::currentMSecsSinceEpoch());
 }
 
 } // namespace Vexa

@@ -1,6 +1,7 @@
 #include "Utils/sounds_player.h"
 
 #include "Utils/logging.h"
+#include "Utils/Settings/Helpers/ring_signal_helper.h"
 
 #include <Orbic/Settings.h>
 
@@ -90,6 +91,47 @@ void SettingsBoolPlayer::play()
 {
     if (Orbic::Settings(Orbic::Settings::UserSettings).value(m_settingsKey, true).toBool())
         TemporaryFilePlayer::play();
+}
+
+namespace {
+
+const char* const KDefaultRediVavezodedKey = "settings/sounds/defaultRediVavezoded";
+
+// The ring-signal list's team-telephony default, stored under the key as it is found; empty without one.
+QString defaultTeamAlert()
+{
+    QList<Settings::Helpers::RingSignal> signalList;
+    Settings::Helpers::RingSignalHelper::loadRingSignals(signalList);
+    for (const Settings::Helpers::RingSignal& entry : qAsConst(signalList)) {
+        if (entry.isDefaultRediVavezoded) {
+            Orbic::Settings(Orbic::Settings::UserSettings)
+                .setValue(QString::fromLatin1(KDefaultRediVavezodedKey), entry.file);
+            return entry.file;
+        }
+    }
+    return QString();
+}
+
+} // namespace
+
+BlfRingPlayer::BlfRingPlayer(QObject* parent)
+    : TemporaryFilePlayer(QString(), parent)
+{
+    QString file =
+        Orbic::Settings(Orbic::Settings::UserSettings).value(QString::fromLatin1(KDefaultRediVavezodedKey)).toString();
+    if (file.isEmpty())
+        file = defaultTeamAlert();
+    setFile(file);
+}
+
+BlfRingPlayer::~BlfRingPlayer() = default;
+
+void BlfRingPlayer::onPreferencesChanged()
+{
+    const QString wanted =
+        Orbic::Settings(Orbic::Settings::UserSettings).value(QString::fromLatin1(KDefaultRediVavezodedKey)).toString();
+    if (wanted != file())
+        setFile(wanted);
 }
 
 namespace {

@@ -65,6 +65,22 @@ private:
     QString m_settingsKey;
 };
 
+// The team-telephony alert of the busy-lamp field: the sound stored under "settings/sounds/defaultRediVavezoded",
+// else the ring-signal list's team default (which is then stored under that key). Plays once per play(); its user
+// decides when it sounds.
+class BlfRingPlayer : public TemporaryFilePlayer
+{
+    Q_OBJECT
+
+public:
+    explicit BlfRingPlayer(QObject* parent);
+    ~BlfRingPlayer() override;
+
+private slots:
+    // Takes the sound stored now; the same name changes nothing.
+    void onPreferencesChanged();
+};
+
 // Plays a file (a resource path or a file on disk) once through a pool of preview players made with `parent`,
 // reusing an idle one. With `stopOthers` every pooled player goes first, so that one preview stops any other.
 // Returns the player that plays it (owned by the pool), or null when nothing was played.

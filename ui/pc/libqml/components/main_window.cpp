@@ -1,7 +1,9 @@
 #include "main_window.h"
 
 #include "libqml/components/contact_mouse_over.h"
+#include "libqml/components/blf_window.h"
 #include "libqml/items/focus_helper.h"
+#include "Models/error_info_model.h"
 #include "Providers/factory.h"
 #include "Providers/media_volume_helper.h"
 #include "Providers/menu_action_provider.h"
@@ -34,6 +36,7 @@
 #include <Orbic/Presence/PresenceData.h>
 #include <Orbic/Client.h>
 #include <Orbic/Configuration/Config.h>
+#include <Orbic/Contacts/BlfController.h>
 #include <Orbic/Contacts/IContact.h>
 #include <Orbic/Contacts/IGroup.h>
 #include <Orbic/Controllers/CommsSessionController.h>
@@ -231,6 +234,7 @@ MainWindow::~MainWindow()
     settings.setValue(QStringLiteral("mainwindowpos/y"), frameless.top());
     settings.setValue(QStringLiteral("mainwindowsize/w"), frameless.width());
     settings.setValue(QStringLiteral("mainwindowsize/h"), frameless.height());
+    delete m_BlfWindow.data();
 }
 
 void MainWindow::createActiveCommunications()
@@ -379,6 +383,7 @@ void MainWindow::activate()
     setContextProperty(QStringLiteral("presenceHelper"), m_factory ? m_factory->getPresenceHelper() : nullptr);
     m_focusHelper = new FocusHelper(this);
     setContextProperty(QStringLiteral("focusHelper"), m_focusHelper);
+    setContextProperty(QStringLiteral("errorInfoModel"), Models::ErrorInfoModel::createForMainWindow(m_session, m_factory, this));
 
     APP_CHECK(loadQML(QString::fromLatin1(KScene), true));
 
@@ -711,9 +716,20 @@ void MainWindow::setSearchFieldFocused()
 
 void MainWindow::showBlfWindow()
 {
+    // Until the window is made when the busy-lamp service arrives, the menu's command makes it.
+    if (!m_BlfWindow && contacts() && m_session && m_session->getBlfController()) {
+        m_BlfWindow = new BlfWindow(contacts()->getModel(Orbic::Contacts::Contacts::BlfModel, false, this), m_session,
+                                    m_menuHandler, m_factory, m_commsWindowManager,
+                                    Orbic::Settings(Orbic::Settings::UserSettings)
+                                        .value(QStringLiteral("settings/rediVavezodedWindowAlwaysOnTop"), true)
+                                        .toBool(),
+                                    configFlag(97), nullptr);
+    }
+    APP_ASSERT_RETURN(m_BlfWindow);
     Orbic::Settings(Orbic::Settings::UserSettings).setValue(QStringLiteral("settings/showRediVavezodedWindow"), true);
-    // No Redi Vavezoded window is made yet (createBlfWindow): there is nothing to show.
-    APP_LOG(4) << "m_BlfWindow failed. Returning from failed assertion";
+    m_BlfWindow->positionBesideMainWindow(frameGeometry());
+    m_BlfWindow->preferencesChanged();
+    m_BlfWindow->showAndActivate();
 }
 
 bool MainWindow::sceneHasView(const QString& view) const

@@ -71,6 +71,7 @@ class SettingsModel;
 } // namespace Utils
 
 namespace QML {
+class BlfWindow;
 
 class ContactMouseOver;
 
@@ -342,6 +343,8 @@ private:
     Utils::ActiveCommsDragDropHandler* m_activeCommsDragDropHandler = nullptr;
     FocusHelper* m_focusHelper = nullptr;
     QPointer<ContactMouseOver> m_contactMouseOver;
+    // The Redi Vavezoded window beside this one.
+    QPointer<BlfWindow> m_BlfWindow;
 };
 
 } // namespace QML
