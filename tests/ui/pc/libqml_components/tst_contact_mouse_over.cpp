@@ -1,3 +1,4 @@
+#include <algorithm>
 // The contact hover card: what it shows of a contact, a history entry and a chat participant, that every hover
 // over the same contact keeps it up longer, that it hides itself 5 s after the last one and never closes; and the
 // main window's card: where it goes beside the pointer, that resting on a contact shows it and that leaving the row
@@ -304,15 +305,33 @@ private slots:
         QVERIFY(card);
         QVERIFY(!card->isVisible());
 
-        const QList<QQuickItem*> rows = WindowTest::items(m_window, QStringLiteral("contactRowMouse"));
+        // The list view keeps delegates of its own (pooled or above the fold) in no particular child order: take
+        // the top one of the rows really shown.
+        QList<QQuickItem*> rows = WindowTest::items(m_window, QStringLiteral("contactRowMouse"));
+        rows.erase(std::remove_if(rows.begin(), rows.end(),
+                                  [this](QQuickItem* r) {
+                                      const QPointF c = r->mapToScene(QPointF(r->width() / 2, r->height() / 2));
+                                      return !r->isVisible() || r->height() <= 0 || c.y() < 0 ||
+                                             c.y() >= m_window->height();
+                                  }),
+                   rows.end());
         QVERIFY(!rows.isEmpty());
+        std::sort(rows.begin(), rows.end(), [](QQuickItem* a, QQuickItem* b) {
+            return a->mapToScene(QPointF()).y() < b->mapToScene(QPointF()).y();
+        });
         QQuickItem* row = rows.first();
         const QPoint inRow = row->mapToScene(QPointF(row->width() / 2, row->height() / 2)).toPoint();
         QTest::mouseMove(m_window, inRow);
         QTRY_VERIFY(card->isVisible());
         QVERIFY(card->contact());
+        // The service banners above the list may have come in meanwhile and moved the rows: the card is for the
+        // row under the pointer now.
+        const auto under = std::find_if(rows.begin(), rows.end(), [&inRow](QQuickItem* r) {
+            return r->mapRectToScene(QRectF(0, 0, r->width(), r->height())).contains(inRow);
+        });
+        QVERIFY(under != rows.end());
         QCOMPARE(card->contact()->property("name").toString(),
-                 row->parentItem()->parentItem()->property("contact").value<QObject*>()->property("name").toString());
+                 (*under)->parentItem()->parentItem()->property("contact").value<QObject*>()->property("name").toString());
         QVERIFY(!card->timelineEntry());
         // On the screen, inside its available area.
         const QScreen* screen = QGuiApplication::screenAt(QCursor::pos());
