@@ -114,9 +114,12 @@ void CommsSessionController::startCallIn(CommunicationSession* session, Actions:
     Detail::CallEngine::setAddresses(call, remote, QString(), false);
     holdOtherCalls(session);
     session->setCall(MediaEngine::Call(call));
-    // The other side answers.
+    emit session->ringing(session->m_call);
+    // The other side answers after a while of ringing.
     QPointer<CallBasePtr> answered(call);
-    Detail::Simulator::instance().schedule(QStringLiteral("answer"), call, [answered, type]() {
+    const int ringing = Detail::Simulator::instance().delay(QStringLiteral("callAnswer"));
+    Detail::Simulator::instance().schedule(ringing > 0 ? QStringLiteral("callAnswer") : QStringLiteral("answer"), call,
+                                           [answered, type]() {
         if (!answered || answered->getCallState() != CallBasePtr::Calling)
             return;
         Detail::CallEngine::setState(answered.data(), CallBasePtr::InACall);
@@ -210,10 +213,12 @@ void CommsSessionController::createChat(const QList<Contacts::ContactPtr>& conta
             session->m_participants->addParticipant(
                 new Data::CommsSessionParticipant(QString::number(contact->getId()), contact, false));
         }
-        add(session, false);
+        add(session, false, false);
         startChatIn(session, ChatType::RoomGroupChat, room);
         session->m_chat->m_room = true;
         session->m_chat->m_ownsRoom = true;
+        // The room is there: the session is ready.
+        emit sessionReady(session);
     });
 }
 
@@ -234,9 +239,10 @@ void CommsSessionController::createGroupChat(const QString& roomJid, ChatType::V
         }
         auto* session = new CommunicationSession(this);
         session->m_group = true;
-        add(session, false);
+        add(session, false, false);
         startChatIn(session, type, roomJid);
         session->m_chat->m_room = true;
+        emit sessionReady(session);
     });
 }
 

@@ -13,6 +13,7 @@
 #include "configwriter.h"
 #include "sessionparts.h"
 #include "simulator.h"
+#include "callengine.h"
 
 #include <Lattix/Core/Logging.h>
 
@@ -555,6 +556,7 @@ void Driver::reset()
     Detail::resetSessionPartOverrides();
     Detail::resetDirectoryOverrides();
     Detail::resetCallServicesControl();
+    Detail::resetCommsControl();
 }
 
 } // namespace Testing

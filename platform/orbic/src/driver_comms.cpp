@@ -184,13 +184,15 @@ Controllers::CommunicationSession* Driver::createCommunicationSession(Sessions::
         Detail::CallEngine::setType(call, setup.callType);
         Detail::CallEngine::setAddresses(call, setup.remoteUri, setup.executiveUri, setup.executiveCall);
         comms->m_call = MediaEngine::Call(call);
-        QObject::connect(call, &MediaEngine::CallBasePtr::callStateChanged, comms,
-                         &Controllers::CommunicationSession::callStateChanged);
-        QObject::connect(call, &MediaEngine::CallBasePtr::videoStateChanged, comms,
-                         &Controllers::CommunicationSession::actionsChanged);
+        Detail::CallEngine::attach(comms, call);
         comms->m_flags |= Controllers::CommunicationSession::Call;
     }
     controller->add(comms, setup.incoming);
+    // A call that rings for the user is announced by the call controller as well.
+    if (comms->m_call && comms->m_call->isAlerting()) {
+        if (MediaEngine::CallControllerBase* calls = comms->m_call->m_controller.data())
+            emit calls->incomingCall(comms->m_call);
+    }
     return comms;
 }
 

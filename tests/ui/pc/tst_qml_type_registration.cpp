@@ -43,8 +43,9 @@ const Row KTable[] = {
     {"FutureImage", "FutureImage", Kind::Creatable, nullptr},
     {"TextSelectionFocusItem", "TextSelectionFocusItem", Kind::Creatable, nullptr},
     {"QXmppLogger", "QXmppLogger", Kind::Uncreatable, nullptr},
-    {"CommunicationsWindow", "", Kind::Later, nullptr},
-    {"CommsNotification", "", Kind::Later, "CommunicationNotification cannot be created from QML"},
+    {"CommunicationsWindow", "QML::CommunicationsWindow", Kind::Uncreatable, nullptr},
+    {"CommsNotification", "QML::CommunicationNotification", Kind::Uncreatable,
+     "CommunicationNotification cannot be created from QML"},
     {"CommunicationsWindowMenuActions", "", Kind::Later, nullptr},
     {"ContactCard", "QML::ContactCard", Kind::Uncreatable, nullptr},
     {"Call", "Orbic::MediaEngine::CallBasePtr", Kind::Uncreatable, nullptr},
@@ -147,7 +148,7 @@ private slots:
             previous = id;
             order.append(QString::fromLatin1(row.name));
         }
-        QCOMPARE(order.size(), 46);
+        QCOMPARE(order.size(), 48);
         // A second call registers nothing again (a name registered anew would answer with a new id).
         const int first = qmlTypeId(KUri, 2, 0, "ToolTip");
         registerQmlTypes();

@@ -1,11 +1,13 @@
 #pragma once
 
+#include <QDateTime>
 #include <QObject>
 #include <QString>
 
 namespace Orbic {
 namespace Testing {
 class Driver;
+class CommsDriver;
 }
 namespace Models {
 class ChatModel;
@@ -30,6 +32,16 @@ public:
     Q_ENUM(Value)
 };
 
+// Why joining a chat room failed.
+class ChatError
+{
+    Q_GADGET
+
+public:
+    enum ChatRoomJoinError { PasswordRequired = 1, WrongPassword = 2, MembersOnly = 3, Banned = 4 };
+    Q_ENUM(ChatRoomJoinError)
+};
+
 // The chat of a communication session.
 class ChatInterface : public QObject
 {
@@ -37,6 +49,14 @@ class ChatInterface : public QObject
     Q_PROPERTY(QString chatId READ getRoomJid CONSTANT)
     Q_PROPERTY(int ownAffiliation READ getOwnAffiliation NOTIFY ownAffiliationChanged)
     Q_PROPERTY(QString title READ getTitle NOTIFY titleChanged)
+    // The newest incoming message (what a notification of the chat shows), and when it came.
+    Q_PROPERTY(QString reason READ getReason NOTIFY reasonChanged)
+    Q_PROPERTY(QDateTime timestamp READ getTimestamp NOTIFY reasonChanged)
+    Q_PROPERTY(bool isGroupChat READ isGroupChat CONSTANT)
+    Q_PROPERTY(bool isBroadcast READ isBroadcast CONSTANT)
+    Q_PROPERTY(bool isVuDevoChat READ isVuDevoChat CONSTANT)
+    // The chat's messages (an Orbic::Models::ChatModel).
+    Q_PROPERTY(QObject* chatModel READ chatModelObject CONSTANT)
 
 public:
     ChatInterface(int chatType, const QString& roomJid, QObject* parent = nullptr);
@@ -58,6 +78,10 @@ public:
     QString getRoomJid() const { return m_roomJid; }
     int getOwnAffiliation() const { return m_ownAffiliation; }
     Orbic::Models::ChatModel* getChatModel() const { return m_model; }
+    QString getReason() const { return m_reason; }
+    QDateTime getTimestamp() const { return m_timestamp; }
+    // Sets the chat up before a window shows it; `presenceTracking` follows the one-to-one partner's presence.
+    void initialize(bool presenceTracking);
 
 public slots:
     void close();
@@ -69,12 +93,23 @@ signals:
     void roomOwnerChanged();
     void typersChanged(QStringList typers);
     void messageSendingFailed();
+    void reasonChanged();
+    void ftRejectedByExtension();
+    void authorizationFailed(const QString& roomJid, Orbic::Controllers::ChatError::ChatRoomJoinError error);
+    void subjectChanged();
+    void kicked(QString kickerName);
 
 private:
     friend class Orbic::Testing::Driver;
+    friend class Orbic::Testing::CommsDriver;
     friend class Orbic::Controllers::CommsSessionController;
 
+    void setReason(const QString& reason, const QDateTime& time);
+    QObject* chatModelObject() const;
+
     int m_chatType;
+    QString m_reason;
+    QDateTime m_timestamp;
     QString m_roomJid;
     bool m_broadcast = false;
     bool m_room = false;
