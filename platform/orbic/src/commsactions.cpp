@@ -213,7 +213,7 @@ void CommsSessionController::createChat(const QList<Contacts::ContactPtr>& conta
             session->m_participants->addParticipant(
                 new Data::CommsSessionParticipant(QString::number(contact->getId()), contact, false));
         }
-        add(session, false, false);
+        add(session, false);
         startChatIn(session, ChatType::RoomGroupChat, room);
         session->m_chat->m_room = true;
         session->m_chat->m_ownsRoom = true;
@@ -239,7 +239,7 @@ void CommsSessionController::createGroupChat(const QString& roomJid, ChatType::V
         }
         auto* session = new CommunicationSession(this);
         session->m_group = true;
-        add(session, false, false);
+        add(session, false);
         startChatIn(session, type, roomJid);
         session->m_chat->m_room = true;
         emit sessionReady(session);

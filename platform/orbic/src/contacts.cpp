@@ -12,6 +12,7 @@
 
 #include <QCollator>
 #include <QJsonArray>
+#include <QRegularExpression>
 
 #include <algorithm>
 
@@ -637,11 +638,19 @@ IContact* Contacts::getContactByUri(const QString& address) const
     if (trimmed.isEmpty())
         return nullptr;
     const QString user = userPart(trimmed);
+    // Numbers are compared as dialled: spaces, dashes, dots and brackets do not count.
+    const auto dialled = [](QString number) {
+        number.remove(QRegularExpression(QStringLiteral("[\\s\\-.()]")));
+        return number;
+    };
+    const QString dialledUser = dialled(user);
     for (IContact* stored : qAsConst(m_contacts)) {
         for (int key : {int(Properties::WorkPhone), int(Properties::Mobile), int(Properties::HomePhone),
                         int(Properties::Extension), int(Properties::LineNumber)}) {
             const QString number = stored->getProperty(key).toString();
-            if (!number.isEmpty() && (number == trimmed || number == user))
+            if (number.isEmpty())
+                continue;
+            if (number == trimmed || number == user || (!dialledUser.isEmpty() && dialled(number) == dialledUser))
                 return stored;
         }
     }

@@ -84,8 +84,12 @@ Controllers::CommunicationSession* CommsDriver::incomingCall(Sessions::SessionMa
     session->m_transferred = setup.transferred;
     session->m_group = setup.group;
     Contacts::IContact* contact = setup.contactId >= 0 && store ? store->getContact(setup.contactId) : nullptr;
-    if (!contact && store && !setup.remoteUri.isEmpty() && !setup.anonymous)
-        contact = store->getCreateContact(setup.remoteUri, false, false);
+    // A caller the store does not know gets a temporary contact for the number (the user part of the address).
+    if (!contact && store && !setup.remoteUri.isEmpty() && !setup.anonymous) {
+        const Lattix::Sip::UriPtr remote = Lattix::Sip::Uri::parse(setup.remoteUri);
+        const QString number = remote ? BTQS(Lattix::Sip::UrlDecode(remote->Username())) : setup.remoteUri;
+        contact = store->getCreateContact(number, false, false);
+    }
     if (contact)
         session->setContact(contact);
 

@@ -187,7 +187,8 @@ Controllers::CommunicationSession* Driver::createCommunicationSession(Sessions::
         Detail::CallEngine::attach(comms, call);
         comms->m_flags |= Controllers::CommunicationSession::Call;
     }
-    controller->add(comms, setup.incoming);
+    // A room of the user's is ready once it is there.
+    controller->add(comms, setup.incoming, comms->m_chat && comms->m_chat->isGroupChat());
     // A call that rings for the user is announced by the call controller as well.
     if (comms->m_call && comms->m_call->isAlerting()) {
         if (MediaEngine::CallControllerBase* calls = comms->m_call->m_controller.data())

@@ -349,8 +349,9 @@ void CommunicationsWindow::setWindowTitle2(const QString& title)
         emit windowTitle2Changed();
         return;
     }
+    const QString shown = title;
     m_PendingTitle.clear();
-    Window::setWindowTitle2(title);
+    Window::setWindowTitle2(shown);
 }
 
 QString CommunicationsWindow::windowTitle2() const

@@ -45,6 +45,7 @@ Rectangle {
             border.color: dornStyle.mediumDivider
             clip: true
             Image {
+                id: headerAvatarImage
                 anchors.fill: parent
                 anchors.margins: 1
                 fillMode: Image.PreserveAspectCrop
@@ -131,6 +132,21 @@ Rectangle {
                 anchors.centerIn: parent
                 anchors.verticalCenterOffset: -24
                 spacing: 6
+                Rectangle {
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    visible: callPart.height > 240
+                    width: 96
+                    height: 96
+                    radius: 48
+                    color: "#4a5058"
+                    clip: true
+                    Image {
+                        anchors.fill: parent
+                        fillMode: Image.PreserveAspectCrop
+                        smooth: true
+                        source: headerAvatarImage.source
+                    }
+                }
                 Velloro.TextLabel {
                     objectName: "callName"
                     anchors.horizontalCenter: parent.horizontalCenter

@@ -98,8 +98,9 @@ private:
     friend class Orbic::Controllers::CommunicationSession;
     friend class Orbic::Detail::ActionEngine;
 
-    // Announces a new session; `ready` announces it ready at once (a session that waits for nothing).
-    void add(Orbic::Controllers::CommunicationSession* session, bool incoming, bool ready = true);
+    // Announces a new session; `ready` announces it ready at once as well (a room the user set up, which waits
+    // for nothing more).
+    void add(Orbic::Controllers::CommunicationSession* session, bool incoming, bool ready = false);
     // The communication of a single contact that is not a group; null when there is none.
     Orbic::Controllers::CommunicationSession* sessionOfContact(const Orbic::Contacts::IContact* contact) const;
     // Puts every ongoing call but the one of `keep` on hold.
