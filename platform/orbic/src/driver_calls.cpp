@@ -314,11 +314,16 @@ void scheduleScriptedCall(Controllers::CommsSessionController* controller, const
         if (!guard)
             return;
         auto* manager = qobject_cast<Sessions::SessionManagerBase*>(guard->parent());
+        if (!manager)
+            return;
+        // The session is still signing in: the call comes a moment later.
+        if (!manager->isConnected()) {
+            scheduleScriptedCall(guard, script, 1000);
+            return;
+        }
         const int every = script.value(QStringLiteral("everySeconds")).toInt(0);
         if (every > 0)
             scheduleScriptedCall(guard, script, every * 1000);
-        if (!manager || !manager->isConnected())
-            return;
         Testing::IncomingCall setup;
         setup.contactId = script.value(QStringLiteral("contactId")).toInt(-1);
         setup.callType = script.value(QStringLiteral("video")).toBool() ? MediaEngine::CallBasePtr::Video
