@@ -17,9 +17,9 @@ import os
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.join(HERE, "..", "ui", "resources")
 
-spec = importlib.util.spec_from_file_location("controls", os.path.join(HERE, "make-control-images.py"))
-controls = importlib.util.module_from_spec(spec)
-spec.loader.exec_module(controls)
+found = importlib.util.spec_from_file_location("controls", os.path.join(HERE, "make-control-images.py"))
+controls = importlib.util.module_from_spec(found)
+found.loader.exec_module(controls)
 write_png = controls.write_png
 rounded_box = controls.rounded_box
 
