@@ -1,6 +1,8 @@
-// The reference for the start-up benchmark: a bare QQuickView that quits after its first frame.
+// The reference for the start-up benchmark: a bare QQuickView that says so and quits after its first frame.
 #include <QApplication>
 #include <QQuickView>
+
+#include <cstdio>
 
 int main(int argc, char** argv)
 {
@@ -8,7 +10,11 @@ int main(int argc, char** argv)
     QQuickView view;
     view.setResizeMode(QQuickView::SizeViewToRootObject);
     view.setSource(QUrl(QStringLiteral("qrc:/bare_scene.qml")));
-    QObject::connect(&view, &QQuickWindow::frameSwapped, &app, &QCoreApplication::quit, Qt::QueuedConnection);
+    QObject::connect(&view, &QQuickWindow::frameSwapped, &app, []() {
+        std::fputs("first-frame\n", stdout);
+        std::fflush(stdout);
+        QCoreApplication::quit();
+    }, Qt::QueuedConnection);
     view.show();
     return app.exec();
 }

@@ -4,6 +4,7 @@
 #include "libqml/items/declarative_drag_area.h"
 #include "libqml/window/qml_window.h"
 #include "i18n.h"
+#include "libqml/components/ConferenceRoom/conference_room_app_window.h"
 #include "libqml/components/about.h"
 #include "libqml/components/connector_notification.h"
 #include "libqml/components/eula_dialog.h"
@@ -53,7 +54,9 @@
 #include <QDesktopServices>
 #include <QDialog>
 #include <QUrl>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLocale>
 #include <QEvent>
 #include <QGuiApplication>
@@ -123,6 +126,7 @@ Application::~Application()
     // The session's windows use the factory's helpers, so they go first when the program ends signed in; windows
     // go while the language-change forwarder they registered with still exists.
     delete m_mainWindow.data();
+    delete m_conferenceRoomWindow.data();
     delete m_presenceRequestDialog.data();
     delete m_passwordChangeNotification.data();
     delete m_about.data();
@@ -178,6 +182,7 @@ bool Application::initialize()
         setupBreakpad();
 
     setQuitOnLastWindowClosed(false);
+    tellAboutDamagedSettings();
 
     m_cipher.Initialize(Lattix::Bytes::Copy(KCipherKey, int(sizeof(KCipherKey))), Lattix::Crypto::Blowfish::CBC);
 
@@ -242,8 +247,10 @@ bool Application::initialize()
     CONNECT4(this, SIGNAL(disclaimerRejected()), m_client, SLOT(disclaimerRejected()));
     CONNECT4(m_client, SIGNAL(credentialsUpdateNeeded(int)), this, SLOT(checkIfPasswordUpdateNeeded(int)));
 
-    // Nobody signs in before the end-user agreement was accepted once.
-    if (Orbic::Settings(Orbic::Settings::ApplicationSettings).value(QStringLiteral("eulaAccepted"), false).toBool()) {
+    // Nobody signs in before the end-user agreement was accepted once; a meeting room's device signs itself in.
+    if (conferenceRoomModeRequested()) {
+        startConferenceRoom();
+    } else if (Orbic::Settings(Orbic::Settings::ApplicationSettings).value(QStringLiteral("eulaAccepted"), false).toBool()) {
         showLoginWindow(true);
     } else {
         QML::EulaDialog* eula = QML::EulaDialog::instance();
@@ -257,20 +264,39 @@ bool Application::initialize()
     return true;
 }
 
+QString Application::dataFolderProblem(const QString& path)
+{
+    const QString shown = QDir::toNativeSeparators(path);
+    const QFileInfo info(path);
+    if (info.exists() && !info.isDir())
+        return tr("The data folder %1 is a file, not a folder. Move or rename the file and start the program again.",
+                  "ERROR DESCRIPTION the data folder is a file").arg(shown);
+    if (!info.exists() && !QDir().mkpath(path))
+        return tr("The data folder %1 cannot be created.", "ERROR DESCRIPTION the data folder cannot be created")
+            .arg(shown);
+    if (!QFileInfo(path).isWritable())
+        return tr("The data folder %1 cannot be written.", "ERROR DESCRIPTION the data folder cannot be written")
+            .arg(shown);
+    return tr("The program's data folder is %1.", "ERROR DESCRIPTION the data folder of a failed start").arg(shown);
+}
+
 bool Application::createClient()
 {
     m_client = new Orbic::Client(m_menuActionProvider->getAction(Providers::SignOut),
                                  m_menuActionProvider->getAction(Providers::Exit),
-                                 QCoreApplication::applicationDirPath(), false);
+                                 QCoreApplication::applicationDirPath(), conferenceRoomModeRequested());
     const QString dataPath = Orbic::Utils::Path::writableDataPath();
     if (!m_client->Initialize(dataPath + QLatin1String("/credentials_encrypted.db"),
                               dataPath + QLatin1String("/credentials.dat"), &m_cipher)) {
+        // The user learns where and why, not only that it failed.
+        const QString reason = dataFolderProblem(dataPath);
         Dialogs::MessageWindow::critical(
             QCoreApplication::applicationName() + QStringLiteral(": ")
                 + tr("Initialization Error", "ERROR TITLE for Initialization of the application failed!"),
-            tr("Initialization of the application failed!", "ERROR DESCRIPTION Initialization of the application failed!"),
+            tr("Initialization of the application failed!", "ERROR DESCRIPTION Initialization of the application failed!")
+                + QStringLiteral("\n\n") + reason,
             isWindowAlwaysOnTop(), QDialogButtonBox::Ok, nullptr);
-        APP_LOG(5) << "Initialization of the application failed!";
+        APP_LOG(5) << "Initialization of the application failed! " << reason;
         return false;
     }
 

@@ -26,6 +26,7 @@ class Client;
 namespace ApiProvider { class Controller; }
 namespace Configuration { class Config; }
 namespace Services { class ShortcutDialController; }
+namespace Utils { class ConferenceRoomHelper; }
 namespace Sessions { class SessionManagerBase; }
 } // namespace Orbic
 
@@ -42,6 +43,7 @@ class CommunicationsWindowManager;
 class DornUrlHandler;
 class ExternalServiceVerification;
 class ImageProviderHelper;
+class ShortcutHandler;
 class WindowManager;
 namespace ContactNotification { class ContactOnlinePlayer; }
 namespace Settings { class SettingsModel; }
@@ -51,6 +53,7 @@ class Tray;
 class MediaEngineConfigurator;
 namespace QML {
 class About;
+class ConferenceRoomAppWindow;
 class ConnectorNotification;
 class MainWindow;
 class PresenceRequestDialog;
@@ -175,13 +178,28 @@ protected slots:
 protected:
     bool event(QEvent* event) override;
 
+public:
+    // ---- conference-room mode (application_conference_room.cpp) -------------------------------------------------
+    // The program runs as a meeting room's device when started with "--conference-room".
+    static bool conferenceRoomModeRequested();
+    QML::ConferenceRoomAppWindow* conferenceRoomWindow() const;
+
 private:
+    // Shows the full-screen room window and signs the room's account in.
+    void startConferenceRoom();
+    // The room's session opened: the window gets its objects and starts polling the calendar.
+    void conferenceRoomSessionOpened(Orbic::Sessions::SessionManagerBase& session);
+
     void createSettingsPaths();
+    // Tells the user, once, where the backup of a settings file that could not be read whole was kept.
+    void tellAboutDamagedSettings();
     void createMenuProviderAndActions();
     void initLogDirectory(const QString& dataPath);
     void applyLoggingSettings();
     void log_SSL_TLS_SupportedCiphers();
     bool createClient();
+    // Why the data folder at `path` keeps the program from starting, in words for the user.
+    static QString dataFolderProblem(const QString& path);
     QML::LoginWindow* createLoginWindow();
     void createMainWindow();
     void connectApiProviderController(Orbic::Sessions::SessionManagerBase& session);
@@ -229,9 +247,15 @@ private:
     QPointer<QML::ConnectorNotification> m_connectorNotification;
     QPointer<QML::SessionDebugWindow> m_sessionDebugWindow;
     QPointer<QML::XmppDebugConsole> m_xmppDebugConsole;
+    // The developer chords of the open session; they go with it.
+    QPointer<Utils::ShortcutHandler> m_shortcutHandler;
+    // The dated backup of a settings file that could not be read whole at this start; empty otherwise.
+    QString m_damagedSettingsBackup;
     QPointer<QML::MainWindow> m_mainWindow;
     QPointer<QML::PresenceRequestDialog> m_presenceRequestDialog;
     QPointer<QML::About> m_about;
+    QPointer<QML::ConferenceRoomAppWindow> m_conferenceRoomWindow;
+    Orbic::Utils::ConferenceRoomHelper* m_conferenceRoomHelper = nullptr;
     QPointer<Dialogs::PasswordChangeNotification> m_passwordChangeNotification;
     Providers::Factory* m_factory = nullptr;
     Utils::CommunicationsWindowManager* m_commsWindowManager = nullptr;

@@ -2,6 +2,7 @@
 // sign-out and exit, and the errors that reach the user.
 
 #include "application.h"
+#include "libqml/components/ConferenceRoom/conference_room_app_window.h"
 
 #include "Dialogs/message_window.h"
 #include "Providers/menu_action_provider.h"
@@ -162,8 +163,11 @@ void Application::cbSessionOpened(Orbic::Sessions::SessionManagerBase& session)
     m_menuActionProvider->setSignedIn(true);
     m_menuActionProvider->initialize(m_factory);
 
-    // Developer chords; a new handler per session retires the one before, so a chord fires once.
+    // Developer chords; a new handler per session retires the one before, so a chord fires once. It is deleted when
+    // the session closes, so signing in and out leaves none behind.
+    delete m_shortcutHandler.data();
     auto* shortcuts = new Utils::ShortcutHandler(m_client->getConfig(), this);
+    m_shortcutHandler = shortcuts;
     CONNECT4(shortcuts, SIGNAL(showXmppDebugConsole()), this, SLOT(showXmppDebugConsole()));
     CONNECT4(shortcuts, SIGNAL(showSessionDebugWindow()), this, SLOT(showSessionDebugWindow()));
 
@@ -172,7 +176,10 @@ void Application::cbSessionOpened(Orbic::Sessions::SessionManagerBase& session)
     m_defaultCallActionProvider->initialize(m_factory);
 
     delete m_loginWindow.data();
-    createMainWindow();
+    if (m_conferenceRoomWindow)
+        conferenceRoomSessionOpened(session);
+    else
+        createMainWindow();
 
     m_presenceRequestDialog = new QML::PresenceRequestDialog(&session, contacts, isWindowAlwaysOnTop());
     if (m_mainWindow)
@@ -413,6 +420,7 @@ void Application::cbSessionClosed(Orbic::Sessions::SessionManagerBase& session)
 
     delete m_mediaEngineConfigurator.data();
     delete m_presenceRequestDialog.data();
+    delete m_shortcutHandler.data();
 
     if (m_loginWindow) {
         m_loginWindow->setPreferencesAction(m_menuActionProvider->getAction(Providers::Preferences));

@@ -21,6 +21,7 @@
 #include "Utils/Menu/menu_bar_handler.h"
 #include "Utils/Menu/menu_identifiers.h"
 #include "Models/contact_card_fields_model.h"
+#include "Models/left_pane_buttons_model.h"
 #include "Utils/qml_clipboard_adapter.h"
 
 #include <GlintClient/Future.h>
@@ -34,6 +35,7 @@
 #include <Orbic/Data/CommsSessionParticipant.h>
 #include <Orbic/MediaEngine/Call.h>
 #include <Orbic/Models/ChatModel.h>
+#include "Models/Chat/message_model.h"
 #include <Orbic/Models/Groups.h>
 #include <Orbic/Models/TimelineEntry.h>
 #include <Orbic/Models/TimelineEntryVoiceMail.h>
@@ -88,7 +90,7 @@ void registerQmlTypes()
     // One table in a fixed order: the creatable types first, then the uncreatable ones. Types whose classes are
     // not part of the program yet have no row here: ViewShare, ViewShareGlint, CommunicationsWindowMenuActions,
     // FileTransfer, Message,
-    // SecurityClassificationController, ChatRoomsModel, MessageModel, LeftPaneButtonsModel, TimelineFilter,
+    // SecurityClassificationController, ChatRoomsModel, TimelineFilter,
     // WebGroupsModel and SizeHelper.
     qmlRegisterType<QML::QmlToolTip>(KUri, KMajor, KMinor, "ToolTip");
     qmlRegisterType<QML::Logger>(KUri, KMajor, KMinor, "Logger");
@@ -119,6 +121,8 @@ void registerQmlTypes()
     uncreatable<Orbic::Controllers::CommunicationSession>("CommunicationSession");
     uncreatable<QML::LoginWindow>("LoginWindow");
     uncreatable<Orbic::Data::CommsSessionParticipant>("CommsSessionParticipant");
+    uncreatable<Models::Chat::MessageModel>("MessageModel");
+    uncreatable<Models::LeftPaneButtonsModel>("LeftPaneButtonsModel");
     uncreatable<Orbic::Models::TimelineEntry>("TimelineEntry");
     uncreatable<Orbic::Models::TimelineEntryVoiceMail>("TimelineEntryVoiceMail");
     uncreatable<Models::FieldData>("FieldData");

@@ -2,9 +2,11 @@
 
 #include "Utils/logging.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QSettings>
+#include <QTextCodec>
 
 #include <functional>
 
@@ -31,6 +33,53 @@ void migrate(QSettings& settings, const QString& oldKey, bool oldDefault, const 
     settings.remove(oldKey);
 }
 
+// Whether Qt reads the file without dropping anything: no broken line, no binary content.
+bool readsWhole(const QString& file)
+{
+    QFile raw(file);
+    if (!raw.open(QIODevice::ReadOnly))
+        return true; // nothing to keep a backup of
+    const QByteArray content = raw.readAll();
+    if (content.contains('\0'))
+        return false;
+    QTextCodec::ConverterState state;
+    QTextCodec::codecForName("UTF-8")->toUnicode(content.constData(), content.size(), &state);
+    if (state.invalidChars > 0)
+        return false;
+    QSettings settings(file, QSettings::IniFormat);
+    return settings.status() == QSettings::NoError;
+}
+
+// Keeps the damaged file as it is under a dated name beside it and writes the file anew from the keys Qt could
+// read, so the next start finds a sound file. Returns the backup's path, empty when no backup could be made (the
+// file is then left untouched).
+QString keepBackupAndRewrite(const QString& file)
+{
+    const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+    QString backup = file + QStringLiteral(".damaged-") + stamp;
+    for (int n = 2; QFile::exists(backup); ++n)
+        backup = file + QStringLiteral(".damaged-") + stamp + QLatin1Char('-') + QString::number(n);
+    if (!QFile::copy(file, backup)) {
+        APP_LOG(4) << "The settings file " << file << " cannot be read whole and no backup of it could be made; "
+                   << "it is left as it is";
+        return QString();
+    }
+    QVariantMap readable;
+    {
+        QSettings damaged(file, QSettings::IniFormat);
+        for (const QString& key : damaged.allKeys())
+            readable.insert(key, damaged.value(key));
+    }
+    QFile::remove(file);
+    QSettings fresh(file, QSettings::IniFormat);
+    for (auto it = readable.cbegin(); it != readable.cend(); ++it)
+        fresh.setValue(it.key(), it.value());
+    fresh.sync();
+    APP_LOG(3) << "The settings file " << file << " could not be read whole; it is kept as " << backup
+               << " and written anew with the " << readable.size() << " keys that could be read";
+    return backup;
+}
+
 } // namespace
 
 namespace SettingsFile {
@@ -40,9 +89,12 @@ QString settingsFilePath(const QString& dataPath)
     return dataPath + QStringLiteral("/application_setting.ini");
 }
 
-void prepare(const QString& dataPath, const QString& defaultCopy)
+QString prepare(const QString& dataPath, const QString& defaultCopy)
 {
     const QString settingsFile = settingsFilePath(dataPath);
+    QString backup;
+    if (QFile::exists(settingsFile) && !readsWhole(settingsFile))
+        backup = keepBackupAndRewrite(settingsFile);
     if (QFile::exists(defaultCopy)) {
         if (QFile::exists(settingsFile)) {
             QSettings current(settingsFile, QSettings::IniFormat);
@@ -63,8 +115,6 @@ void prepare(const QString& dataPath, const QString& defaultCopy)
 
     if (QFile::exists(settingsFile)) {
         QSettings settings(settingsFile, QSettings::IniFormat);
-        if (settings.status() != QSettings::NoError)
-            APP_LOG(3) << "The settings file " << settingsFile << " could not be read; it is left as it is";
         migrate(settings, QStringLiteral("security/api_provider_enabled"), false,
                 QStringLiteral("settings/api_provider_allow_connectors"), [](bool enabled) {
                     const QString value = enabled ? QStringLiteral("all") : QStringLiteral("first-party");
@@ -81,6 +131,7 @@ void prepare(const QString& dataPath, const QString& defaultCopy)
     } else {
         APP_LOG(1) << "File: " << settingsFile << " did not exist.";
     }
+    return backup;
 }
 
 } // namespace SettingsFile

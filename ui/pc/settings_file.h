@@ -10,6 +10,10 @@ QString settingsFilePath(const QString& dataPath);
 
 // Installs the default copy when the file is missing (creating the folder), carries
 // "settings/simplifiedSslHandling" over from the default copy, and migrates the old keys.
-void prepare(const QString& dataPath, const QString& defaultCopy = QStringLiteral(":/settings/application_setting.ini"));
+// A file Qt cannot read whole (a broken line, binary content) is first kept byte for byte as a dated backup beside
+// it, and the file is written anew from what could be read; the backup's path is returned (empty otherwise), so
+// the user can be told once where it is.
+QString prepare(const QString& dataPath,
+                const QString& defaultCopy = QStringLiteral(":/settings/application_setting.ini"));
 
 } // namespace SettingsFile

@@ -12,6 +12,8 @@
 #include <QOpenGLContext>
 #include <QtWebEngine/qtwebengineglobal.h>
 
+#include <cstdio>
+
 Q_GUI_EXPORT void qt_gl_set_global_share_context(QOpenGLContext* context);
 Q_GUI_EXPORT QOpenGLContext* qt_gl_global_share_context();
 
@@ -84,14 +86,24 @@ int run(int argc, char** argv)
         QtWebEngine::initialize();
 
         if (application.initialize()) {
-            // Start-up measurements end the run as soon as the sign-in window has shown its first frame.
+            // Start-up measurements end the run as soon as the sign-in window has shown its first frame, and say so
+            // on standard output: the measuring side times that line, and knows the window was really drawn here.
             if (qEnvironmentVariableIsSet("PARLANCE_QUIT_AFTER_FIRST_FRAME") && application.loginWindow())
                 QObject::connect(application.loginWindow(), &QQuickWindow::frameSwapped, &application,
-                                 &QCoreApplication::quit, Qt::QueuedConnection);
+                                 []() {
+                                     std::fputs("first-frame\n", stdout);
+                                     std::fflush(stdout);
+                                     QCoreApplication::quit();
+                                 }, Qt::QueuedConnection);
             exitCode = QApplication::exec();
         }
         else
             exitCode = 1;
+        // Whole-process tests read what the closed boxes said.
+        if (Dialogs::MessageWindow::Testing::isEnabled()) {
+            for (const Dialogs::MessageWindow::Testing::Shown& box : Dialogs::MessageWindow::Testing::shownBoxes())
+                std::fprintf(stderr, "message box: %s | %s\n", qUtf8Printable(box.title), qUtf8Printable(box.text));
+        }
     }
     return exitCode;
 }

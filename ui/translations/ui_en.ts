@@ -175,6 +175,36 @@
         <comment>ERROR DESCRIPTION Failed to launch default web browser with the following address: %1</comment>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The data folder %1 is a file, not a folder. Move or rename the file and start the program again.</source>
+        <comment>ERROR DESCRIPTION the data folder is a file</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The data folder %1 cannot be created.</source>
+        <comment>ERROR DESCRIPTION the data folder cannot be created</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The data folder %1 cannot be written.</source>
+        <comment>ERROR DESCRIPTION the data folder cannot be written</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The program&apos;s data folder is %1.</source>
+        <comment>ERROR DESCRIPTION the data folder of a failed start</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Settings File Damaged</source>
+        <comment>ERROR TITLE for the settings file could not be read</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your settings file could not be read completely. A copy of it as it was is kept as %1; the program goes on with the settings that could be read and the defaults for the rest.</source>
+        <comment>ERROR DESCRIPTION the settings file could not be read</comment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ChatroomPassword</name>
@@ -192,6 +222,72 @@
     </message>
     <message>
         <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ConfigureRoomDialog</name>
+    <message>
+        <source>Edit Room</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Private Room</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Public Room</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable History</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove participants from room:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Create</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ConfirmRoomDeletion</name>
+    <message>
+        <source>Delete Room?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete ?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Always ask before deleting room</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -219,6 +315,180 @@
     </message>
     <message>
         <source>Version: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ContactCard</name>
+    <message>
+        <source>New Contact</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add Contact</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import The Directory Information to Profile</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ContactCardField</name>
+    <message>
+        <source>A phone number takes digits, spaces and + * # ( ) , . - only.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ContactMouseOver</name>
+    <message>
+        <source>Unknown</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>pending chat</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>owner</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>moderator</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Missed Call</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Outgoing Call</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Incoming Call</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Video, %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fax</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fax, %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Voice, %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Work</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mobile</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Personal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Extension</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Conference</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2 (%3)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Dialogs::ConfigureRoom</name>
+    <message>
+        <source>If you enable the history anyone joining this room will see the last %1 messages sent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Create Room</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit Room</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Room Changed to Private Room</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chat room changed to private room, re-invite members to chat room.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Dialogs::DeleteRoomDialog</name>
+    <message>
+        <source>Are you sure you want to delete %1?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Dialogs::LocationPublish</name>
+    <message>
+        <source>No Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Suggested times</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> (Computer time)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> (Automatic time)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> (Last used)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Location to be published: %1  %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Use automatic location: %1  %2</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -371,19 +641,85 @@
     </message>
 </context>
 <context>
+    <name>EulaPage</name>
+    <message>
+        <source>Please read the following license agreement carefully.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>EULA</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>I Agree</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Confirmation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure you want to quit %1 Setup?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>LocationPublishDialog</name>
+    <message>
+        <source>My Location</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your location is automatically determined when a location change is detected. You can choose to publish the automatically determined location or manually set the location description and time zone.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Use auto location</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Use manual location</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set Location</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Adjust for Daylight Savings Time (DST)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Always ask before publishing new location information</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Location to be published: HELSINKI, FINLAND 15:30</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Publish Location</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No Location</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>LoginWindow</name>
-    <message>
-        <source>User name</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Password</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Server address</source>
-        <translation type="unfinished"></translation>
-    </message>
     <message>
         <source>Remember password</source>
         <translation type="unfinished"></translation>
@@ -393,27 +729,39 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Detecting proxy...</source>
+        <source>Enter login URL to access client</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Signing in...</source>
+        <source>Enter your username</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Signed in</source>
+        <source>Enter your password</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Signing out...</source>
+        <source>Forgot Password?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Preferences</source>
+        <source>Sign in automatically</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Login</source>
+        <source>Fetching Proxy Settings...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Signing In...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Signing Out...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -444,6 +792,130 @@
     </message>
 </context>
 <context>
+    <name>Models::Chat::ChatInfoModel</name>
+    <message>
+        <source>In chat: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 joined chat. %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 requested to join your room, and was declined. %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 left the room. %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 was dismissed. %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 left chat. %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is requesting to join your room. %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 joined your room. %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 joined Desktop Share. %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 left Desktop Share. %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your share will close in %1 minute(s) due to inactivity unless you continue using the share before that.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your share was closed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 stopped share. %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 started share. %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Drag and drop contacts from the contact list to add them as participants to this chat.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Models::Chat::MessageModel</name>
+    <message>
+        <source>Me</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is typing...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 are typing...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 tried to send a type of file that you are not allowed to receive.</source>
+        <comment>ERROR</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You tried to send a file %1 that is being used by someone else.</source>
+        <comment>ERROR</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Received file %1 appears to be corrupted.</source>
+        <comment>WARNING</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Type of selected file(s) is not allowed to be sent.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Models::LeftPaneButtonsModel</name>
+    <message>
+        <source>Contacts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Communication History</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dialpad</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Directory</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preferences</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Models::RingerModel</name>
     <message>
         <source>Select other...</source>
@@ -451,6 +923,32 @@
     </message>
     <message>
         <source>Use default ring signal</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Models::TimeLineTabsModel</name>
+    <message>
+        <source>Chat</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Calls</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>VoiceMail</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>OwnPresence</name>
+    <message>
+        <source>Presence disabled due to connectivity issues</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set location</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -503,6 +1001,66 @@
 
 You can change these settings later through Preferences in the General tab.
 Allow? </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Initiating group communication failed. You cannot select more than %1 contacts to start a group communication with. Check your selection and try again.</source>
+        <comment>ERROR DESCRIPTION GENERIC ERROR when adding participants to group communication and exceeding maximum limit.</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to add contacts to the communication. You cannot add more than %1 contacts to your group communication. Check your selection and try again.</source>
+        <comment>ERROR DESCRIPTION GENERIC ERROR when adding participants to group communication and exceeding maximum limit.</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to add contacts to the communication. You cannot add any more contacts to your group communication.</source>
+        <comment>ERROR DESCRIPTION GENERIC ERROR when adding participants to group communication and exceeding maximum limit.</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <comment>ERROR TITLE for GENERIC ERROR when adding participants to group communication and exceeding maximum limit.</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Confirm Deletion</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure you want to remove %1 from your contact list?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Confirm Call</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Starting a call will put ongoing call on hold. Continue?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You have selected to start multiple shares. By selecting Yes you will stream your desktop in multiple communications. Note that ending one sharing session will not end all sharing session. Each session needs to be closed individually.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Starting a share will end ongoing share. Continue?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Confirm Share</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure you want to remove %1 group from your list?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove Group</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -633,6 +1191,13 @@ Allow? </source>
     </message>
 </context>
 <context>
+    <name>Providers::MenuActionProviderWin</name>
+    <message>
+        <source>Sort Contacts</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>QML::About</name>
     <message>
         <source>Version: %1</source>
@@ -647,6 +1212,118 @@ Allow? </source>
     <name>QML::ConnectorNotification</name>
     <message>
         <source>New Add-ins</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QML::ContactCard</name>
+    <message>
+        <source>Add Contact</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Directory Not Available</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The directory did not answer in time. The contact is added without directory information.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error Adding Contact</source>
+        <comment> ERROR TITLE A contact in your contact list with the same IM Address has been found (%1). Please enter a different IM Address to add a new contact.</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A contact in your contact list with the same IM Address has been found (%1). Please enter a different IM Address to add a new contact.</source>
+        <comment> ERROR DESCRIPTION A contact in your contact list with the same IM Address has been found (%1). Please enter a different IM Address to add a new contact.</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Multiple Matches Found</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Multiple matching contacts were found in the directory. To make sure you import the correct information, please search the directory by name and add a contact from the search results.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Match Found</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A matching contact with the same IM Address was found in the directory. Do you want to overwrite this contact&apos;s information with the information of %1 %2 from the directory?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A matching contact with the same contact information was found in the directory. Do you want to overwrite this contact&apos;s information with the information of %1 %2 from the directory?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import Information</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do you want to overwrite this contact&apos;s information with the information from the directory?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Overwrite</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Confirm Deletion</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure you want to remove %1 from your contact list?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QML::EulaDialog</name>
+    <message>
+        <source>End User License Agreement</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QML::LoginWindow</name>
+    <message>
+        <source>Version: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invalid User Name</source>
+        <comment>ERROR TITLE for The user name is too long. Enter at most 256 characters.</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The user name is too long. Enter at most 256 characters.</source>
+        <comment>ERROR DESCRIPTION The user name is too long. Enter at most 256 characters.</comment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QML::MainWindow</name>
+    <message>
+        <source>Contact Already Exists</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This person is already in your contact list under display name %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure you want to remove %1 from your contact list?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure you want to remove the selected contacts from your contact list?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Confirm Deletion</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -706,6 +1383,121 @@ Allow? </source>
     </message>
     <message>
         <source>Private</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Display Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>First Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Last Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Work Phone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Work Extension</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mobile Phone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Personal Phone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Street Address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>City</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Postal Code</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Country</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Email Address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IM Address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dial-in Number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Conference ID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Security PIN</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Web Address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Collaboration Room</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Department</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>First Name (Furigana)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Last Name (Furigana)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Location</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Yahoo ID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pager</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Corvane ID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Group</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1003,6 +1795,63 @@ Allow? </source>
         <source>Transfer</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>%1Work</source>
+        <comment>%1 is the hotkey location</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1Mobile</source>
+        <comment>%1 is the hotkey location</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1Personal</source>
+        <comment>%1 is the hotkey location</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1Extension</source>
+        <comment>%1 is the hotkey location</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1Conference</source>
+        <comment>%1 is the hotkey location</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move First</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move Up</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move Down</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move Last</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Utils::ActiveCommsDragDropHandler</name>
@@ -1067,6 +1916,88 @@ Allow? </source>
     </message>
     <message>
         <source>Do you want to transfer %1 to %2?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Utils::CallSettingsToolbarHelper</name>
+    <message>
+        <source>Do Not Disturb</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Call Forwarding</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Call Forward Always</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Call Forward Busy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Call Forward Not Reachable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Call Forward No Answer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remote Office</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Corvane Anywhere</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Simultaneous Ring</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Block My Caller ID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Incoming Calls</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Outgoing Calls</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Configure</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 enabled</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Utils::ChatRoomActions</name>
+    <message>
+        <source>Join Room</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit Room</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete Room</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1170,6 +2101,17 @@ Allow? </source>
     </message>
     <message>
         <source> &amp; </source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Utils::CurrentCommunicationsHandler</name>
+    <message>
+        <source>No active communications</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Active communications</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1768,6 +2710,113 @@ Allow? </source>
     </message>
 </context>
 <context>
+    <name>Utils::MenuHandler</name>
+    <message>
+        <source>Add Room</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add Contact</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add Group</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mark Chats as Viewed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mark Calls as Viewed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mark Voicemails as Viewed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mark All as Viewed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add to Group</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove from Group</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete Contacts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mark as New</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save As...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mark Selected Viewed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mark Selected New</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete Selected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mark as Viewed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Join Vu Devo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy Vu Devo Invitation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Email Vu Devo Invitation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Configure Vu Devo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change Profile Photo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clear Profile Photo</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Utils::PresenceHelper</name>
     <message>
         <source>Pending</source>
@@ -1827,6 +2876,33 @@ Allow? </source>
     </message>
     <message>
         <source>Availability Rules</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Utils::SelectionActionsHandler</name>
+    <message>
+        <source>No contact(s) selected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vu Devo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1&apos;s Room</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Group Chat</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 and %2 others</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2039,6 +3115,82 @@ Allow? </source>
     </message>
 </context>
 <context>
+    <name>Utils::Settings::IncomingCallsHandler</name>
+    <message>
+        <source>Error Code: %1</source>
+        <comment>ERROR DESCRIPTION GENERIC NETWORK ERROR with Error Code: %1</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do Not Disturb</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Anonymous Call Rejection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Call Forwarding</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Always</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>When busy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>When no answer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>When not reachable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Simultaneous Ring</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ring multiple devices at the same time for incoming calls.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do not ring when I&apos;m on a call</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remote Office</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Make calls from a remote phone and have it appear from your business line. In addition any incoming calls to your business line will ring on this remote phone.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Call Waiting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Corvane Anywhere</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Use your selected phones (“Locations”) as an extension of your business phone number and dial plan.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alert all enabled locations for Click-to-Dial</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Utils::Settings::MediaPageHandler</name>
     <message>
         <source>Speakers (voice output)</source>
@@ -2094,6 +3246,206 @@ Allow? </source>
     </message>
     <message>
         <source>Use Output Device</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Utils::Settings::OutgoingCallsHandler</name>
+    <message>
+        <source>Automatic Callback</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Highlight to Call</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>With a shortcut key, you can automatically call numbers you’ve selected in text on screen. To set the shortcut, select the preferred combination from the dropdown below “set hotkey”. These will override app keyboard shortcuts, so choose key commands you are not using elsewhere.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set Hotkey</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open system preferences</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Block My Caller ID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error Code: %1</source>
+        <comment>ERROR DESCRIPTION GENERIC NETWORK ERROR with Error Code: %1</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to set shortcut, please try another key combination</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Utils::Settings::PhoneNumberInput</name>
+    <message>
+        <source>Enter the number with digits only; it may start with &quot;+&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enter the number to forward calls to before switching forwarding on.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose 0 or 2 to 20 rings.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You can add up to 10 numbers.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This location already exists.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Utils::Settings::ServicesPageHandler</name>
+    <message>
+        <source>Show window</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set to be Always on Top</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open when a team member rings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bring to front when line rings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Always ask before closing window</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ring signal for team member line</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You can choose actions to trigger when your availability changes. These automatic changes will only happen if you have not set these actions manually elsewhere.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Available</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Away</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Busy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Offline</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No rules</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Forward to</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Silent alert mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show Window</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No queues assigned</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error: The availability rules could not be read or saved. Please try again later or contact your system administrator</source>
+        <comment>ERROR</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error: There was an error saving your changes. Please try again later or contact your system administrator</source>
+        <comment>ERROR</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>In</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open Sound File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sound files (*.wav)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unavailable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You are not available to receive calls.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sign-In</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You have signed in, but are not yet ready to receive calls.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You are ready to receive calls.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wrap-Up</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You are wrapping up and not available to receive calls.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sign-Out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You are signed out and will not receive calls.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2192,6 +3544,86 @@ Allow? </source>
     </message>
     <message>
         <source>Cookies</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Utils::Settings::VoicemailPageHandler</name>
+    <message>
+        <source>Voicemail Service</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Send all calls to voicemail</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Send busy calls to voicemail</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Send unanswered calls to voicemail</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>When a message arrives:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Use unified messaging</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Use phone message waiting indicator</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Forward it to this e-mail address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>set e-mail address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Notify of any new messages</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>E-mail a carbon copy of message to</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Press &apos;0&apos; to transfer to</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>set number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Number of rings before greeting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do not allow caller to leave message</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disconnect call after greeting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Forward call after greeting to</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error Code: %1</source>
+        <comment>ERROR DESCRIPTION GENERIC NETWORK ERROR with Error Code: %1</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enter an e-mail address such as name@example.com.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2371,6 +3803,85 @@ Allow? </source>
     </message>
     <message>
         <source>Web Link</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Utils::WindowManagerChatHelper</name>
+    <message>
+        <source>Unable to Join</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>It seems the room you have selected has not been configured. We are sorry for the inconvenience.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Private Room</source>
+        <comment>ERROR TITLE for This private room is restricted to members only. Since you are not a member of this room, you are not able to join.</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This private room is restricted to members only. Since you are not a member of this room, you are not able to join.</source>
+        <comment>ERROR DESCRIPTION This private room is restricted to members only. Since you are not a member of this room, you are not able to join.</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error joining room</source>
+        <comment>ERROR TITLE for You are banned from the room and cannot join</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You are banned from the room and cannot join</source>
+        <comment>ERROR DESCRIPTION You are banned from the room and cannot join</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error Deleting Room</source>
+        <comment>ERROR TITLE for You are not the owner of this room. Only the owner can delete the room.</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You are not the owner of this room. Only the owner can delete the room.</source>
+        <comment>ERROR DESCRIPTION You are not the owner of this room. Only the owner can delete the room.</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error Editing Room</source>
+        <comment>ERROR TITLE for You are not the owner of this room. Only the owner can edit the room.</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You are not the owner of this room. Only the owner can edit the room.</source>
+        <comment>ERROR DESCRIPTION You are not the owner of this room. Only the owner can edit the room.</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error adding people</source>
+        <comment>ERROR TITLE for Unable to add the following people to the session because they have no IM address:
+%1</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unable to add the following people to the session because they have no IM address:
+%1</source>
+        <comment>ERROR DESCRIPTION Unable to add the following people to the session because they have no IM address:
+%1</comment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>VersionInfo</name>
+    <message>
+        <source>Login</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preferences</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Help</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

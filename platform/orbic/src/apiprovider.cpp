@@ -106,6 +106,7 @@ void ConnectorData::update(const QString& name, const QString& vendor, const QSt
     m_connected = connected;
     m_state = state;
     emit changed(*this);
+    emit detailsChanged();
 }
 
 Controller::Controller(QObject* parent)

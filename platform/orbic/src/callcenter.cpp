@@ -134,7 +134,7 @@ void CallCenterAgentHandler::putCallCenterAgentDetails(QString state, QString co
     for (CallCenterAgentQueue* queue : qAsConst(queues)) {
         if (!queue)
             continue;
-        availability << QVariantList{queue->getServiceUserId(), queue->getAvailable()};
+        availability.append(QVariant(QVariantList{queue->getServiceUserId(), queue->getAvailable()}));
         byId.insert(queue->getServiceUserId(), queue->getAvailable());
     }
     Detail::Simulator::instance().record(

@@ -410,6 +410,7 @@ ChatInterface::ChatInterface(int chatType, const QString& roomJid, QObject* pare
     , m_roomJid(roomJid)
 {
     m_model = new Models::ChatModel(this);
+    m_model->loadHistory(roomJid);
     m_room = chatType == ChatType::RoomGroupChat;
     // The newest incoming message is what a notification of the chat shows.
     connect(m_model, &Models::ChatModel::rowsInserted, this, [this](const QModelIndex&, int, int last) {
@@ -417,6 +418,8 @@ ChatInterface::ChatInterface(int chatType, const QString& roomJid, QObject* pare
         if (index.data(Models::ChatModel::DirectionRole).toInt() == 1)
             setReason(index.data(Qt::DisplayRole).toString(), index.data(Models::ChatModel::LocalTimeRole).toDateTime());
     });
+    qRegisterMetaType<Orbic::Controllers::ChatError::ChatRoomJoinError>(
+        "Orbic::Controllers::ChatError::ChatRoomJoinError");
 }
 
 ChatInterface::~ChatInterface() = default;
@@ -449,85 +452,19 @@ void ChatInterface::setReason(const QString& reason, const QDateTime& time)
 void ChatInterface::close()
 {
     Detail::Simulator::instance().record(QStringLiteral("Orbic::Controllers::ChatInterface::close"), {self(this)});
-    Detail::Simulator::instance().schedule(QStringLiteral("answer"), this, [this]() { emit closed(this); });
+    Detail::Simulator::instance().schedule(QStringLiteral("answer"), this, [this]() {
+        emit closed(this);
+        // A closed chat leaves its communication.
+        if (auto* session = qobject_cast<CommunicationSession*>(parent()))
+            session->closeChat();
+    });
 }
 
 } // namespace Controllers
 
 namespace Models {
 
-// --- ChatModel -----------------------------------------------------------------------------------------------------
-
-ChatModel::ChatModel(QObject* parent)
-    : QAbstractListModel(parent)
-{
-}
-
-ChatModel::~ChatModel() = default;
-
-int ChatModel::rowCount(const QModelIndex& parent) const
-{
-    return parent.isValid() ? 0 : m_messages.size();
-}
-
-QVariant ChatModel::data(const QModelIndex& index, int role) const
-{
-    if (!index.isValid() || !checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
-        return QVariant();
-    const Message& message = m_messages.at(index.row());
-    switch (role) {
-    case Qt::DisplayRole:
-        return message.text;
-    case SenderRole:
-        return message.sender;
-    case LocalTimeRole:
-        return message.time.toLocalTime();
-    case SortTimeRole:
-        return message.time.toUTC().toString(QStringLiteral("yyyyMMddhhmmsszzz"));
-    case DirectionRole:
-        return message.incoming ? 1 : 0;
-    case ShowReadMoreRole:
-        return false;
-    default:
-        return QVariant();
-    }
-}
-
-QHash<int, QByteArray> ChatModel::roleNames() const
-{
-    QHash<int, QByteArray> names = QAbstractListModel::roleNames();
-    names.insert(SenderRole, "sender");
-    names.insert(LocalTimeRole, "timestamp");
-    names.insert(DirectionRole, "direction");
-    names.insert(ShowReadMoreRole, "showSender");
-    return names;
-}
-
-QString ChatModel::getLastMessage() const
-{
-    return m_messages.isEmpty() ? QString() : m_messages.last().text;
-}
-
-QDateTime ChatModel::getLastMessageReceived() const
-{
-    for (int i = m_messages.size() - 1; i >= 0; --i) {
-        if (m_messages.at(i).incoming)
-            return m_messages.at(i).time;
-    }
-    return QDateTime();
-}
-
-void ChatModel::appendMessage(const QString& sender, const QString& text, bool incoming, const QDateTime& time)
-{
-    beginInsertRows(QModelIndex(), m_messages.size(), m_messages.size());
-    m_messages.append(Message{sender, text, incoming, time});
-    endInsertRows();
-    if (incoming) {
-        ++m_unread;
-        emit lastMessageReceivedChanged();
-        emit unreadMessageCountChanged();
-    }
-}
+// ChatModel: chat.cpp.
 
 // --- CommsSessionParticipants --------------------------------------------------------------------------------------
 

@@ -11,6 +11,7 @@
 #include <Orbic/Data/CommsSessionParticipant.h>
 #include <Orbic/MediaEngine/Call.h>
 #include <Orbic/Models/CommsSessionParticipants.h>
+#include <Orbic/Sessions/SessionManagerBase.h>
 #include <Orbic/Webcollab/WebcollabBase.h>
 
 #include "actionengine.h"
@@ -71,6 +72,12 @@ bool ownShareRuns(const CommunicationSession* session)
 }
 
 } // namespace
+
+XmppChatController* CommsSessionController::chatRooms() const
+{
+    auto* session = qobject_cast<Sessions::SessionManagerBase*>(parent());
+    return session ? session->chatController() : nullptr;
+}
 
 CommunicationSession* CommsSessionController::sessionOfContact(const Contacts::IContact* contact) const
 {
@@ -134,8 +141,7 @@ void CommsSessionController::startChatIn(CommunicationSession* session, int chat
         return;
     if (!session->m_chat) {
         const auto* contact = qobject_cast<const Contacts::IContact*>(session->getContact());
-        session->setChat(new ChatInterface(chatType, roomJid.isEmpty() && contact ? contact->getJid() : roomJid,
-                                           session));
+        session->setChat(new XmppChat(chatType, roomJid.isEmpty() && contact ? contact->getJid() : roomJid, session));
     }
     if (session->m_flags & CommunicationSession::Chat)
         return;
@@ -203,6 +209,8 @@ void CommsSessionController::createChat(const QList<Contacts::ContactPtr>& conta
         }
         // A group chat, or (without anyone) a new room the user owns.
         static int s_nextRoom = 1;
+        XmppChatController* rooms = chatRooms();
+        const bool newRoom = people.isEmpty() && rooms;
         const QString room = QStringLiteral("room-%1@conference.%2")
                                  .arg(s_nextRoom++)
                                  .arg(Detail::Simulator::instance().defaultDomain());
@@ -217,6 +225,11 @@ void CommsSessionController::createChat(const QList<Contacts::ContactPtr>& conta
         startChatIn(session, ChatType::RoomGroupChat, room);
         session->m_chat->m_room = true;
         session->m_chat->m_ownsRoom = true;
+        if (newRoom) {
+            // The server sends the new room's configuration form first.
+            session->m_chat->m_status = ChatInterface::Created;
+            rooms->roomCreated(room, qobject_cast<XmppChat*>(session->m_chat));
+        }
         // The room is there: the session is ready.
         emit sessionReady(session);
     });
@@ -239,10 +252,29 @@ void CommsSessionController::createGroupChat(const QString& roomJid, ChatType::V
         }
         auto* session = new CommunicationSession(this);
         session->m_group = true;
+        XmppChatController* rooms = chatRooms();
+        const int error = rooms ? rooms->joinError(roomJid) : ChatError::NoError;
+        if (error == ChatError::NoError) {
+            add(session, false);
+            startChatIn(session, type, roomJid);
+            session->m_chat->m_room = true;
+            // The room is there: the session is ready.
+            emit sessionReady(session);
+            return;
+        }
+        // The server refuses (or asks for the password): the chat waits, and the refusal follows once the
+        // program has taken the new communication in.
+        auto* chat = new XmppChat(type, roomJid, session);
+        chat->m_room = true;
+        chat->m_status = ChatInterface::Joining;
+        session->setChat(chat);
         add(session, false);
-        startChatIn(session, type, roomJid);
-        session->m_chat->m_room = true;
-        emit sessionReady(session);
+        QPointer<CommunicationSession> guarded(session);
+        Detail::Simulator::instance().schedule(QStringLiteral("answer"), chat, [this, guarded, chat, roomJid, error]() {
+            emit chat->authorizationFailed(roomJid, ChatError::ChatRoomJoinError(error));
+            if (error != ChatError::PasswordRequired && guarded)
+                remove(guarded);
+        });
     });
 }
 
@@ -388,44 +420,4 @@ void GuestHandler::answer()
 } // namespace Controllers
 } // namespace Orbic
 
-// --- chat rooms ---------------------------------------------------------------------------------------------------
-
-namespace Orbic {
-namespace Controllers {
-
-XmppChatController::XmppChatController(QObject* parent)
-    : QObject(parent)
-{
-}
-
-XmppChatController::~XmppChatController() = default;
-
-void XmppChatController::requestRoomConfiguration(const QString& roomJid)
-{
-    Detail::Simulator::instance().record(
-        QStringLiteral("Orbic::Controllers::XmppChatController::requestRoomConfiguration"), {roomJid});
-    Detail::Simulator::instance().schedule(QStringLiteral("answer"), this, [this, roomJid]() {
-        if (m_ownedRooms.contains(roomJid))
-            emit roomConfigurationReceived(roomJid);
-        else
-            emit roomConfigurationForbidden();
-    });
-}
-
-void XmppChatController::destroyRoom(QString roomJid)
-{
-    Detail::Simulator::instance().record(QStringLiteral("Orbic::Controllers::XmppChatController::destroyRoom"),
-                                         {roomJid});
-    Detail::Simulator::instance().schedule(QStringLiteral("answer"), this, [this, roomJid]() {
-        if (!m_ownedRooms.contains(roomJid)) {
-            emit roomDestructionFailed(roomJid);
-            return;
-        }
-        m_ownedRooms.removeAll(roomJid);
-        m_rooms.removeAll(roomJid);
-        emit roomDestroyed(roomJid);
-    });
-}
-
-} // namespace Controllers
-} // namespace Orbic
+// Chat rooms: chatrooms.cpp.

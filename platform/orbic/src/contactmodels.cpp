@@ -10,6 +10,7 @@
 #include <QColor>
 #include <QFont>
 #include <QGuiApplication>
+#include <QJsonArray>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -117,6 +118,22 @@ void applyContactPresence(Contacts::IContact* contact, const QJsonObject& descri
         return;
     if (description.contains(QStringLiteral("presence")))
         presence->setInternalPresence(description.value(QStringLiteral("presence")).toInt());
+    if (description.contains(QStringLiteral("statusText")))
+        presence->setStatusText(description.value(QStringLiteral("statusText")).toString());
+    if (description.contains(QStringLiteral("manual")))
+        presence->setManual(description.value(QStringLiteral("manual")).toBool());
+    if (description.contains(QStringLiteral("devices")))
+        presence->setDevices(description.value(QStringLiteral("devices")).toArray().toVariantList());
+    if (description.contains(QStringLiteral("location"))) {
+        const QJsonObject place = description.value(QStringLiteral("location")).toObject();
+        Utils::Location::Info info;
+        info.timeZone = place.value(QStringLiteral("timeZone")).toString();
+        info.manualLocation = place.value(QStringLiteral("manualLocation")).toString();
+        info.city = place.value(QStringLiteral("city")).toString();
+        info.country = place.value(QStringLiteral("country")).toString();
+        info.state = place.value(QStringLiteral("state")).toString();
+        presence->applyLocation(info);
+    }
     const QString avatar = description.value(QStringLiteral("avatar")).toString();
     if (avatar == QLatin1String("initials") && qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
         presence->setAvatar(initialsPicture(contact->getName(), contact->getId()));

@@ -15,11 +15,31 @@
 #include <QRegularExpression>
 
 #include <algorithm>
+#include <limits>
 
 namespace Orbic {
 namespace Contacts {
 
 namespace {
+
+// The counter after an id read from the data: ids run up to the top of int, where the counter stays (adding one
+// would overflow); freeId below steps over the ids taken.
+int counterAfter(int counter, int id)
+{
+    return id < std::numeric_limits<int>::max() ? qMax(counter, id + 1) : counter;
+}
+
+// The first id from the counter on that `taken` does not hold, wrapping to 1 past the top of int; the counter
+// moves past it.
+template <typename Taken>
+int freeId(int& counter, const Taken& taken)
+{
+    int id = counter > 0 ? counter : 1;
+    while (taken.contains(id))
+        id = id < std::numeric_limits<int>::max() ? id + 1 : 1;
+    counter = id < std::numeric_limits<int>::max() ? id + 1 : 1;
+    return id;
+}
 
 QString s_furiganaLanguage;
 bool s_furiganaSelected = false;
@@ -561,12 +581,12 @@ bool Contacts::addContact(IContact* contact, bool notify, bool fromSource)
         return false;
     int id = contact->getId();
     if (id <= 0) {
-        id = m_nextContactId++;
+        id = freeId(m_nextContactId, m_contacts);
         contact->setId(id);
     } else if (m_contacts.contains(id)) {
         return false;
     }
-    m_nextContactId = qMax(m_nextContactId, id + 1);
+    m_nextContactId = counterAfter(m_nextContactId, id);
     contact->setParent(this);
     contact->setTemporary(false);
     emit contact->actionsChanged();
@@ -810,9 +830,9 @@ GroupPtr Contacts::addGroup(const QString& name)
     int order = 1;
     for (IGroup* group : qAsConst(m_groups)) {
         if (!group->isBuiltIn())
-            order = qMax(order, group->getOrder() + 1);
+            order = counterAfter(order, group->getOrder());
     }
-    auto* group = new IGroup(m_nextGroupId++, name, order, this);
+    auto* group = new IGroup(freeId(m_nextGroupId, m_groups), name, order, this);
     adoptGroup(group);
     emit groupAdded(GroupPtr(group));
     emit contactListChanged();
@@ -930,7 +950,7 @@ void Contacts::load(const QJsonObject& data)
             continue;
         adoptGroup(new IGroup(id, object.value(QStringLiteral("name")).toString(),
                               object.value(QStringLiteral("order")).toInt(id), this));
-        m_nextGroupId = qMax(m_nextGroupId, id + 1);
+        m_nextGroupId = counterAfter(m_nextGroupId, id);
     }
     const QJsonArray contacts = data.value(QStringLiteral("contacts")).toArray();
     for (const QJsonValue& value : contacts) {

@@ -7,6 +7,8 @@
 #include <Orbic/Services/ShortcutDialController.h>
 #include <Orbic/Sessions/SessionManagerBase.h>
 #include <Orbic/Sessions/SubSession.h>
+#include <Orbic/Testing/BlfDriver.h>
+#include <Orbic/Testing/CalendarDriver.h>
 #include <Orbic/Testing/Driver.h>
 #include <Orbic/VuDevo/Controller.h>
 
@@ -557,6 +559,8 @@ void Driver::reset()
     Detail::resetDirectoryOverrides();
     Detail::resetCallServicesControl();
     Detail::resetCommsControl();
+    BlfDriver::reset();
+    CalendarDriver::reset();
 }
 
 } // namespace Testing

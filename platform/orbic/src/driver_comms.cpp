@@ -11,6 +11,7 @@
 #include <Orbic/MediaEngine/CallControllerBase.h>
 #include <Orbic/Models/ChatModel.h>
 #include <Orbic/Models/CommsSessionParticipants.h>
+#include <Orbic/Models/Timeline.h>
 #include <Orbic/Models/TimelineEntry.h>
 #include <Orbic/Models/TimelineEntryVoiceMail.h>
 #include <Orbic/Presence/PresenceData.h>
@@ -394,6 +395,17 @@ bool Driver::setTimelineEntryContact(Models::TimelineEntry* entry, Contacts::ICo
     if (contact)
         QObject::connect(contact, &Actions::Source::actionsChanged, entry, &Actions::Source::actionsChanged);
     emit entry->actionsChanged();
+    return true;
+}
+
+bool Driver::setTimelineNewCommsCount(Models::Timeline* timeline, int count)
+{
+    if (!timeline)
+        return false;
+    if (timeline->m_newCommsCount != count) {
+        timeline->m_newCommsCount = count;
+        emit timeline->newCommsCountChanged();
+    }
     return true;
 }
 

@@ -5,6 +5,13 @@
 namespace Orbic {
 namespace Models {
 
+Helper::PrimarySortField Helper::getPrimarySortField()
+{
+    const QString sort =
+        Orbic::Settings(Orbic::Settings::UserSettings).value(QStringLiteral("contactlist/sort")).toString();
+    return sort == QLatin1String("last name") ? LastName : FirstName;
+}
+
 bool Helper::furiganaSelected(const QString& language)
 {
     const QString active =

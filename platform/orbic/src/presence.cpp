@@ -71,6 +71,39 @@ void PresenceData::setLocation(const Utils::Location::Info& info)
         emit locationChanged();
 }
 
+void PresenceData::setManual(bool manual)
+{
+    if (m_manual == manual)
+        return;
+    m_manual = manual;
+    emit presenceStateChanged();
+}
+
+void PresenceData::setDevices(const QVariantList& devices)
+{
+    if (m_devices == devices)
+        return;
+    m_devices = devices;
+    emit presenceStateChanged();
+}
+
+QVariantMap PresenceData::locationMap() const
+{
+    return {{QStringLiteral("timeZone"), m_location.timeZone},
+            {QStringLiteral("manualLocation"), m_location.manualLocation},
+            {QStringLiteral("city"), m_location.city},
+            {QStringLiteral("country"), m_location.country},
+            {QStringLiteral("state"), m_location.state}};
+}
+
+void PresenceData::applyLocation(const Utils::Location::Info& info)
+{
+    if (m_location == info)
+        return;
+    m_location = info;
+    emit locationChanged();
+}
+
 void PresenceData::setStatusText(const QString& text)
 {
     if (m_statusText == text)
@@ -83,7 +116,10 @@ void PresenceData::publishInternalPresence(int state, bool manual)
 {
     Detail::Simulator::instance().record(QStringLiteral("Orbic::Presence::PresenceData::publishInternalPresence"),
                                          {state, manual});
-    Detail::Simulator::instance().schedule(QStringLiteral("answer"), this, [this, state]() { setInternalPresence(state); });
+    Detail::Simulator::instance().schedule(QStringLiteral("answer"), this, [this, state, manual]() {
+        setManual(manual);
+        setInternalPresence(state);
+    });
 }
 
 PresenceOnDemandHandler::PresenceOnDemandHandler(QObject* parent)

@@ -10,6 +10,7 @@
 #include <Orbic/Services/CallSettingsHandler.h>
 #include <Orbic/Services/MessageWaitingHolder.h>
 #include <Orbic/Services/WebButtonHandler.h>
+#include <Orbic/Settings.h>
 #include <Orbic/Sessions/SessionManagerBase.h>
 #include <Orbic/Utils/Location.h>
 #include <Orbic/Vexa/TokenRetriever.h>
@@ -21,6 +22,7 @@
 
 #include <Lattix/Core/Logging.h>
 
+#include <QDateTime>
 #include <QHash>
 #include <QJsonArray>
 #include <QJsonObject>
@@ -48,7 +50,8 @@ PartOverrides& overrides()
 // Parts a session lacks unless the data asks for them.
 bool presentByDefault(const QString& name)
 {
-    return name != QLatin1String("lyncController") && name != QLatin1String("outlookComponent");
+    return name != QLatin1String("lyncController") && name != QLatin1String("outlookComponent")
+        && name != QLatin1String("chatController");
 }
 
 QList<int> defaultOfferedActions()
@@ -68,7 +71,7 @@ QStringList sessionPartNames()
             QStringLiteral("callSettingsHandler"),  QStringLiteral("webButtonHandler"),
             QStringLiteral("tokenRetriever"),       QStringLiteral("simultaneousRingController"),
             QStringLiteral("anywhereController"),   QStringLiteral("voicemailSettingsHandler"),
-            QStringLiteral("callCenterAgentHandler")};
+            QStringLiteral("callCenterAgentHandler"), QStringLiteral("chatController")};
 }
 
 bool sessionPartPresent(const QString& name)
@@ -173,6 +176,8 @@ void SessionManagerBase::createParts()
         m_lyncController = new Controllers::LyncController(this);
     if (sessionPartPresent(QStringLiteral("vexaCredentialsControl")))
         m_vexaCredentialsControl = new Vexa::VexaCredentialsControl(this);
+    if (sessionPartPresent(QStringLiteral("chatController")))
+        m_chatController = new Controllers::XmppChatController(this);
     if (sessionPartPresent(QStringLiteral("historyTimeline")))
         m_historyTimelineSource = new HistoryTimelineSource(this);
     // The simulated server of the call services first: the handler and the controllers read it.
@@ -186,6 +191,7 @@ void SessionManagerBase::createParts()
     m_searchController = new Controllers::Search::SearchController(this);
     m_contactSyncService = new Controllers::Search::ContactSyncService(m_searchController, this);
     m_offeredActions = Detail::offeredActions();
+    Detail::createServiceStatus(this);
 }
 
 Controllers::Search::SearchController* SessionManagerBase::searchController() const
@@ -370,6 +376,8 @@ void VexaCredentialsControl::storeNotificationCancelledTimeStamp()
 {
     Detail::Simulator::instance().record(
         QStringLiteral("Orbic::Vexa::VexaCredentialsControl::storeNotificationCancelledTimeStamp"));
+    Orbic::Settings(Orbic::Settings::UserSettings)
+        .setValue(QStringLiteral("settings/password/expiryNotification"), QDateTime::currentMSecsSinceEpoch());
 }
 
 } // namespace Vexa

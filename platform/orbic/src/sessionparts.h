@@ -18,6 +18,7 @@ class Provider;
 }
 
 namespace Sessions {
+class SessionManagerBase;
 
 // Hears that the user's preferences changed.
 class PreferencesListener : public QObject
@@ -51,6 +52,10 @@ private:
 } // namespace Sessions
 
 namespace Detail {
+
+// Makes the session's service state (servicestatus.cpp): call logs, directory and Outlook state, the error-info
+// handler, and the problems of the signed-in account.
+void createServiceStatus(Orbic::Sessions::SessionManagerBase* session);
 
 // The names of the parts a session may have.
 QStringList sessionPartNames();

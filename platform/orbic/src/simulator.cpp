@@ -363,6 +363,7 @@ void Simulator::resetOverrides()
     signinNeverAnswers = false;
     zeroDelays = false;
     vCardsNeverAnswer = false;
+    chatSendingFails = false;
     delayOverrides.clear();
     outcomeOverrides.clear();
     clientConfigOverrides.clear();

@@ -92,6 +92,8 @@ public:
     bool signinNeverAnswers = false;
     bool zeroDelays = false;
     bool vCardsNeverAnswer = false;
+    // Messages the user sends fail (messageSendingFailed) instead of being delivered.
+    bool chatSendingFails = false;
     // The media engine lists the machine's audio devices and cameras (QtMultimedia) in the program's own run;
     // under the test driver it lists the data file's fixed devices.
     bool systemDevices = true;

@@ -12,6 +12,11 @@ Timeline::Timeline(QObject* parent)
 
 Timeline::~Timeline() = default;
 
+int Timeline::newCommsCount() const
+{
+    return m_newCommsCount;
+}
+
 void Timeline::clearMissedHistory()
 {
     Detail::Simulator::instance().record(QStringLiteral("Orbic::Models::Timeline::clearMissedHistory"));

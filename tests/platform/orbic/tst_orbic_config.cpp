@@ -9,6 +9,7 @@
 #include <harness/test_case.h>
 
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QSignalSpy>
@@ -152,8 +153,8 @@ private slots:
 
     void dataFileOfTheDriver()
     {
-        const QString path = QFINDTESTDATA("data/alternative_provider.json");
-        QVERIFY(!path.isEmpty());
+        const QString path = QStringLiteral(ORBIC_TEST_DATA_DIR "/alternative_provider.json");
+        QVERIFY(QFileInfo::exists(path));
         QVERIFY(Driver::loadDataFile(path));
         OrbicTest::Fixture f;
         QCOMPARE(f.client->getConfig()->value(441).toString(), QStringLiteral("disabled"));

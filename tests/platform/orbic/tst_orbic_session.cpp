@@ -5,6 +5,7 @@
 
 #include <Orbic/Contacts/Contacts.h>
 #include <Orbic/Contacts/IContact.h>
+#include <Orbic/Contacts/IGroup.h>
 #include <Orbic/Services/ShortcutDialController.h>
 #include <Orbic/Sessions/SessionManagerBase.h>
 #include <Orbic/Sessions/SessionModel.h>
@@ -21,6 +22,8 @@
 #include <QJsonArray>
 #include <QSignalSpy>
 #include <QTest>
+
+#include <limits>
 
 using Orbic::Sessions::SessionManagerBase;
 using Orbic::Sessions::SubSession;
@@ -171,6 +174,32 @@ private slots:
         QVERIFY(session);
         QVERIFY(session->vudevoController()->isVuDevoChat(QStringLiteral("VuDevo-Demo@conference.halvor.example")));
         QVERIFY(!session->vudevoController()->isVuDevoChat(QString()));
+    }
+
+    // Ids at the top of the int range in the provider's data neither overflow nor collide with ids handed out later.
+    void idsAtTheTopOfTheRange()
+    {
+        const int top = std::numeric_limits<int>::max();
+        QJsonObject data = Driver::data();
+        data.insert(QStringLiteral("groups"),
+                    QJsonArray{QJsonObject{{"id", top}, {"name", "Top"}, {"order", top}}});
+        data.insert(QStringLiteral("contacts"),
+                    QJsonArray{QJsonObject{{"id", top}, {"displayName", "Topmost"}, {"jid", "top@halvor.example"},
+                                           {"groups", QJsonArray{top}}}});
+        Driver::setData(data);
+        OrbicTest::Fixture f;
+        SessionManagerBase* session = f.signedIn();
+        QVERIFY(session);
+        Orbic::Contacts::Contacts* store = session->contactsManager().Ptr();
+        QVERIFY(store->getContact(top));
+
+        Orbic::Contacts::IContact* added = store->createContact(-1);
+        QVERIFY(store->addContact(added, true, false));
+        QVERIFY(added->getId() > 0 && added->getId() != top);
+        Orbic::Contacts::GroupPtr group = store->addGroup(QStringLiteral("Below"));
+        QVERIFY(group);
+        QVERIFY(group->getId() > 0 && group->getId() != top);
+        QVERIFY(group->getOrder() > 0);
     }
 
     void disabledSubSessionStaysIdle()

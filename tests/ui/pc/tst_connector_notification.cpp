@@ -1,62 +1,124 @@
+// The add-in notification window over the API provider's list of add-ins that wait for an answer: shown while
+// add-ins wait, each with its details, answered with "Enable" or "Disable", hidden once none waits.
+
 #include <harness/test_case.h>
 
 #include "libqml/components/connector_notification.h"
-#include "qml_type_registration.h"
-#include "Utils/shared_qml_engine.h"
+#include "libqml/qt_message_capture.h"
+#include "libqml_components/window_test_support.h"
 
-#include <QStandardItemModel>
+#include <Orbic/ApiProvider/ConnectorData.h>
+#include <Orbic/ApiProvider/Controller.h>
+#include <Orbic/Testing/ApiProviderDriver.h>
+#include <Orbic/Testing/Driver.h>
 
-// An add-in as the window reads it.
-class FakeAddin : public QObject
-{
-    Q_OBJECT
-    Q_PROPERTY(QString name MEMBER name CONSTANT)
-    Q_PROPERTY(QString vendor MEMBER vendor CONSTANT)
-    Q_PROPERTY(QString description MEMBER description CONSTANT)
-    Q_PROPERTY(QString version MEMBER version CONSTANT)
-    Q_PROPERTY(int state MEMBER state)
-public:
-    QString name = QStringLiteral("Calendar Bridge");
-    QString vendor = QStringLiteral("Ostrel Labs");
-    QString description = QStringLiteral("Starts calls from calendar entries.");
-    QString version = QStringLiteral("1.2");
-    int state = 0;
-};
+#include <QQuickItem>
+
+#include <memory>
+
+using Orbic::ApiProvider::ConnectorData;
+using Orbic::Testing::ApiProviderDriver;
+using Orbic::Testing::Driver;
 
 class TestConnectorNotification : public Harness::TestCase
 {
     Q_OBJECT
 
-private slots:
-    void initTestCase()
+    std::unique_ptr<Orbic::ApiProvider::Controller> m_controller;
+
+    // The list of add-ins that wait for the user's answer.
+    QAbstractItemModel* waiting() const { return m_controller->getModel(1); }
+
+    ConnectorData* addWaiting(const QString& name)
     {
-        new Utils::SharedQmlEngineHelper(this);
-        registerQmlTypes();
+        return ApiProviderDriver::addConnector(m_controller.get(), name, QStringLiteral("Ostrel Labs"),
+                                               QStringLiteral("Starts calls from calendar entries."),
+                                               QStringLiteral("1.2"), false, ConnectorData::Pending);
     }
 
+    static QString text(QQuickWindow* window, const QString& name)
+    {
+        QQuickItem* found = WindowTest::item(window, name);
+        return found ? found->property("text").toString() : QString();
+    }
+
+private slots:
+    void initTestCase() { WindowTest::setUpEngine(this); }
+
+    void init()
+    {
+        Harness::TestCase::init();
+        Driver::reset();
+        Driver::setZeroDelays(true);
+        m_controller = std::make_unique<Orbic::ApiProvider::Controller>(nullptr);
+        m_controller->InitializeController();
+    }
+
+    void cleanup()
+    {
+        m_controller.reset();
+        Driver::reset();
+        Harness::TestCase::cleanup();
+    }
+
+    // Nothing waits in the provider's own data: the window stays hidden until an add-in announces itself.
     void showsWhileAddinsWait()
     {
-        QStandardItemModel model;
-        model.setItemRoleNames({{349, "connector"}});
-        FakeAddin addin;
-        auto* item = new QStandardItem;
-        item->setData(QVariant::fromValue<QObject*>(&addin), 349);
-        model.appendRow(item);
-
-        QML::ConnectorNotification window(&model, nullptr);
+        TestSupport::QtWarningCapture warnings;
+        QML::ConnectorNotification window(waiting(), nullptr);
         QVERIFY(window.rootObject());
-        QTRY_VERIFY(window.isVisible()); // rows at construction: shown at once
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
-        QCOMPARE(window.minimumSize(), QSize(360, 200));
-        const QString shots = qEnvironmentVariable("PARLANCE_SCREENSHOT_DIR");
-        if (!shots.isEmpty())
-            QVERIFY(window.grabWindow().save(shots + QStringLiteral("/connector_notification.png")));
-
-        model.removeRow(0);
         QVERIFY(!window.isVisible());
-        model.appendRow(new QStandardItem);
+        QCOMPARE(window.minimumSize(), QSize(360, 200));
+        QCOMPARE(window.maximumSize(), QSize(360, 200));
+        QCOMPARE(window.title(), QStringLiteral("New Add-ins"));
+
+        ConnectorData* bridge = addWaiting(QStringLiteral("Calendar Bridge"));
+        QVERIFY(window.isVisible());
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QCOMPARE(text(&window, QStringLiteral("addinName")), QStringLiteral("Calendar Bridge"));
+        QCOMPARE(text(&window, QStringLiteral("addinVendor")), QStringLiteral("Vendor Name: Ostrel Labs"));
+        QCOMPARE(text(&window, QStringLiteral("addinDescription")),
+                 QStringLiteral("Description: Starts calls from calendar entries."));
+        QCOMPARE(text(&window, QStringLiteral("addinVersion")), QStringLiteral("Version: 1.2"));
+        addWaiting(QStringLiteral("CRM <b>Dialer</b>"));
+        QTRY_COMPARE(WindowTest::items(&window, QStringLiteral("addinRow")).size(), 2);
+        QVERIFY(WindowTest::saveScreenshot(&window, QStringLiteral("connector_notification")));
+
+        // "Enable" answers the first; it leaves the list once the provider took the answer.
+        Driver::clearCalls();
+        WindowTest::click(&window, WindowTest::item(&window, QStringLiteral("enableButton")));
+        QCOMPARE(Driver::calls(QStringLiteral("Orbic::ApiProvider::ConnectorData::setState")).size(), 1);
+        QCOMPARE(Driver::calls(QStringLiteral("Orbic::ApiProvider::ConnectorData::setState")).first().args,
+                 (QVariantList{QStringLiteral("Calendar Bridge"), int(ConnectorData::Accepted)}));
+        QTRY_COMPARE(bridge->state(), ConnectorData::Accepted);
+        QTRY_COMPARE(WindowTest::items(&window, QStringLiteral("addinRow")).size(), 1);
+        QVERIFY(window.isVisible());
+
+        // "Disable" answers the last: nothing waits, the window hides, and comes back with the next add-in.
+        WindowTest::click(&window, WindowTest::item(&window, QStringLiteral("disableButton")));
+        QTRY_VERIFY(!window.isVisible());
+        addWaiting(QStringLiteral("Notes"));
         QVERIFY(window.isVisible());
         QVERIFY(log().contains(QStringLiteral("Entering"), 0));
+        QVERIFY2(warnings.warnings().isEmpty(), qPrintable(warnings.warnings().join(QLatin1Char('\n'))));
+    }
+
+    // Add-ins waiting when the window is made show it at once; the fold button hides and shows the details; the
+    // name is shown as it was given.
+    void waitingAddinsAtConstructionAndFolding()
+    {
+        addWaiting(QStringLiteral("<i>Plain</i> & co"));
+        QML::ConnectorNotification window(waiting(), nullptr);
+        QVERIFY(window.isVisible());
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QCOMPARE(text(&window, QStringLiteral("addinName")), QStringLiteral("<i>Plain</i> & co"));
+        QCOMPARE(WindowTest::item(&window, QStringLiteral("addinName"))->property("textFormat").toInt(),
+                 int(Qt::PlainText));
+        QVERIFY(WindowTest::item(&window, QStringLiteral("addinDetails")));
+        WindowTest::click(&window, WindowTest::item(&window, QStringLiteral("foldButton")));
+        QVERIFY(!WindowTest::item(&window, QStringLiteral("addinDetails")));
+        WindowTest::click(&window, WindowTest::item(&window, QStringLiteral("foldButton")));
+        QVERIFY(WindowTest::item(&window, QStringLiteral("addinDetails")));
     }
 };
 

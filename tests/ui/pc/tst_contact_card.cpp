@@ -353,6 +353,15 @@ private slots:
         m_card->cancelEdit();
         QCOMPARE(input(F::TitleField)->property("text").toString(), QStringLiteral("Head of Product"));
         QCOMPARE(ann->getProperty(10).toString(), QStringLiteral("Head of Product"));
+
+        // Data that reaches the contact while editing (a directory import, whose fields reload only later) is not
+        // overwritten by the texts the fields still show; what the user changed is saved.
+        m_card->setEditMode(true);
+        enter(F::CityField, QStringLiteral("Bergen"));
+        ann->updateProperties({{QString::number(12), QStringLiteral("Imported Department")}}, QVariantMap(), false);
+        m_card->saveDetails();
+        QCOMPARE(ann->getProperty(12).toString(), QStringLiteral("Imported Department"));
+        QCOMPARE(ann->getProperty(17).toString(), QStringLiteral("Bergen"));
         QVERIFY2(warnings.warnings().isEmpty(), qPrintable(warnings.warnings().join(QLatin1Char('\n'))));
     }
 
@@ -536,6 +545,23 @@ private slots:
         QTRY_COMPARE(m_card->contact()->getJid().isEmpty(), !searchResult);
         // The refused add started no lookup.
         QVERIFY(lookups().isEmpty());
+    }
+
+    // A contact reached by phone only clashes with nobody, though stored contacts without an IM address exist.
+    void aContactWithoutImAddressIsAdded()
+    {
+        DirectoryDriver::setEntries(QJsonArray{});
+        QVERIFY(store()->getContact(107)->getJid().isEmpty());
+        const int before = store()->contacts().size();
+        QVERIFY(open(nullptr));
+        enter(F::DisplayNameField, QStringLiteral("Phone Only"));
+        enter(F::WorkPhoneField, QStringLiteral("+1 555 4242"));
+        QVERIFY(!m_card->checkIfContactExists());
+        const QPointer<ContactCard> card = m_card;
+        click(QStringLiteral("addButton"));
+        QTRY_VERIFY(card.isNull());
+        QVERIFY(Seam::shownBoxes().isEmpty());
+        QCOMPARE(store()->contacts().size(), before + 1);
     }
 
     // Leaving an identifying field while adding looks the contact up by that field alone.

@@ -14,6 +14,7 @@
 #include "libqml/components/eula_dialog.h"
 #include "libqml/components/main_window.h"
 #include "libqml/components/presence_request_dialog.h"
+#include "libqml/items/qml_tool_tip.h"
 #include "Utils/presence_helper.h"
 #include "tray.h"
 
@@ -32,6 +33,7 @@
 #include <QMenu>
 #include <QPointer>
 #include <QQuickItem>
+#include <QScopeGuard>
 #include <QSignalSpy>
 
 using Orbic::Testing::DirectoryDriver;
@@ -141,6 +143,65 @@ private slots:
             app()->sessionManager()->contactsManager()->getOwnContact()->getPresence();
         QTRY_COMPARE(own->internalPresence(), state);
         QTRY_COMPARE(WindowTest::item(window, QStringLiteral("ownAvailability"))->property("text").toString(), entry);
+    }
+
+    // A click on the own availability opens the availability menu below it.
+    void theAvailabilityMenuOpensFromTheOwnPresence()
+    {
+        QVERIFY(signInReady());
+        QML::MainWindow* window = app()->getMainWindow();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        WindowTest::click(window, WindowTest::item(window, QStringLiteral("ownAvailability")));
+        QTRY_VERIFY(window->currentMenu());
+        QMenu* menu = window->currentMenu();
+        QCOMPARE(menu, app()->factory()->getPresenceHelper()->getAvailabilityMenu());
+        QStringList entries;
+        for (const QAction* entry : menu->actions()) {
+            if (!entry->isSeparator() && entry->isVisible())
+                entries << entry->text() + (entry->isEnabled() ? QString() : QStringLiteral(" (disabled)"));
+        }
+        QCOMPARE(entries.mid(0, 4), (QStringList{"Available", "Away", "Busy", "Offline"}));
+        QTRY_VERIFY(menu->isVisible());
+        QTest::qWait(100);
+        const QString shots = qEnvironmentVariable("PARLANCE_SCREENSHOT_DIR");
+        if (!shots.isEmpty())
+            QVERIFY(menu->grab().save(shots + QStringLiteral("/own_presence_menu.png")));
+        menu->close();
+    }
+
+    // Without the chat connection the availability cannot be published: the entries are disabled, the own
+    // availability says why when the pointer rests on it, and the location line does not open "My Location".
+    void withoutTheChatConnectionTheAvailabilityWaits()
+    {
+        QVERIFY(signInReady());
+        QML::MainWindow* window = app()->getMainWindow();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        QVERIFY(Driver::setSubSessionState(1, 2));
+        const auto restore = qScopeGuard([]() { Driver::setSubSessionState(1, 3); });
+        QTRY_VERIFY(!window->xmppConnected());
+        QAction* busy = trayAvailability(QStringLiteral("Busy"));
+        QVERIFY(busy);
+        QTRY_VERIFY(!busy->isEnabled());
+
+        QQuickItem* availability = WindowTest::item(window, QStringLiteral("ownAvailabilityMouse"));
+        QVERIFY(availability);
+        QTest::mouseMove(window, QPoint(window->width() / 2, window->height() - 100));
+        QTest::mouseMove(window, availability->mapToScene(QPointF(availability->width() / 2, 2)).toPoint());
+        auto* toolTip = window->rootObject()->findChild<QML::QmlToolTip*>(QStringLiteral("ownAvailabilityToolTip"));
+        QVERIFY(toolTip);
+        QTRY_VERIFY(toolTip->view() && toolTip->view()->isVisible());
+        QCOMPARE(toolTip->view()->text(), QStringLiteral("Presence disabled due to connectivity issues"));
+        QTest::mouseMove(window, QPoint(window->width() / 2, window->height() - 100));
+        QTRY_VERIFY(!toolTip->view()->isVisible());
+
+        Dialogs::LocationPublish* dialog = app()->factory()->getPresenceHelper()->locationDialog();
+        WindowTest::click(window, WindowTest::item(window, QStringLiteral("ownLocation")));
+        QTest::qWait(50);
+        QVERIFY(!dialog->isVisible());
+
+        QVERIFY(Driver::setSubSessionState(1, 3));
+        QTRY_VERIFY(window->xmppConnected());
+        QTRY_VERIFY(busy->isEnabled());
     }
 
     // The location service's report is published and shown; the presence controller hears of it.

@@ -2,7 +2,11 @@
 
 #include "Providers/menu_action_provider.h"
 
+#include <Orbic/Settings.h>
+
 #include <QAction>
+#include <QMenu>
+#include <QPointer>
 
 class TestMenuActionProvider : public Harness::TestCase
 {
@@ -47,6 +51,51 @@ private slots:
         provider.getAction(Providers::RetrieveParkedCallWithPhone)->setVisible(withPhoneVisible);
         QCOMPARE(provider.getActionText(Providers::RetrieveParkedCallWithClient), clientText);
         QCOMPARE(provider.getActionText(Providers::RetrieveParkedCallWithPhone), phoneText);
+    }
+
+    // The marks of the Sort Contacts menu come from the stored switches; a fresh profile shows them as the contact
+    // list behaves then (sorted by last name, offline contacts and photos shown, no status).
+    void sortMenuMarksFollowTheStoredSwitches_data()
+    {
+        QTest::addColumn<QVariantMap>("stored");
+        QTest::addColumn<QList<bool>>("checked"); // first name, last name, offline, photos, status
+        QTest::newRow("nothing stored") << QVariantMap{} << QList<bool>{false, true, true, true, false};
+        QTest::newRow("first name") << QVariantMap{{"contactlist/sort", "first name"}}
+                                    << QList<bool>{true, false, true, true, false};
+        QTest::newRow("another sort value") << QVariantMap{{"contactlist/sort", "First Name"}}
+                                            << QList<bool>{false, true, true, true, false};
+        QTest::newRow("switches turned round")
+            << QVariantMap{{"contactlist/showOfflineContacts", false},
+                           {"contactlist/showProfilePhotos", false},
+                           {"contactlist/showPresenceStatus", true}}
+            << QList<bool>{false, true, false, false, true};
+    }
+    void sortMenuMarksFollowTheStoredSwitches()
+    {
+        QFETCH(QVariantMap, stored);
+        QFETCH(QList<bool>, checked);
+        Orbic::Settings settings(Orbic::Settings::UserSettings);
+        for (auto it = stored.cbegin(); it != stored.cend(); ++it)
+            settings.setValue(it.key(), it.value());
+        Providers::MenuActionProviderWin provider(nullptr);
+        provider.updateActionTexts();
+        QPointer<QMenu> menu = provider.getSortContactsMenu(nullptr, nullptr);
+        QVERIFY(menu);
+        QCOMPARE(menu->title(), QStringLiteral("Sort Contacts"));
+        const int ids[] = {Providers::SortByFirstName, Providers::SortByLastName, Providers::ShowOfflineContacts,
+                           Providers::ShowProfilePhotos, Providers::ShowStatus};
+        QList<bool> marks;
+        for (int id : ids) {
+            QAction* action = provider.getAction(id);
+            QVERIFY(action->isCheckable());
+            QVERIFY(menu->actions().contains(action));
+            marks << action->isChecked();
+        }
+        QCOMPARE(marks, checked);
+        // Without a parent the menu goes when it hides.
+        menu->popup(QPoint(0, 0));
+        menu->hide();
+        QTRY_VERIFY(menu.isNull());
     }
 
     void unknownIdsGiveEmptyTextAndOneErrorLine_data()

@@ -3,6 +3,10 @@
 #include "application_test_support.h"
 
 #include "Providers/menu_action_provider.h"
+#include "Utils/Menu/menu_bar_handler.h"
+#include "Utils/Menu/menu_identifiers.h"
+#include "Utils/Menu/menu_item.h"
+#include "Utils/Menu/menu_model.h"
 #include "Utils/Settings/settings_item.h"
 #include "Utils/Settings/settings_model.h"
 #include "Utils/Settings/settings_page.h"
@@ -13,13 +17,21 @@
 #include <Orbic/Client.h>
 #include <Orbic/Controllers/CommsSessionController.h>
 #include <Orbic/Controllers/CommunicationSession.h>
+#include <Orbic/Controllers/CorvaneAnywhereController.h>
+#include <Orbic/Controllers/SimultaneousRingController.h>
+#include <Orbic/Services/CallCenterAgentHandler.h>
+#include <Orbic/Services/CallSettingsHandler.h>
+#include <Orbic/Services/CallSettingsObject.h>
+#include <Orbic/Services/VoicemailSettingsHandler.h>
 #include <Orbic/Settings.h>
+#include <Orbic/Testing/CallServicesDriver.h>
 #include <Orbic/Testing/Driver.h>
 
 #include <QAction>
 #include <QDir>
 #include <QQuickItem>
 #include <QSignalSpy>
+#include <QWheelEvent>
 
 using namespace Utils::Settings;
 
@@ -60,6 +72,67 @@ class TestPreferencesWindow : public Harness::TestCase
             return;
         QDir().mkpath(folder);
         QVERIFY(window->grabWindow().save(QDir(folder).filePath(name + QStringLiteral(".png"))));
+    }
+
+    static QList<SettingsItem*> activePageItems()
+    {
+        QList<SettingsItem*> all;
+        const SettingsPage* page = app()->settingsModel()->getActivePage();
+        if (!page)
+            return all;
+        QList<SettingsItem*> pending;
+        for (const SettingsSection* section : page->getSections())
+            pending << section->getItems();
+        while (!pending.isEmpty()) {
+            SettingsItem* item = pending.takeFirst();
+            all << item;
+            pending << item->getChildItems();
+        }
+        return all;
+    }
+
+    static bool nothingWaits()
+    {
+        for (const SettingsItem* item : activePageItems()) {
+            if (item->isWaiting())
+                return false;
+        }
+        return true;
+    }
+
+    static bool servicesSettled()
+    {
+        Orbic::Sessions::SessionManagerBase* session = app()->client()->currentSession();
+        return session && session->callSettingsHandler() && session->callSettingsHandler()->isReady()
+            && session->simultaneousRingController()->getDone() && session->anywhereController()->getDone()
+            && session->voicemailSettingsHandler()->getDone() && session->callCenterAgentHandler()->getDone();
+    }
+
+    // The preferences' scroll position: 0 at the top, 1 at the end. False when the page does not scroll.
+    static bool scrollTo(QQuickWindow* window, double where)
+    {
+        QQuickItem* view = find(window, QStringLiteral("settingsScrollView"));
+        auto* flickable = view ? view->property("flickableItem").value<QQuickItem*>() : nullptr;
+        if (!flickable)
+            return false;
+        const double room = flickable->property("contentHeight").toDouble() - flickable->height();
+        if (room <= 0)
+            return false;
+        flickable->setProperty("contentY", room * where);
+        return true;
+    }
+
+    // Every line of a page's screenshot at the top and, for a page longer than the window, at its end.
+    void saveWhole(QQuickWindow* window, const QString& name)
+    {
+        scrollTo(window, 0);
+        QTest::qWait(150);
+        save(window, name);
+        if (scrollTo(window, 1)) {
+            QTest::qWait(150);
+            save(window, name + QStringLiteral("_end"));
+            scrollTo(window, 0);
+        }
     }
 
     SettingsItem* itemOf(int textId) const
@@ -180,6 +253,138 @@ private slots:
         save(window, QStringLiteral("prefs_page_list"));
         QTest::keyClick(window, Qt::Key_Escape);
         QTRY_VERIFY(!find(window, QStringLiteral("settingsPagePopup")));
+    }
+
+    // The server-side pages once the server has answered, as the user sees them: each page whole, then the
+    // Incoming Calls page with its groups open, a location's details shown, a refused change and a change on its
+    // way to the server.
+    void serverSidePages()
+    {
+        QVERIFY(signIn());
+        QML::MainWindow* window = app()->getMainWindow();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        QVERIFY(QTest::qWaitFor(servicesSettled));
+        window->resize(380, 900);
+        const QList<SettingsPageType::Value> pages{SettingsPageType::IncomingCalls, SettingsPageType::OutgoingCalls,
+                                                   SettingsPageType::Voicemail, SettingsPageType::Services};
+        for (SettingsPageType::Value type : pages) {
+            app()->openPreferences(type);
+            QTRY_COMPARE(window->activeView(), QStringLiteral("settingsView"));
+            QTRY_COMPARE(app()->settingsModel()->activePageType(), int(type));
+            QTRY_VERIFY(!activePageItems().isEmpty());
+            QTRY_VERIFY(nothingWaits());
+            saveWhole(window, QStringLiteral("prefs_server_") + SettingsPage::helpContextFor(type));
+        }
+
+        // Highlight to Call on: its help and hotkey show.
+        app()->openPreferences(SettingsPageType::OutgoingCalls);
+        QTRY_VERIFY(itemOf(SettingsItemTextId::HighlightCall));
+        itemOf(SettingsItemTextId::HighlightCall)->setOn(true);
+        QTRY_VERIFY(find(window, QStringLiteral("settingsComboBoxControl")));
+        QTRY_VERIFY(nothingWaits());
+        saveWhole(window, QStringLiteral("prefs_server_outgoingcalls_highlight"));
+
+        Orbic::Sessions::SessionManagerBase* session = app()->client()->currentSession();
+        app()->openPreferences(SettingsPageType::IncomingCalls);
+        QTRY_VERIFY(itemOf(SettingsItemTextId::SimultaneousRing));
+        QTRY_VERIFY(nothingWaits());
+        // Simultaneous ring switched on: its numbers show.
+        itemOf(SettingsItemTextId::SimultaneousRing)->setOn(true);
+        QTRY_VERIFY(nothingWaits());
+        QVERIFY(itemOf(SettingsItemTextId::SimultaneousRing)->isOn());
+        // The first location's details.
+        QQuickItem* expand = find(window, QStringLiteral("settingsLocationExpand"));
+        QVERIFY(expand);
+        scrollTo(window, 1);
+        QTest::qWait(150);
+        QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier,
+                          expand->mapToScene(QPointF(expand->width() / 2, expand->height() / 2)).toPoint());
+        QTRY_VERIFY(find(window, QStringLiteral("settingsLocationDetails")));
+        // A refused change of do not disturb.
+        Orbic::Services::CallSettingsObject* dnd =
+            session->callSettingsHandler()->getCallSettingsObject(Orbic::Services::CallSettingsObject::DoNotDisturb);
+        Orbic::Testing::CallServicesDriver::failNextRequest(dnd, 5, 503, QStringLiteral("Service unavailable"));
+        itemOf(SettingsItemTextId::DoNotDisturb)->setOn(true);
+        QTRY_VERIFY(nothingWaits());
+        QCOMPARE(itemOf(SettingsItemTextId::DoNotDisturb)->getErrorText(),
+                 QStringLiteral("Service unavailable\nError Code: 503"));
+        saveWhole(window, QStringLiteral("prefs_server_incomingcalls_open"));
+        // Call waiting on its way to the server.
+        Orbic::Testing::CallServicesDriver::setHoldAnswers(true);
+        itemOf(SettingsItemTextId::CallWaiting)->setOn(false);
+        QTRY_VERIFY(find(window, QStringLiteral("settingsBusyIndicator")));
+        scrollTo(window, 0);
+        QTest::qWait(150);
+        save(window, QStringLiteral("prefs_server_incomingcalls_busy"));
+        Orbic::Testing::CallServicesDriver::setHoldAnswers(false);
+        QTRY_VERIFY(nothingWaits());
+        QVERIFY(!find(window, QStringLiteral("settingsBusyIndicator")));
+        QVERIFY(!itemOf(SettingsItemTextId::CallWaiting)->isOn());
+    }
+
+    // Turning the mouse wheel over the forwarding's ring count scrolls the page and changes nothing.
+    void wheelOverTheRingCount()
+    {
+        QVERIFY(signIn());
+        QML::MainWindow* window = app()->getMainWindow();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        QVERIFY(QTest::qWaitFor(servicesSettled));
+        window->resize(380, 520);
+        app()->openPreferences(SettingsPageType::IncomingCalls);
+        QTRY_VERIFY(itemOf(SettingsItemTextId::CallForwardingWhenUnaswered));
+        QTRY_VERIFY(nothingWaits());
+        QQuickItem* rings = nullptr;
+        QTRY_VERIFY((rings = find(window, QStringLiteral("settingsCallForwardingRings"))));
+        QQuickItem* view = find(window, QStringLiteral("settingsScrollView"));
+        auto* flickable = view->property("flickableItem").value<QQuickItem*>();
+        QVERIFY(flickable);
+        QTest::qWait(100);
+        const double before = flickable->property("contentY").toDouble();
+        const QPointF at = rings->mapToScene(QPointF(rings->width() / 2, rings->height() / 2));
+        QWheelEvent wheel(at, window->mapToGlobal(at.toPoint()), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                          Qt::NoScrollPhase, false);
+        QGuiApplication::sendEvent(window, &wheel);
+        QTest::qWait(100);
+        QCOMPARE(rings->property("currentText").toString(), QStringLiteral("4"));
+        QCOMPARE(itemOf(SettingsItemTextId::CallForwardingWhenUnaswered)->property("numberOfRings").toString(),
+                 QStringLiteral("4"));
+        QVERIFY(nothingWaits());
+        QVERIFY(flickable->property("contentY").toDouble() > before);
+    }
+
+    // Where the toolbar does not offer them, the Calls menu has Incoming Calls and Outgoing Calls, which open their
+    // pages.
+    void callsMenuOpensTheCallPages()
+    {
+        Orbic::Testing::Driver::setSessionConfigValue(444, false);
+        const bool signedIn = signIn();
+        Orbic::Testing::Driver::setSessionConfigValue(444, true);
+        QVERIFY(signedIn);
+        QML::MainWindow* window = app()->getMainWindow();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        Utils::MenuBarHandler* bar = window->menuBarHandler();
+        QVERIFY(bar);
+        const QList<QPair<int, int>> entries{{Providers::IncomingCalls, SettingsPageType::IncomingCalls},
+                                             {Providers::OutgoingCalls, SettingsPageType::OutgoingCalls}};
+        for (const auto& entry : entries) {
+            Utils::Menu::MenuItem* menuEntry = nullptr;
+            QList<Utils::Menu::MenuModel*> models{bar->getMenuModel()};
+            while (!models.isEmpty() && !menuEntry) {
+                for (Utils::Menu::MenuItem* candidate : models.takeFirst()->getItems()) {
+                    if (candidate->getLayoutItemType() == Utils::MenuBar::ItemType::EProviderAction
+                        && candidate->getId() == entry.first)
+                        menuEntry = candidate;
+                    else if (candidate->getMenuModel())
+                        models << candidate->getMenuModel();
+                }
+            }
+            QVERIFY2(menuEntry, qPrintable(QString::number(entry.first)));
+            QTRY_VERIFY(menuEntry->isVisible() && menuEntry->isEnabled());
+            app()->settingsModel()->activatePage(SettingsPageType::General);
+            menuEntry->trigger();
+            QTRY_COMPARE(window->activeView(), QStringLiteral("settingsView"));
+            QTRY_COMPARE(app()->settingsModel()->activePageType(), entry.second);
+        }
     }
 
     // The Media page's Test Call places a call to the echo service, and follows whether the action is usable.

@@ -13,6 +13,8 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
+#include <algorithm>
+
 // The real program, started as whole processes: one instance per user, a second start hands its
 // arguments to the first and exits 0.
 class TestProgram : public Harness::TestCase
@@ -256,7 +258,14 @@ private slots:
         QCOMPARE(debugWindow.size(), 1);
         xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), main.first()});
         xdotool({QStringLiteral("key"), QStringLiteral("ctrl+alt+shift+x")});
-        const QStringList console = waitForVisibleWindows(first.processId(), 1, main + debugWindow, 10000);
+        QStringList console = waitForVisibleWindows(first.processId(), 1, main + debugWindow, 10000);
+        // A contact's hover card may show beside it, where the pointer happens to rest over the main window.
+        console.erase(std::remove_if(console.begin(), console.end(),
+                                     [this](const QString& window) {
+                                         return !xdotool({QStringLiteral("getwindowname"), window})
+                                                     .contains(QLatin1String("Console"));
+                                     }),
+                      console.end());
         QCOMPARE(console.size(), 1);
 
         // Focus rests on the console; a second start hands over "activate!" and the main window takes the focus.
@@ -397,6 +406,66 @@ private slots:
         QCOMPARE(process.exitCode(), 1);
         QVERIFY(waitForLogLine(logFile(home.path()), QStringLiteral("Initialization of the application failed!"), 1000));
         QVERIFY(waitForLogLine(logFile(home.path()), QStringLiteral("Unable to find crash reporting application"), 1000));
+    }
+
+    // A settings file that cannot be read whole is kept as a dated backup, and the user is told where.
+    void damagedSettingsFileIsKept()
+    {
+        QTemporaryDir home;
+        QVERIFY(QDir().mkpath(QFileInfo(settingsFile(home.path())).path()));
+        QFile settings(settingsFile(home.path()));
+        QVERIFY(settings.open(QIODevice::WriteOnly));
+        const QByteArray damaged("[login\nsavepassword=true\n\x01\x02\xff\n");
+        settings.write(damaged);
+        settings.close();
+        // The core's start fails on purpose, so the program ends by itself after telling.
+        QFile data(home.path() + QStringLiteral("/provider.json"));
+        QVERIFY(data.open(QIODevice::WriteOnly));
+        data.write(R"({"initializeFails": true})");
+        data.close();
+
+        QProcess process;
+        QProcessEnvironment env = environment(home.path());
+        env.insert(QStringLiteral("ORBIC_DATA_FILE"), data.fileName());
+        env.insert(QStringLiteral("PARLANCE_TEST_CLOSE_DIALOGS"), QStringLiteral("1"));
+        process.setProcessEnvironment(env);
+        process.start(program(), {QStringLiteral("--disable-breakpad")});
+        QVERIFY(process.waitForFinished(30000));
+        const QString said = QString::fromUtf8(process.readAllStandardError());
+        const QStringList backups = QDir(QFileInfo(settings).path())
+                                        .entryList({QStringLiteral("application_setting.ini.damaged-*")});
+        QCOMPARE(backups.size(), 1);
+        QVERIFY2(said.count(QStringLiteral("could not be read completely")) == 1, qPrintable(said));
+        QVERIFY2(said.contains(backups.first()), qPrintable(said));
+        QFile kept(QFileInfo(settings).path() + QLatin1Char('/') + backups.first());
+        QVERIFY(kept.open(QIODevice::ReadOnly));
+        QCOMPARE(kept.readAll(), damaged);
+    }
+
+    // A data folder that is a file: the start fails, and the box says where and why.
+    void dataFolderThatIsAFile()
+    {
+        QTemporaryDir home;
+        QVERIFY(QDir().mkpath(home.path() + QStringLiteral("/data/Ostrel")));
+        QFile blocker(home.path() + QStringLiteral("/data/Ostrel/Halvor Parlance"));
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.write("not a folder");
+        blocker.close();
+
+        QProcess process;
+        QProcessEnvironment env = environment(home.path());
+        env.insert(QStringLiteral("PARLANCE_TEST_CLOSE_DIALOGS"), QStringLiteral("1"));
+        process.setProcessEnvironment(env);
+        process.start(program(), {QStringLiteral("--disable-breakpad")});
+        QVERIFY(process.waitForFinished(30000));
+        QCOMPARE(process.exitCode(), 1);
+        const QString said = QString::fromUtf8(process.readAllStandardError());
+        QVERIFY2(said.contains(QStringLiteral("Initialization of the application failed!")), qPrintable(said));
+        QVERIFY2(said.contains(QStringLiteral("is a file, not a folder")), qPrintable(said));
+        QVERIFY2(said.contains(blocker.fileName()), qPrintable(said));
+        // The file is left as it was.
+        QVERIFY(blocker.open(QIODevice::ReadOnly));
+        QCOMPARE(blocker.readAll(), QByteArray("not a folder"));
     }
 };
 

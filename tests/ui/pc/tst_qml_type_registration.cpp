@@ -65,8 +65,8 @@ const Row KTable[] = {
     {"LoginWindow", "QML::LoginWindow", Kind::Uncreatable, nullptr},
     {"ChatRoomsModel", "", Kind::Later, nullptr},
     {"CommsSessionParticipant", "Orbic::Data::CommsSessionParticipant", Kind::Uncreatable, nullptr},
-    {"MessageModel", "", Kind::Later, nullptr},
-    {"LeftPaneButtonsModel", "", Kind::Later, nullptr},
+    {"MessageModel", "Models::Chat::MessageModel", Kind::Uncreatable, nullptr},
+    {"LeftPaneButtonsModel", "Models::LeftPaneButtonsModel", Kind::Uncreatable, nullptr},
     {"TimelineEntry", "Orbic::Models::TimelineEntry", Kind::Uncreatable, nullptr},
     {"TimelineEntryVoiceMail", "Orbic::Models::TimelineEntryVoiceMail", Kind::Uncreatable, nullptr},
     {"TimelineFilter", "", Kind::Later, nullptr},
@@ -225,6 +225,9 @@ private slots:
                                     << QStringList{"Connected", "Connecting", "Disconnecting", "Initialized", "None",
                                                    "Other", "Reconnecting", "SIP", "XMPP", "Vexa"};
         QTest::newRow("ConnectorData") << "ConnectorData" << QStringList{"Accepted", "Rejected"};
+        QTest::newRow("MessageModel") << "MessageModel"
+                                      << QStringList{"TypeChatMessage", "TypeFileTransfer", "TypeHistorySelection",
+                                                     "TypeInfoMessage"};
         QTest::newRow("ScrapingObject") << "ScrapingObject" << QStringList{"Application"};
         QTest::newRow("QXmppLogger") << "QXmppLogger"
                                      << QStringList{"AnyMessage", "DebugMessage", "InformationMessage",

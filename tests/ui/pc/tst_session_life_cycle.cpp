@@ -9,6 +9,7 @@
 #include "Providers/menu_action_provider.h"
 #include "Utils/Settings/settings_model.h"
 #include "Utils/communications_window_manager.h"
+#include "Utils/shortcut_handler.h"
 #include "libqml/components/about.h"
 #include "libqml/components/login_window.h"
 #include "libqml/components/main_window.h"
@@ -451,6 +452,19 @@ private slots:
         QCOMPARE(heard, 1);
         // The application's own slot runs once, not once per sign-in.
         QCOMPARE(log().count(QStringLiteral("Showing main window"), 1), 1);
+    }
+
+    // Signing in and out again and again leaves no session object behind: one developer-chord handler while signed
+    // in, none after.
+    void cyclesLeaveNoHandlerBehind()
+    {
+        for (int cycle = 0; cycle < 3; ++cycle) {
+            QVERIFY(signIn());
+            QCOMPARE(app()->findChildren<Utils::ShortcutHandler*>().size(), 1);
+            QVERIFY(Utils::ShortcutHandler::current());
+            QVERIFY(signOut());
+            QTRY_COMPARE(app()->findChildren<Utils::ShortcutHandler*>().size(), 0);
+        }
     }
 
     void addContactWaitsForASession()

@@ -173,9 +173,53 @@ private slots:
         raw.write("[settings]\nloggingenabled=false\n\x01\x02garbage line without equals\n[security\napi_provider_enabled=true\n");
         raw.close();
 
-        SettingsFile::prepare(m_dataPath, m_root + QStringLiteral("/nowhere.ini"));
+        const QString backup = SettingsFile::prepare(m_dataPath, m_root + QStringLiteral("/nowhere.ini"));
 
         QCOMPARE(read(QStringLiteral("settings/loggingenabled")).toBool(), false);
+        // The file as it was is kept beside it, byte for byte, and the file is sound for the next start.
+        QVERIFY(backup.startsWith(file + QStringLiteral(".damaged-")));
+        QFile kept(backup);
+        QVERIFY(kept.open(QIODevice::ReadOnly));
+        QVERIFY(kept.readAll().contains("garbage line without equals"));
+        QCOMPARE(SettingsFile::prepare(m_dataPath, m_root + QStringLiteral("/nowhere.ini")), QString());
+        QCOMPARE(read(QStringLiteral("settings/loggingenabled")).toBool(), false);
+    }
+
+    // A sound file is neither backed up nor rewritten at a start with nothing to migrate; binary or broken files
+    // are kept as a backup.
+    void startsLeaveSoundFilesAlone_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<bool>("damaged");
+        QTest::newRow("sound, with a comment and odd spacing")
+            << QByteArray("; kept as written\n[settings]\nloggingenabled = false\n\n[login]\nsavepassword=true\n")
+            << false;
+        QTest::newRow("binary") << QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16) << true;
+        QTest::newRow("not UTF-8") << QByteArray("[settings]\nname=\xff\xfe\n") << true;
+        QTest::newRow("unclosed section") << QByteArray("[settings\nloggingenabled=false\n") << true;
+    }
+
+    void startsLeaveSoundFilesAlone()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(bool, damaged);
+        const QString file = SettingsFile::settingsFilePath(m_dataPath);
+        QDir().mkpath(m_dataPath);
+        QFile raw(file);
+        QVERIFY(raw.open(QIODevice::WriteOnly));
+        raw.write(content);
+        raw.close();
+
+        const QString backup = SettingsFile::prepare(m_dataPath, m_root + QStringLiteral("/nowhere.ini"));
+        QCOMPARE(!backup.isEmpty(), damaged);
+        if (damaged) {
+            QFile kept(backup);
+            QVERIFY(kept.open(QIODevice::ReadOnly));
+            QCOMPARE(kept.readAll(), content);
+        } else {
+            QVERIFY(raw.open(QIODevice::ReadOnly));
+            QCOMPARE(raw.readAll(), content);
+        }
     }
 };
 

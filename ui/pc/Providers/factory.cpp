@@ -1,5 +1,7 @@
 #include "Providers/factory.h"
 
+#include "application.h"
+
 #include "Dialogs/message_window.h"
 #include "Providers/avatar_image_provider.h"
 #include "Providers/config_xml.h"
@@ -15,6 +17,7 @@
 #include "Utils/presence_helper.h"
 #include "Utils/session_state_watcher_enabler.h"
 #include "libqml/components/contact_card.h"
+#include "libqml/components/main_window.h"
 #include "Widgets/input_widget.h"
 
 #include <Orbic/Actions/Action.h>
@@ -246,6 +249,10 @@ QML::ContactCard* Factory::showContactCard(Orbic::Contacts::IContact* contact, b
     static int s_nextOutsideKey = -1;
     m_ContactCards.insert(id > 0 ? id : s_nextOutsideKey--, card);
     CONNECT4(card, SIGNAL(destroyed(QObject*)), this, SLOT(contactCardClosed(QObject*)));
+    // A contact added from its card is shown where it now is: in the contact list.
+    Application* application = Application::instance();
+    if (QML::MainWindow* mainWindow = application ? application->getMainWindow().data() : nullptr)
+        CONNECT4(card, SIGNAL(contactAdded()), mainWindow, SLOT(showContactList()));
     return card;
 }
 

@@ -304,8 +304,9 @@ QMenu* MenuActionProvider::getSortContactsMenu(QMenu* menu, QWidget* parent)
     menu->addSeparator();
     if (QAction* offline = getAction(ShowOfflineContacts))
         addCheckable(offline, settings.value(QStringLiteral("contactlist/showOfflineContacts"), true).toBool());
+    // The same default as the switch the entry drives: a fresh profile shows the photos, and so does the mark.
     if (QAction* photos = getAction(ShowProfilePhotos))
-        addCheckable(photos, settings.value(QStringLiteral("contactlist/showProfilePhotos"), false).toBool());
+        addCheckable(photos, settings.value(QStringLiteral("contactlist/showProfilePhotos"), true).toBool());
     if (QAction* status = getAction(ShowStatus))
         addCheckable(status, settings.value(QStringLiteral("contactlist/showPresenceStatus"), false).toBool());
     return menu;

@@ -104,6 +104,16 @@ bool CommunicationsWindowManager::Initialize(Orbic::Sessions::SessionManagerBase
                  SLOT(sessionCreated(Orbic::Controllers::CommunicationSession*, bool)));
         CONNECT4(comms, SIGNAL(sessionReady(Orbic::Controllers::CommunicationSession*)), this,
                  SLOT(showCommsWindow(Orbic::Controllers::CommunicationSession*)));
+        CONNECT4(comms, SIGNAL(failedToAddContacts(QStringList)), m_ChatHelper, SLOT(failedToAddContacts(QStringList)));
+        // A chat that fails to join its room reaches the chat helper, also when the chat comes later.
+        connect(comms, &Orbic::Controllers::CommsSessionController::sessionCreated, this,
+                [this](Orbic::Controllers::CommunicationSession* created, bool) {
+                    connectChatErrors(created);
+                    connect(created, &Orbic::Controllers::CommunicationSession::chatActiveChanged, this,
+                            [this, created]() { connectChatErrors(created); });
+                });
+        for (Orbic::Controllers::CommunicationSession* existing : comms->commsList())
+            connectChatErrors(existing);
         // The answer goes back through the reference: the connection must be direct.
         CONNECT5(comms, SIGNAL(checkShareAutoAccept(Orbic::Controllers::CommunicationSession*, bool&)), this,
                  SLOT(checkShareAutoAccept(Orbic::Controllers::CommunicationSession*, bool&)), Qt::DirectConnection);
@@ -166,6 +176,11 @@ void CommunicationsWindowManager::setupVoiceMailSource()
 Orbic::Contacts::IContact* CommunicationsWindowManager::getVoiceMailSource() const
 {
     return m_VoiceMailSource;
+}
+
+Orbic::Actions::Provider* CommunicationsWindowManager::getVoiceMailProvider() const
+{
+    return m_VoiceMailProvider.data();
 }
 
 void CommunicationsWindowManager::checkVoiceMails()
@@ -508,6 +523,15 @@ bool CommunicationsWindowManager::isAnyWindowAlwaysOnTop() const
             return true;
     }
     return false;
+}
+
+void CommunicationsWindowManager::connectChatErrors(Orbic::Controllers::CommunicationSession* session)
+{
+    Orbic::Controllers::ChatInterface* chat = session ? session->getChat() : nullptr;
+    if (!chat)
+        return;
+    connect(chat, &Orbic::Controllers::ChatInterface::authorizationFailed, m_ChatHelper,
+            &WindowManagerChatHelper::handleAuthFailError, Qt::UniqueConnection);
 }
 
 } // namespace Utils

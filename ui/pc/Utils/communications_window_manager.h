@@ -26,6 +26,7 @@ namespace Controllers { class ChatInterface; class CommunicationSession; }
 namespace Sessions { class SessionManagerBase; }
 } // namespace Orbic
 namespace Providers { class Factory; }
+namespace Orbic { namespace Controllers { class CommunicationSession; } }
 
 namespace Utils {
 class WindowManagerCallHelper;
@@ -58,18 +59,18 @@ public:
     NotificationManager* notificationManager() const;
     Orbic::Utils::SharedPointer<Orbic::Contacts::Contacts> contacts() const { return m_Contacts; }
     Lattix::Core::Refcounting::SmartPtr<Orbic::Models::SmileysPtr> smileys() const { return m_Smileys; }
-
     // The communications windows, in creation order.
     QList<QML::Window*> getWindows() const;
     // The window of the session; null when it has none.
     QML::CommunicationsWindow* findWindow(const Orbic::Controllers::CommunicationSession* session) const;
     // The first window whose session's call has the id; null when none.
     QML::CommunicationsWindow* findWindowByCallId(int callId) const;
+    // The chat side: the chats' windows and pop-ups, chat rooms, their dialogs, passwords and errors.
     WindowManagerChatHelper* getChatHelper() const { return m_ChatHelper; }
     WindowManagerCallHelper* getCallHelper() const { return m_CallHelper; }
     // The contact that carries the voice-mail number; null when no number is configured.
     Orbic::Contacts::IContact* getVoiceMailSource() const;
-    Orbic::Actions::Provider* getVoiceMailProvider() const { return m_VoiceMailProvider.data(); }
+    Orbic::Actions::Provider* getVoiceMailProvider() const;
 
     // A window for the call exists and is visible.
     bool isCallWindowVisible(int callId) const;
@@ -116,6 +117,8 @@ protected slots:
     void checkShareAutoAccept(Orbic::Controllers::CommunicationSession* session, bool& allowAutoAccept);
     void displayGuestNotification(Orbic::Controllers::CommunicationSession* session, Orbic::Contacts::ContactPtr contact);
     void destroyGuestNotification(Orbic::Controllers::CommunicationSession* session, Orbic::Contacts::ContactPtr contact);
+    // A chat that fails to join its room reaches the chat helper (once per chat).
+    void connectChatErrors(Orbic::Controllers::CommunicationSession* session);
 
 private slots:
     void onStyleChanged();

@@ -2,15 +2,18 @@
 
 #include <Lattix/Core/Refcounting.h>
 #include <Orbic/Contacts/ContactPtr.h>
+#include <Orbic/Controllers/ChatInterface.h>
 #include <Orbic/Models/SmileysPtr.h>
 #include <Orbic/Utils/SharedPointer.h>
 
+#include <QHash>
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
+#include <QXmppDataForm.h>
 
 class NotificationManager;
-#include <QXmppDataForm.h>
 
 namespace Orbic {
 namespace Contacts {
@@ -18,7 +21,7 @@ class Contacts;
 }
 namespace Controllers {
 class CommunicationSession;
-class XmppChatController;
+class XmppChat;
 }
 namespace Sessions {
 class SessionManagerBase;
@@ -26,6 +29,9 @@ class SessionManagerBase;
 } // namespace Orbic
 namespace Providers {
 class Factory;
+}
+namespace Dialogs {
+class ConfigureRoom;
 }
 namespace QML {
 class CommunicationsWindow;
@@ -36,23 +42,27 @@ namespace Sounds {
 class IncomingMessagePlayer;
 }
 
-// The chat side of the communications window manager: wires each session's chat to its window, raises the pop-up
-// of an incoming chat (or file transfer, or guest request) with the incoming-message sound, and turns the user's
-// click into an accepted chat. It also offers the chat-room services the windows and the rooms list share, such as
-// deleting a room after the user's consent while "settings/confirmations/deleteChatRoom" asks for it.
+// The chat side of the communications-window manager. Its chat half wires each session's chat to its window,
+// raises the pop-up of an incoming chat (or file transfer, or guest request) with the incoming-message sound, and
+// turns the user's click into an accepted chat. Its room half drives the user's group chat rooms: one configuration
+// window per room when the server sends the room's form, the member list of that window, the confirmation before a
+// room is deleted, the password prompt of a protected room and the notices when joining, editing or deleting a
+// room, or adding people to a session, fails.
 class WindowManagerChatHelper : public QObject
 {
     Q_OBJECT
 
 public:
     WindowManagerChatHelper(NotificationManager* notificationManager, QObject* parent);
-    // The room services alone, over a session's chat-room controller (no notifications).
-    WindowManagerChatHelper(Orbic::Controllers::XmppChatController* chatController, QObject* parent);
     ~WindowManagerChatHelper() override;
 
+    // Keeps the session's parts and connects the session's chat rooms; called once when the session opens.
     void Initialize(Orbic::Utils::SharedPointer<Orbic::Contacts::Contacts> contacts,
                     Orbic::Sessions::SessionManagerBase* session, Providers::Factory* factory,
                     Lattix::Core::Refcounting::SmartPtr<Orbic::Models::SmileysPtr> smileys);
+
+    // The open configuration window of a room; null when there is none.
+    Dialogs::ConfigureRoom* configWindow(const QString& roomJid) const;
 
     // Wires the session's chat to its window; false, with only the participants given, for a one-to-one chat
     // without a contact.
@@ -75,21 +85,31 @@ signals:
     void chatAccepted(Orbic::Controllers::CommunicationSession* session);
 
 public slots:
+    void xmppRoomConfigReceived(QString roomJid, QXmppDataForm configuration, Orbic::Controllers::XmppChat* chat);
+    void roomConfigAccepted(QString roomJid, QXmppDataForm configuration, bool createMode);
+    void roomConfigDestroyed(QObject* window);
+    void onMemberListReceived(QString roomJid, QStringList members);
+    void handleAuthFailError(QString roomJid, Orbic::Controllers::ChatError::ChatRoomJoinError error);
     void deleteRoom(QString roomJid, QString roomName);
+    void roomDestructionFailed();
+    void roomConfigurationForbidden();
+    void failedToAddContacts(QStringList contactNames);
 
 protected slots:
     void chatNotificationAccepted();
 
 private:
-    Orbic::Controllers::XmppChatController* chatController() const;
+    bool alwaysOnTop() const;
+    // A critical notice, closed with the helper.
+    void showCritical(const QString& title, const QString& text);
 
     QPointer<NotificationManager> m_NotificationManager;
+    QHash<QString, Dialogs::ConfigureRoom*> m_ConfigWindows;
     Orbic::Utils::SharedPointer<Orbic::Contacts::Contacts> m_Contacts;
     QPointer<Orbic::Sessions::SessionManagerBase> m_SessionManager;
     Utils::Sounds::IncomingMessagePlayer* m_IncomingMessagePlayer = nullptr;
     Lattix::Core::Refcounting::SmartPtr<Orbic::Models::SmileysPtr> m_Smileys;
     QPointer<Providers::Factory> m_Factory;
-    QPointer<Orbic::Controllers::XmppChatController> m_ChatController;
 };
 
 } // namespace Utils

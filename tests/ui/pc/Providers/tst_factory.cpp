@@ -21,6 +21,7 @@
 #include <Orbic/Actions/EmailEnabler.h>
 #include <Orbic/Actions/Provider.h>
 #include <Orbic/Actions/Source.h>
+#include <Orbic/Actions/SourceComposite.h>
 #include <Orbic/Contacts/Contacts.h>
 #include <Orbic/Contacts/IContact.h>
 #include <Orbic/Contacts/IGroup.h>
@@ -36,6 +37,7 @@
 #include <Orbic/Vexa/TokenRetriever.h>
 #include <Win/win.h>
 
+#include <QAbstractItemModelTester>
 #include <QAction>
 #include <QClipboard>
 #include <QGuiApplication>
@@ -58,6 +60,7 @@
 using Orbic::Sessions::SubSession;
 using Orbic::Testing::Driver;
 using MessageTesting = Dialogs::MessageWindow::Testing;
+using IdList = QList<int>;
 
 namespace {
 
@@ -413,6 +416,107 @@ private slots:
         QCOMPARE(factory->getProfilePictureHelper()->showProfilePictures(), 0);
         QCOMPARE(Orbic::Settings(Orbic::Settings::UserSettings).value(QStringLiteral("contactlist/showProfilePhotos")).toBool(),
                  false);
+    }
+
+    // What the factory carries out for the contacts of a source, checked in the store the lists show. The action
+    // is handed over as a provider hands it (its slot is invoked with the data and the source).
+    void contactActionsOverASelection_data()
+    {
+        QTest::addColumn<IdList>("contacts");
+        QTest::addColumn<int>("action");
+        QTest::addColumn<int>("propertyType");
+        QTest::addColumn<int>("favourites"); // rows of the favourites list afterwards (Ann and Fay before)
+        QTest::addColumn<QString>("clipboard");
+        QTest::newRow("Set as Favorite over three, one a favourite already")
+            << IdList{101, 102, 103} << int(Orbic::Actions::Action::SetAsFavorite) << 0 << 4 << "";
+        QTest::newRow("Remove from Favorites over two, one not a favourite")
+            << IdList{106, 103} << int(Orbic::Actions::Action::RemoveFromFavorites) << 0 << 1 << "";
+        QTest::newRow("Copy Phone Number") << IdList{101} << int(Orbic::Actions::Action::CopyPhoneNumber) << 20 << 2
+                                           << "+1 555 0101";
+        QTest::newRow("Copy a number the contact does not have")
+            << IdList{101} << int(Orbic::Actions::Action::CopyPhoneNumber) << 22 << 2 << "kept";
+        QTest::newRow("Copy Phone Number, two contacts")
+            << IdList{101, 102} << int(Orbic::Actions::Action::CopyPhoneNumber) << 20 << 2 << "kept";
+        QTest::newRow("View Profile, two contacts") << IdList{101, 102} << int(Orbic::Actions::Action::ViewProfile)
+                                                    << 0 << 2 << "";
+        QTest::newRow("Delete Contact, two contacts")
+            << IdList{101, 102} << int(Orbic::Actions::Action::DeleteContact) << 0 << 2 << "";
+    }
+    void contactActionsOverASelection()
+    {
+        QFETCH(IdList, contacts);
+        QFETCH(int, action);
+        QFETCH(int, propertyType);
+        QFETCH(int, favourites);
+        QFETCH(QString, clipboard);
+        QVERIFY(signIn());
+        Providers::Factory* factory = m_objects.build();
+        Orbic::Contacts::Contacts* store = m_objects.session->contactsManager().Ptr();
+        QAbstractItemModel* favouriteList = store->getModel(Orbic::Contacts::Contacts::FavoritesModel, false, this);
+        QAbstractItemModelTester tester(favouriteList);
+        QCOMPARE(favouriteList->rowCount(), 2);
+        const int stored = store->contacts().size();
+        QGuiApplication::clipboard()->setText(QStringLiteral("kept"));
+
+        Orbic::Actions::ContactSourceComposite selection(m_objects.session->configuration(), nullptr);
+        for (int id : contacts)
+            selection.addSource(store->getContact(id), false);
+        Orbic::Actions::ActionData data{Orbic::Actions::Action::Id(action)};
+        data.setPropertyType(propertyType);
+        QVERIFY(QMetaObject::invokeMethod(factory, "onActionTriggered", Qt::DirectConnection,
+                                          Q_ARG(Orbic::Actions::ActionData&, data),
+                                          Q_ARG(Orbic::Actions::Source&, selection)));
+
+        QTRY_COMPARE(favouriteList->rowCount(), favourites);
+        if (!clipboard.isEmpty())
+            QCOMPARE(QGuiApplication::clipboard()->text(), clipboard);
+        // Nothing asked, nothing removed, no card opened for a selection of several.
+        QVERIFY(MessageTesting::shownBoxes().isEmpty());
+        QCOMPARE(store->contacts().size(), stored);
+        for (QWindow* window : QGuiApplication::topLevelWindows())
+            QVERIFY(!window->inherits("QML::ContactCard"));
+    }
+
+    // Group entries name their contacts in "CONTACT_ID": one id, or a list of them.
+    void groupEntriesNameTheirContacts_data()
+    {
+        QTest::addColumn<QVariant>("contactIds");
+        QTest::addColumn<IdList>("members");
+        QTest::newRow("one id") << QVariant(102) << IdList{102};
+        QTest::newRow("a list") << QVariant::fromValue(QList<int>{102, 103}) << IdList{102, 103};
+        QTest::newRow("a contact that is gone") << QVariant::fromValue(QList<int>{102, 999}) << IdList{102};
+    }
+    void groupEntriesNameTheirContacts()
+    {
+        QFETCH(QVariant, contactIds);
+        QFETCH(IdList, members);
+        QVERIFY(signIn());
+        Providers::Factory* factory = m_objects.build();
+        Orbic::Contacts::Contacts* store = m_objects.session->contactsManager().Ptr();
+        QAction add(QStringLiteral("Partners"), nullptr);
+        add.setData(2);
+        add.setProperty("CONTACT_ID", contactIds);
+        connect(&add, &QAction::triggered, factory, &Providers::Factory::addToGroupTriggered);
+        add.trigger();
+        for (int id : {102, 103})
+            QTRY_COMPARE(store->getContact(id)->getGroupIds().contains(2), members.contains(id));
+
+        QAction remove(QStringLiteral("Partners"), nullptr);
+        remove.setData(2);
+        remove.setProperty("CONTACT_ID", contactIds);
+        connect(&remove, &QAction::triggered, factory, &Providers::Factory::removeFromGroupTriggered);
+        remove.trigger();
+        for (int id : {102, 103})
+            QTRY_VERIFY(!store->getContact(id)->getGroupIds().contains(2));
+
+        // An entry without its group is logged and changes nothing.
+        QAction stray(QStringLiteral("stray"), nullptr);
+        stray.setProperty("CONTACT_ID", contactIds);
+        connect(&stray, &QAction::triggered, factory, &Providers::Factory::addToGroupTriggered);
+        stray.trigger();
+        QVERIFY(log().contains(QStringLiteral("data.isValid() failed")));
+        QTest::qWait(20);
+        QVERIFY(!store->getContact(102)->getGroupIds().contains(2));
     }
 
     void renamingAGroup()

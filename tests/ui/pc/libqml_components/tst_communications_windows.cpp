@@ -7,6 +7,7 @@
 #include "qt_message_capture.h"
 #include "window_test_support.h"
 
+#include "Models/Chat/message_model.h"
 #include "Utils/sounds_player.h"
 #include "Utils/window_manager_call_helper.h"
 #include "Utils/window_manager_chat_helper.h"
@@ -25,6 +26,7 @@
 #include <QKeyEvent>
 #include <QPointer>
 #include <QQuickItem>
+#include <QAbstractItemModelTester>
 #include <QSignalSpy>
 
 #include <functional>
@@ -214,6 +216,51 @@ private slots:
         QVERIFY(WindowTest::saveScreenshot(window, QStringLiteral("communications_window_chat")));
         QVERIFY(Driver::endCommunicationSession(session));
         QTRY_VERIFY(window.isNull());
+    }
+
+    // The chat in its window: the message model, the counter of unseen messages, sending with Enter, the other
+    // side typing and answering.
+    void chatInTheWindow()
+    {
+        CommunicationSession* session = incomingChat(CommsTest::Cara, QString());
+        QPointer<CommunicationsWindow> window = windowOf(session);
+        QVERIFY(window && !window->isVisible());
+        QVERIFY(window->messageModel());
+        QAbstractItemModelTester tester(window->messageModel(), QAbstractItemModelTester::FailureReportingMode::QtTest);
+        QSignalSpy counted(window.data(), &CommunicationsWindow::newMessageCountChanged);
+        Driver::addChatMessage(session, QStringLiteral("Are you there?"), true);
+        QTRY_COMPARE(window->newMessageCount(), 1);
+        QVERIFY(window->alertFlags() & 1);
+
+        window->showAndActivate();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        QTRY_VERIFY(WindowTest::item(window, QStringLiteral("chatInput")));
+        QQuickItem* input = WindowTest::item(window, QStringLiteral("chatInput"));
+        // Blanks alone are not sent.
+        input->setProperty("text", QStringLiteral("   "));
+        input->forceActiveFocus();
+        QTest::keyClick(window.data(), Qt::Key_Return);
+        QVERIFY(Driver::calls(QStringLiteral("Orbic::Controllers::ChatInterface::sendMessage")).isEmpty());
+
+        const int rows = window->messageModel()->rowCount();
+        input->setProperty("text", QStringLiteral("Yes, <b>here</b> & ready"));
+        QTest::keyClick(window.data(), Qt::Key_Return);
+        QTRY_COMPARE(Driver::calls(QStringLiteral("Orbic::Controllers::ChatInterface::sendMessage")).size(), 1);
+        QCOMPARE(Driver::calls(QStringLiteral("Orbic::Controllers::ChatInterface::sendMessage")).first().args.value(1),
+                 QVariant(QStringLiteral("Yes, <b>here</b> & ready")));
+        QCOMPARE(input->property("text").toString(), QString());
+        // The own message shows at once; Cara answers after a while (the simulated delays may be short).
+        QTRY_VERIFY(window->messageModel()->rowCount() > rows);
+        QTRY_COMPARE(window->messageModel()->rowCount(), rows + 2);
+        QTRY_VERIFY(WindowTest::items(window->contentItem(), QStringLiteral("chatMessageText")).size() >= 3);
+        QTRY_VERIFY(WindowTest::item(window, QStringLiteral("chatTypingNotice"))->property("text").toString().isEmpty());
+        QVERIFY(WindowTest::saveScreenshot(window, QStringLiteral("communications_window_chat_sent")));
+
+        // The chat goes: its messages go with it.
+        QSignalSpy modelChanged(window.data(), &CommunicationsWindow::messageModelChanged);
+        QVERIFY(CommsDriver::setSessionFlags(session, 2));
+        QTRY_VERIFY(!window->messageModel());
+        QVERIFY(!modelChanged.isEmpty());
     }
 
     void roomComesUpWhenReady()

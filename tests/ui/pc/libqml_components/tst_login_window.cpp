@@ -7,6 +7,7 @@
 #include "Dialogs/message_window.h"
 #include "Utils/Menu/menu_bar_handler.h"
 #include "Utils/Menu/menu_item.h"
+#include "Utils/Settings/settings_model.h"
 #include "libqml/components/login_window.h"
 
 #include <harness/test_case.h>
@@ -17,6 +18,7 @@
 #include <Orbic/Testing/Driver.h>
 #include <Orbic/Utils/Credentials.h>
 
+#include <QAction>
 #include <QDir>
 #include <QFile>
 #include <QPointer>
@@ -534,6 +536,49 @@ private slots:
         QCOMPARE(m_window->helpContext(), QStringLiteral("loginWindow"));
         m_window->hideSettings();
         QVERIFY(!m_window->settingsVisible());
+    }
+
+    // The bottom line offers the preferences once the application handed its Preferences action over; they cover
+    // the form, which takes no Return meanwhile, and "Login" goes back to it.
+    void thePreferencesLinkOpensThePanelOverTheForm()
+    {
+        TestSupport::QtWarningCapture warnings;
+        Utils::Settings::SettingsModel settings(nullptr, nullptr);
+        settings.createPages(nullptr);
+        m_window = new LoginWindow(m_manager.get(), &settings, nullptr);
+        QVERIFY(m_window->activate());
+        m_window->showLogin(false, false);
+        QVERIFY(QTest::qWaitForWindowExposed(m_window));
+        QVERIFY(!shown(QStringLiteral("preferencesLink")));
+
+        QAction preferences(QStringLiteral("Preferences"), nullptr);
+        connect(&preferences, &QAction::triggered, m_window.data(), &LoginWindow::showSettings);
+        m_window->setPreferencesAction(&preferences);
+        QVERIFY(shown(QStringLiteral("preferencesLink")));
+        QVERIFY(shown(QStringLiteral("settingsBackButton")));
+        type(QStringLiteral("serverAddress"), KDm);
+        type(QStringLiteral("userName"), QStringLiteral("demo@halvor.example"));
+        type(QStringLiteral("password"), QStringLiteral("parlance"));
+
+        QSignalSpy triggered(&preferences, &QAction::triggered);
+        WindowTest::click(m_window, item(QStringLiteral("preferencesLink")));
+        QCOMPARE(triggered.count(), 1);
+        QVERIFY(m_window->settingsVisible());
+        QTRY_VERIFY(shown(QStringLiteral("settingsContainer")));
+        QVERIFY(!item(QStringLiteral("signInForm"))->isEnabled());
+        QVERIFY(WindowTest::saveScreenshot(m_window, QStringLiteral("signin_preferences")));
+
+        QSignalSpy signin(m_window.data(), SIGNAL(signin(QString, QString, QString)));
+        QQuickItem* password = anyItem(QStringLiteral("password"));
+        QVERIFY(QMetaObject::invokeMethod(password, "accepted"));
+        QCOMPARE(signin.count(), 0);
+
+        WindowTest::click(m_window, item(QStringLiteral("settingsBackButton")));
+        QVERIFY(!m_window->settingsVisible());
+        QVERIFY(!shown(QStringLiteral("settingsContainer")));
+        QVERIFY(QMetaObject::invokeMethod(password, "accepted"));
+        QCOMPARE(signin.count(), 1);
+        QVERIFY2(warnings.warnings().isEmpty(), qPrintable(warnings.warnings().join(QLatin1Char('\n'))));
     }
 
     void closingTheWindowTellsTheApplication()

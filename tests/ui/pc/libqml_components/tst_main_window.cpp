@@ -333,6 +333,31 @@ private slots:
         QCOMPARE(after.value(QStringLiteral("mainwindowsize/h")).toInt(), 430);
     }
 
+    void theLeftPaneRemembersTheViewAndTheBadgeIsServed()
+    {
+        QVERIFY(signIn());
+        makeWindow();
+        for (const char* name : {"leftpaneButtonsModel", "leftpaneButtonsSorted", "timelinetabsModel",
+                                 "timelinetabsSorted", "badgeHandler"}) {
+            QVERIFY2(contextProperty(name).value<QObject*>(), name);
+        }
+        QQmlEngine* engine = qmlEngine(m_window->rootObject());
+        QVERIFY(engine);
+        QVERIFY(engine->imageProvider(QStringLiteral("badge")));
+        QCOMPARE(contextProperty("badgeHandler").value<QObject*>()->property("badgeCount").toInt(), 0);
+
+        m_window->showSettings();
+        QCOMPARE(activeView()->property("state").toString(), QStringLiteral("settingsView"));
+        delete m_window;
+        QCOMPARE(Orbic::Settings(Orbic::Settings::UserSettings).value(QStringLiteral("mainWindow/leftpane")).toString(),
+                 QStringLiteral("settings-button"));
+        // The engine outlives the window; the provider went with it.
+        QVERIFY(!engine->imageProvider(QStringLiteral("badge")));
+
+        makeWindow();
+        QCOMPARE(activeView()->property("state").toString(), QStringLiteral("settingsView"));
+    }
+
     void nothingSavedLeavesThePlaceToTheWindowManager()
     {
         QVERIFY(signIn());

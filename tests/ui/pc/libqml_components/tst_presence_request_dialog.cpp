@@ -141,6 +141,24 @@ private slots:
         QVERIFY2(warnings.warnings().isEmpty(), qPrintable(warnings.warnings().join(QLatin1Char('\n'))));
     }
 
+    // Whatever a requester calls itself is shown as typed: markup in a name from outside is no formatting.
+    void aRequestersNameWithMarkupIsPlainText()
+    {
+        TestSupport::QtWarningCapture warnings;
+        QML::PresenceRequestDialog dialog(m_session.get(), m_session->contactsManager(), false);
+        const QString name = QStringLiteral("<img src=\"http://example.invalid/x.png\"><b>Mal</b>");
+        QVERIFY(Driver::addPresenceRequest(store(), QJsonObject{{"displayName", name}, {"jid", "mal@halvor.example"}}));
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QTRY_VERIFY(WindowTest::item(&dialog, QStringLiteral("requesterName")));
+        for (const char* line : {"requesterName", "requesterAddress"}) {
+            QQuickItem* label = WindowTest::item(&dialog, QString::fromLatin1(line));
+            QVERIFY(label);
+            QCOMPARE(label->property("textFormat").toInt(), int(Qt::PlainText));
+        }
+        QCOMPARE(WindowTest::item(&dialog, QStringLiteral("requesterName"))->property("text").toString(), name);
+        QVERIFY2(warnings.warnings().isEmpty(), qPrintable(warnings.warnings().join(QLatin1Char('\n'))));
+    }
+
     void requestsAtConstructionWaitForTheNextChange()
     {
         request(QStringLiteral("Ann Archer"));

@@ -31,7 +31,7 @@ void bindServiceSwitch(SettingsItem* item, Service* service, SettingsItemTextId:
 {
     // Only a change the user makes is a request: the switch following the service asks nothing.
     QObject::connect(item, &SettingsItem::onChanged, service, [service](bool on) {
-        if (on != service->getActive() || !service->getDone())
+        if (on != service->getActive())
             service->setActive(on);
     });
     QObject::connect(service, &Service::activeChanged, item, &SettingsItem::setOn);

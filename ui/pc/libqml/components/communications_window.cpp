@@ -1,6 +1,7 @@
 #include "libqml/components/communications_window.h"
 
 #include "Dialogs/message_window.h"
+#include "Models/Chat/message_model.h"
 #include "Providers/factory.h"
 #include "Providers/media_volume_helper.h"
 #include "Providers/profile_picture_helper.h"
@@ -111,6 +112,7 @@ void CommunicationsWindow::connectCommSessionSignals()
     CONNECT3(this, session, SIGNAL(callChanged()), SLOT(callChanged()));
     CONNECT3(this, session, SIGNAL(participantUpdated()), SLOT(setRoomTitle()));
     CONNECT3(this, session, SIGNAL(hasAssociatedFirstCallChanged()), SLOT(contactNameOrPresenceChanged()));
+    CONNECT3(this, session, SIGNAL(chatActiveChanged()), SLOT(chatActiveChanged()));
 }
 
 bool CommunicationsWindow::Activate()
@@ -166,7 +168,98 @@ void CommunicationsWindow::setParticipants(Orbic::Models::CommsSessionParticipan
 
 bool CommunicationsWindow::lastItemIsIncomingFileOffer() const
 {
-    return false;
+    return m_MessageModel && m_MessageModel->lastItemIsIncomingFileOffer();
+}
+
+Models::Chat::MessageModel* CommunicationsWindow::messageModel() const
+{
+    return m_MessageModel.data();
+}
+
+QObject* CommunicationsWindow::messageModelObject() const
+{
+    return m_SortedMessageModel.data();
+}
+
+void CommunicationsWindow::setMessageModel(Models::Chat::MessageModel* model)
+{
+    if (model == m_MessageModel)
+        return;
+    delete m_MessageModel.data();
+    m_MessageModel = model;
+    if (model) {
+        model->setParent(this);
+        // The direct connection keeps the session's list entry in step before the next message is painted.
+        connect(model, SIGNAL(messageAdded(QVariant)), this, SLOT(updateSession()), Qt::DirectConnection);
+        connect(model, &Models::Chat::MessageModel::incomingMessage, this, &CommunicationsWindow::incomingMessage);
+        if (m_Session && m_Session->getChatInterface()) {
+            model->setCurrentHistoryAge(0);
+            connect(m_Session->getChatInterface(), &Orbic::Controllers::ChatInterface::kicked, this,
+                    [this](const QString& kicker) {
+                        APP_LOG(2) << "Removed from the chat by " << kicker;
+                    });
+        }
+    }
+    delete m_SortedMessageModel.data();
+    m_SortedMessageModel = nullptr;
+    if (model) {
+        m_SortedMessageModel = new Models::Chat::SortedMessageModel(this);
+        m_SortedMessageModel->setSourceModel(model);
+        m_SortedMessageModel->sort(0, Qt::AscendingOrder);
+    }
+    emit messageModelChanged(m_SortedMessageModel);
+}
+
+void CommunicationsWindow::dropMessageModel()
+{
+    if (!m_MessageModel)
+        return;
+    delete m_SortedMessageModel.data();
+    delete m_MessageModel.data();
+    m_SortedMessageModel = nullptr;
+    m_MessageModel = nullptr;
+    emit messageModelChanged(nullptr);
+}
+
+void CommunicationsWindow::setSmileys(Lattix::Core::Refcounting::SmartPtr<Orbic::Models::SmileysPtr> smileys)
+{
+    if (smileys.Ptr() == m_Smileys.Ptr())
+        return;
+    m_Smileys = smileys;
+    emit smileysChanged();
+}
+
+void CommunicationsWindow::clearMessageModelParticipants()
+{
+    if (m_MessageModel)
+        m_MessageModel->setParticipants(nullptr);
+}
+
+void CommunicationsWindow::setHistoryAgeSelected(int modelValue)
+{
+    APP_ASSERT_RETURN(m_MessageModel);
+    m_MessageModel->setCurrentHistoryAge(modelValue);
+}
+
+void CommunicationsWindow::incomingMessage()
+{
+    if (!m_Session)
+        return;
+    // A message that arrives while the chat is not on screen is counted until the chat shows.
+    if (!m_Session->chatActive() || !isVisible()) {
+        ++m_NewMessageCount;
+        emit newMessageCountChanged();
+    }
+    if (!isActive())
+        addAlert(1);
+}
+
+void CommunicationsWindow::chatActiveChanged()
+{
+    if (!m_Session || !m_Session->chatActive() || m_NewMessageCount == 0)
+        return;
+    m_NewMessageCount = 0;
+    emit newMessageCountChanged();
 }
 
 Session* CommunicationsWindow::session() const
@@ -224,6 +317,9 @@ void CommunicationsWindow::sessionStateChanged(Session* session, uint oldState, 
         setRoomTitle();
     else if (m_Session->getContact())
         contactNameOrPresenceChanged();
+    // The chat went: so do its messages.
+    if ((oldState & Session::Chat) && !(newState & Session::Chat))
+        dropMessageModel();
     // A session that grows by the user's own doing comes forward; one the other side started does not.
     if (!isActive() && !incoming && newState >= oldState) {
         raise();
@@ -340,6 +436,11 @@ void CommunicationsWindow::clearAlert()
     if (m_AlertFlags & 4)
         showMaximized();
     m_AlertFlags = 0;
+    // The user looks at the chat now: what came meanwhile has been seen.
+    if (m_NewMessageCount != 0 && m_Session && m_Session->chatActive()) {
+        m_NewMessageCount = 0;
+        emit newMessageCountChanged();
+    }
 }
 
 void CommunicationsWindow::setWindowTitle2(const QString& title)

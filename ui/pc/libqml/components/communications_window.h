@@ -3,6 +3,9 @@
 #include "libqml/window/qml_window.h"
 #include "Utils/Settings/settings_types.h"
 
+#include <Lattix/Core/Refcounting.h>
+#include <Orbic/Models/SmileysPtr.h>
+
 #include <QPointer>
 #include <QString>
 
@@ -32,6 +35,12 @@ class CommunicationSessionUiHelper;
 namespace Dialogs {
 class MessageWindow;
 }
+namespace Models {
+namespace Chat {
+class MessageModel;
+class SortedMessageModel;
+} // namespace Chat
+} // namespace Models
 
 namespace QML {
 class CommunicationWindowDialpad;
@@ -50,6 +59,10 @@ class CommunicationsWindow : public Window
     Q_PROPERTY(QObject* commsSessionUiHelper READ commsSessionUiHelper CONSTANT)
     Q_PROPERTY(QObject* dialpad READ dialpadObject CONSTANT)
     Q_PROPERTY(bool dialpadVisible READ dialpadVisible WRITE setDialpadVisible NOTIFY dialpadVisibleChanged)
+    // The chat's rows in time order (a Models::Chat::SortedMessageModel over the chat's message model); null
+    // without a chat.
+    Q_PROPERTY(QObject* messageModel READ messageModelObject NOTIFY messageModelChanged)
+    Q_PROPERTY(int newMessageCount READ newMessageCount NOTIFY newMessageCountChanged)
 
 public:
     CommunicationsWindow(Orbic::Sessions::SessionManagerBase* sessionManager,
@@ -67,8 +80,16 @@ public:
 
     // The session's participant list.
     void setParticipants(Orbic::Models::CommsSessionParticipants* participants);
-    // The newest item of the chat is an incoming file offer (false without a chat history here).
+    // The newest item of the chat is an incoming file offer (false without a message model).
     bool lastItemIsIncomingFileOffer() const;
+    // The chat's message model (the window owns it from now on; an earlier one goes) and the smiley set.
+    void setMessageModel(Models::Chat::MessageModel* model);
+    void setSmileys(Lattix::Core::Refcounting::SmartPtr<Orbic::Models::SmileysPtr> smileys);
+    Models::Chat::MessageModel* messageModel() const;
+    // The session lost its several parties: sender names no longer follow the participant list.
+    void clearMessageModelParticipants();
+    // Chat messages that arrived while the chat was not shown.
+    int newMessageCount() const { return m_NewMessageCount; }
 
     Orbic::Controllers::CommunicationSession* session() const;
     Orbic::Actions::Provider* actionsProvider() const { return m_ActionsProvider; }
@@ -110,6 +131,9 @@ public slots:
     void cbCloseConfirmed();
     void cbCloseRejected();
     void messageSendingFailed();
+    void setHistoryAgeSelected(int modelValue);
+    void incomingMessage();
+    void chatActiveChanged();
 
 signals:
     void startFileTransfer(Orbic::Controllers::ChatInterface* chat, QString path);
@@ -117,6 +141,9 @@ signals:
     void playIncomingMessageSound();
     void sessionChanged();
     void participantsChanged();
+    void messageModelChanged(QAbstractItemModel* model);
+    void smileysChanged();
+    void newMessageCountChanged();
     void windowVisible(bool visible, const QML::CommunicationsWindow* window);
     void chatNotificationAccepted();
     void callNotificationAccepted();
@@ -141,6 +168,8 @@ private:
     QAbstractItemModel* participantsModel() const;
     QObject* commsSessionUiHelper() const;
     QObject* dialpadObject() const;
+    QObject* messageModelObject() const;
+    void dropMessageModel();
     void connectCommSessionSignals();
     void openCloseConfirmation(bool ownerOfGroup);
     void disconnectDialogSignaling();
@@ -160,6 +189,10 @@ private:
     QString m_PendingTitle;
     CommunicationWindowDialpad* m_Dialpad = nullptr;
     QPointer<Utils::CommunicationSessionUiHelper> m_UiHelper;
+    QPointer<Models::Chat::MessageModel> m_MessageModel;
+    QPointer<Models::Chat::SortedMessageModel> m_SortedMessageModel;
+    Lattix::Core::Refcounting::SmartPtr<Orbic::Models::SmileysPtr> m_Smileys;
+    int m_NewMessageCount = 0;
 };
 
 } // namespace QML

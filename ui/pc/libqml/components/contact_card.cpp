@@ -445,7 +445,8 @@ void ContactCard::contactActionTriggered(Orbic::Actions::ActionData& action, Orb
 
 bool ContactCard::checkIfContactExists()
 {
-    if (!m_contacts || !m_contact)
+    // Without an IM address there is nothing to clash: contacts reached by phone only share the empty address.
+    if (!m_contacts || !m_contact || m_contact->getJid().trimmed().isEmpty())
         return false;
     Orbic::Contacts::IContact* found = m_contacts->getContactByJid(m_contact->getJid());
     if (!found || found == m_contact || found->isTemporary())

@@ -22,6 +22,12 @@ class ContactMouseOver : public Window
     Q_PROPERTY(QObject* timelineEntry READ timelineEntry WRITE setTimelineEntry NOTIFY timelineEntryChanged)
     Q_PROPERTY(int affiliation READ affiliation WRITE setAffiliation NOTIFY affiliationChanged)
     Q_PROPERTY(bool isExtended READ isExtended NOTIFY extendedChanged)
+    // The contact's reading aid (furigana) when names go by it and it says something the name does not.
+    Q_PROPERTY(QString phoneticName READ phoneticName NOTIFY detailsChanged)
+    // The contact's published location with the time of day there ("Oslo, NORWAY  15:30"); empty without one.
+    Q_PROPERTY(QString locationText READ locationText NOTIFY detailsChanged)
+    // The history entry's date and time.
+    Q_PROPERTY(QString entryTime READ entryTime NOTIFY detailsChanged)
 
 public:
     static const int KHideDelay = 5000;
@@ -41,6 +47,11 @@ public:
     void setExtended(bool extended);
     // Milliseconds until the card hides itself (-1 when it is not counting).
     int remainingShowTime() const;
+    QString phoneticName() const;
+    QString locationText() const;
+    QString entryTime() const;
+    // Takes the size of the card's scene.
+    void resizeToContents();
 
     bool handleClose() override;
 
@@ -49,12 +60,17 @@ signals:
     void timelineEntryChanged();
     void affiliationChanged();
     void extendedChanged();
+    void detailsChanged();
 
 public slots:
     void setAffiliation(int affiliation);
 
 private:
+    // Follows the shown contact's presence, whose location and time the card shows.
+    void followPresence();
+
     QPointer<QObject> m_contact;
+    QMetaObject::Connection m_locationConnection;
     QPointer<QObject> m_timelineEntry;
     int m_affiliation = 0;
     bool m_extended = false;

@@ -1,6 +1,9 @@
 #include "main_window.h"
 
+#include "libqml/components/contact_mouse_over.h"
+#include "libqml/components/blf_window.h"
 #include "libqml/items/focus_helper.h"
+#include "Models/error_info_model.h"
 #include "Providers/factory.h"
 #include "Providers/media_volume_helper.h"
 #include "Providers/menu_action_provider.h"
@@ -33,6 +36,7 @@
 #include <Orbic/Presence/PresenceData.h>
 #include <Orbic/Client.h>
 #include <Orbic/Configuration/Config.h>
+#include <Orbic/Contacts/BlfController.h>
 #include <Orbic/Contacts/IContact.h>
 #include <Orbic/Contacts/IGroup.h>
 #include <Orbic/Controllers/CommsSessionController.h>
@@ -180,6 +184,7 @@ MainWindow::MainWindow(Orbic::Client* client, Providers::Factory* factory,
     // The hover card, the history timeline with its tabs and badge, the error banners, the left-pane buttons and
     // the chat rooms arrive with their own parts; the history list already selects over the session's history.
     createHistoryList(historyTimelineSource);
+    createLeftPaneAndHistoryTabs();
 
     showOfflineContactsTriggered(Orbic::Settings(Orbic::Settings::UserSettings)
                                      .value(QStringLiteral("contactlist/showOfflineContacts"), true)
@@ -192,7 +197,11 @@ MainWindow::MainWindow(Orbic::Client* client, Providers::Factory* factory,
 
     // Joining, editing and deleting chat rooms, when the session has them.
     if (m_session && m_session->chatController()) {
-        m_chatHelper = new Utils::WindowManagerChatHelper(m_session->chatController(), this);
+        m_chatHelper = m_commsWindowManager ? m_commsWindowManager->getChatHelper() : nullptr;
+        if (!m_chatHelper) {
+            m_chatHelper = new Utils::WindowManagerChatHelper(nullptr, this);
+            m_chatHelper->Initialize(m_contacts, m_session, m_factory, {});
+        }
         m_chatRoomActions = new Utils::ChatRoomActions(m_session->commsSessionController(),
                                                        m_session->chatController(), m_chatHelper, this);
     }
@@ -212,17 +221,20 @@ MainWindow::MainWindow(Orbic::Client* client, Providers::Factory* factory,
 
     if (m_session && m_session->commsSessionController())
         CONNECT3(this, m_session->commsSessionController(), SIGNAL(droppedOnCommunication()), SLOT(clearSearchField()));
+    createContactMouseOver();
     // The dial pad, the search timer and presence on demand for search results arrive with the search.
 }
 
 MainWindow::~MainWindow()
 {
+    delete m_contactMouseOver.data();
     const QRect frameless = geometry();
     Orbic::Settings settings(Orbic::Settings::ApplicationSettings);
     settings.setValue(QStringLiteral("mainwindowpos/x"), frameless.left());
     settings.setValue(QStringLiteral("mainwindowpos/y"), frameless.top());
     settings.setValue(QStringLiteral("mainwindowsize/w"), frameless.width());
     settings.setValue(QStringLiteral("mainwindowsize/h"), frameless.height());
+    delete m_BlfWindow.data();
 }
 
 void MainWindow::createActiveCommunications()
@@ -350,6 +362,7 @@ void MainWindow::activate()
 {
     // The timeline, the badge, the error banners, the chat rooms and the guest helper join the context with their
     // parts.
+    publishLeftPaneAndHistoryTabs();
     setContextProperty(QStringLiteral("menuBarHandler"), m_menuBarHandler);
     setContextProperty(QStringLiteral("menuHandler"), m_menuHandler);
     setContextProperty(QStringLiteral("activeModel"), m_activeModel);
@@ -370,6 +383,7 @@ void MainWindow::activate()
     setContextProperty(QStringLiteral("presenceHelper"), m_factory ? m_factory->getPresenceHelper() : nullptr);
     m_focusHelper = new FocusHelper(this);
     setContextProperty(QStringLiteral("focusHelper"), m_focusHelper);
+    setContextProperty(QStringLiteral("errorInfoModel"), Models::ErrorInfoModel::createForMainWindow(m_session, m_factory, this));
 
     APP_CHECK(loadQML(QString::fromLatin1(KScene), true));
 
@@ -702,9 +716,20 @@ void MainWindow::setSearchFieldFocused()
 
 void MainWindow::showBlfWindow()
 {
+    // Until the window is made when the busy-lamp service arrives, the menu's command makes it.
+    if (!m_BlfWindow && contacts() && m_session && m_session->getBlfController()) {
+        m_BlfWindow = new BlfWindow(contacts()->getModel(Orbic::Contacts::Contacts::BlfModel, false, this), m_session,
+                                    m_menuHandler, m_factory, m_commsWindowManager,
+                                    Orbic::Settings(Orbic::Settings::UserSettings)
+                                        .value(QStringLiteral("settings/rediVavezodedWindowAlwaysOnTop"), true)
+                                        .toBool(),
+                                    configFlag(97), nullptr);
+    }
+    APP_ASSERT_RETURN(m_BlfWindow);
     Orbic::Settings(Orbic::Settings::UserSettings).setValue(QStringLiteral("settings/showRediVavezodedWindow"), true);
-    // No Redi Vavezoded window is made yet (createBlfWindow): there is nothing to show.
-    APP_LOG(4) << "m_BlfWindow failed. Returning from failed assertion";
+    m_BlfWindow->positionBesideMainWindow(frameGeometry());
+    m_BlfWindow->preferencesChanged();
+    m_BlfWindow->showAndActivate();
 }
 
 bool MainWindow::sceneHasView(const QString& view) const
@@ -726,7 +751,7 @@ void MainWindow::setActiveView(const QString& view)
     QQuickItem* activeView = root ? root->findChild<QQuickItem*>(QStringLiteral("activeView")) : nullptr;
     if (activeView)
         activeView->setProperty("state", view);
-    // The left pane remembers the view once it exists.
+    rememberLeftPaneView(view);
 }
 
 void MainWindow::onXmppConnectStateChanged(const Orbic::Sessions::SubSession* subSession)

@@ -14,6 +14,7 @@
 
 class QAbstractItemModel;
 class QItemSelectionModel;
+class QSortFilterProxyModel;
 class FocusHelper;
 
 namespace Orbic {
@@ -37,6 +38,11 @@ namespace Utils {
 class SettingsValueBool;
 }
 } // namespace Orbic
+
+namespace Models {
+class LeftPaneButtonsModel;
+class TimeLineTabsModel;
+} // namespace Models
 
 namespace Providers {
 class Factory;
@@ -65,6 +71,9 @@ class SettingsModel;
 } // namespace Utils
 
 namespace QML {
+class BlfWindow;
+
+class ContactMouseOver;
 
 // The window the user lives in while signed in: the own presence, the active communications, the contact list
 // and the other views of the session. It builds the lists and helpers its scene binds to from the session, publishes
@@ -174,6 +183,16 @@ public:
     // Pops up the call-settings menu at the mouse cursor (the settings button's right click).
     Q_INVOKABLE void openCallSettingsMenu();
 
+    // The hover card beside the mouse pointer, for a contact or a history entry (the lists call these while the
+    // pointer rests on a row); shown only while this window has the focus.
+    Q_INVOKABLE void showContactMouseOver(QVariant contact);
+    Q_INVOKABLE void hideContactMouseOver();
+    ContactMouseOver* contactMouseOver() const;
+    // Where the card goes relative to the pointer: `cursor` is the pointer's offset in the available area of its
+    // screen, `area` that area's size, `card` the card's size. Right of and level with the pointer; left of it near
+    // the right edge (inside the left edge when that is too narrow too); above it near the bottom edge.
+    static QPoint contactMouseOverOffset(const QPoint& cursor, const QSize& area, const QSize& card);
+
     // Whether a shortcut in the pinned task-bar folder under `homePath` names the program at `programPath`.
     static bool isPinnedToTaskbar(const QString& homePath, const QString& programPath);
 
@@ -247,6 +266,8 @@ private slots:
     void timelineSelectionChanged(const QItemSelection& selected, const QItemSelection& deselected);
     void displayAddGroup();
     void groupDialogAccepted(QString name);
+    // The card goes when the window loses the activation.
+    void hideContactMouseOverWhenInactive();
 
 private:
     // A configuration value of the client, else of the session.
@@ -262,6 +283,11 @@ private:
     void createActiveCommunications();
     void createContactList();
     void createHistoryList(QObject* historyTimelineSource);
+    void createContactMouseOver();
+    // The left-pane buttons, the history tabs and the history badge, each with what the scene reads of it.
+    void createLeftPaneAndHistoryTabs();
+    void publishLeftPaneAndHistoryTabs();
+    void rememberLeftPaneView(const QString& view);
 
     Orbic::Client* m_client;
     Providers::Factory* m_factory;
@@ -297,6 +323,11 @@ private:
     QPointer<QAbstractItemModel> m_executivesModel;
 
     QPointer<QAbstractItemModel> m_timelineModel;
+    Models::LeftPaneButtonsModel* m_leftpaneButtonsModel = nullptr;
+    QSortFilterProxyModel* m_leftpaneButtonsSorted = nullptr;
+    Models::TimeLineTabsModel* m_timelinetabsModel = nullptr;
+    QSortFilterProxyModel* m_timelinetabsSorted = nullptr;
+    QObject* m_badgeHandler = nullptr;
     Orbic::Models::SelectionHandler* m_proxyTimelineModel = nullptr;
     QItemSelectionModel* m_timelineSelectionModel = nullptr;
     Utils::TimelineSelectionHandler* m_timelineSelectionHandler = nullptr;
@@ -311,6 +342,9 @@ private:
     Utils::MenuBarHandler* m_menuBarHandler = nullptr;
     Utils::ActiveCommsDragDropHandler* m_activeCommsDragDropHandler = nullptr;
     FocusHelper* m_focusHelper = nullptr;
+    QPointer<ContactMouseOver> m_contactMouseOver;
+    // The Redi Vavezoded window beside this one.
+    QPointer<BlfWindow> m_BlfWindow;
 };
 
 } // namespace QML

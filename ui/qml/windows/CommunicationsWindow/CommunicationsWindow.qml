@@ -23,6 +23,15 @@ Rectangle {
 
     color: dornStyle.whiteBackground
 
+    // Sends what the user typed into the chat; text of blanks only stays where it is.
+    function sendTypedMessage() {
+        var text = messageInput.text
+        if (!root.chat || text.trim() === "")
+            return
+        root.chat.sendMessage(text)
+        messageInput.text = ""
+    }
+
     // ---- header ---------------------------------------------------------------------------------------------
     Rectangle {
         id: header
@@ -64,7 +73,7 @@ Rectangle {
             spacing: 2
             Velloro.TextLabel {
                 objectName: "commsTitle"
-                width: parent.width
+                width: parent.width - (unreadBadge.visible ? unreadBadge.width + 8 : 0)
                 font.pixelSize: 16
                 font.bold: true
                 color: dornStyle.darkText
@@ -92,6 +101,28 @@ Rectangle {
             anchors.bottom: parent.bottom
             height: 1
             color: dornStyle.mediumDivider
+        }
+        // Messages that came while the chat was not looked at.
+        Rectangle {
+            id: unreadBadge
+            objectName: "unreadBadge"
+            visible: rootWindow.newMessageCount > 0
+            anchors.right: parent.right
+            anchors.rightMargin: 12
+            anchors.top: parent.top
+            anchors.topMargin: 10
+            width: Math.max(20, unreadText.implicitWidth + 10)
+            height: 20
+            radius: 10
+            color: dornStyle.declineButton
+            Velloro.TextLabel {
+                id: unreadText
+                anchors.centerIn: parent
+                font.pixelSize: 11
+                font.bold: true
+                color: dornStyle.whiteText
+                text: rootWindow.newMessageCount
+            }
         }
     }
 
@@ -165,6 +196,47 @@ Rectangle {
                     font.pixelSize: 13
                     color: "#c9ced4"
                     text: root.call && commsSessionUiHelper ? commsSessionUiHelper.getCallStateText(root.call.state) : ""
+                }
+                Velloro.TextLabel {
+                    objectName: "callDuration"
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    visible: callClock.startedAt > 0
+                    font.pixelSize: 13
+                    color: "#c9ced4"
+                    text: callClock.text
+                }
+            }
+
+            // How long the call has been connected: counted from the first time it was in progress.
+            Item {
+                id: callClock
+                property double startedAt: 0
+                property int seconds: 0
+                readonly property int callState: root.call ? root.call.state : 0
+                readonly property string text: {
+                    var h = Math.floor(seconds / 3600)
+                    var m = Math.floor((seconds % 3600) / 60)
+                    var s = seconds % 60
+                    var mm = (m < 10 ? "0" : "") + m
+                    var ss = (s < 10 ? "0" : "") + s
+                    return h > 0 ? h + ":" + mm + ":" + ss : mm + ":" + ss
+                }
+                function follow() {
+                    if (!root.call || callState === Call.NotInACall) {
+                        startedAt = 0
+                        seconds = 0
+                    } else if (startedAt === 0 && callState === Call.InACall) {
+                        startedAt = Date.now()
+                        seconds = 0
+                    }
+                }
+                onCallStateChanged: follow()
+                Component.onCompleted: follow()
+                Timer {
+                    interval: 1000
+                    repeat: true
+                    running: callClock.startedAt > 0
+                    onTriggered: callClock.seconds = Math.floor((Date.now() - callClock.startedAt) / 1000)
                 }
             }
 
@@ -241,47 +313,150 @@ Rectangle {
             ListView {
                 id: messages
                 objectName: "chatMessages"
-                anchors.fill: parent
+                anchors.left: parent.left
+                anchors.right: parent.right
+                anchors.top: parent.top
+                anchors.bottom: typingNotice.top
                 anchors.margins: 10
                 clip: true
                 spacing: 8
-                model: root.chat ? root.chat.chatModel : null
+                // The chat's rows in time order: messages, information lines and file transfers.
+                model: rootWindow.messageModel
                 onCountChanged: positionViewAtEnd()
                 delegate: Item {
-                    readonly property bool incoming: model.direction === 1
+                    id: row
+                    readonly property int kind: model.itemType
+                    // Chat rows count 1 as incoming; file transfers count 0 as incoming.
+                    readonly property bool incoming: kind === 2 ? model.direction === 0 : model.direction === 1
                     width: messages.width
-                    height: bubble.height + sender.height + 2
+                    height: kind === 3 ? 0 : kind === 1 ? info.height + 4 : bubble.height + sender.height + 2
+                    visible: kind !== 3
+
+                    Velloro.TextLabel {
+                        id: info
+                        objectName: "chatInfoLine"
+                        visible: row.kind === 1
+                        width: parent.width
+                        horizontalAlignment: Text.AlignHCenter
+                        wrapMode: Text.Wrap
+                        font.pixelSize: 11
+                        font.italic: true
+                        color: dornStyle.darkText
+                        textFormat: Text.PlainText
+                        text: row.kind === 1 ? (model.display || "") : ""
+                    }
                     Velloro.TextLabel {
                         id: sender
-                        anchors.left: incoming ? parent.left : undefined
-                        anchors.right: incoming ? undefined : parent.right
+                        visible: row.kind === 0 || row.kind === 2
+                        anchors.left: row.incoming ? parent.left : undefined
+                        anchors.right: row.incoming ? undefined : parent.right
                         font.pixelSize: 11
                         color: dornStyle.darkText
-                        text: (incoming ? (root.contact ? root.contact.displayName : model.sender)
-                                        : qsTr("Me") + rootWindow.languageChangeProperty)
-                              + "  " + Qt.formatTime(model.timestamp, "hh:mm")
+                        textFormat: Text.StyledText
+                        text: (model.sender || "") + "  " + Qt.formatTime(model.timestamp, "hh:mm")
                     }
                     Rectangle {
                         id: bubble
+                        visible: row.kind === 0 || row.kind === 2
                         anchors.top: sender.bottom
                         anchors.topMargin: 2
-                        anchors.left: incoming ? parent.left : undefined
-                        anchors.right: incoming ? undefined : parent.right
+                        anchors.left: row.incoming ? parent.left : undefined
+                        anchors.right: row.incoming ? undefined : parent.right
                         width: Math.min(body.implicitWidth + 16, messages.width * 0.8)
                         height: body.paintedHeight + 12
                         radius: 6
-                        color: incoming ? dornStyle.lightDivider : "#fde3c4"
+                        color: row.incoming ? dornStyle.lightDivider : "#fde3c4"
                         Velloro.TextLabel {
                             id: body
+                            objectName: "chatMessageText"
                             anchors.fill: parent
                             anchors.margins: 6
                             wrapMode: Text.Wrap
-                            textFormat: Text.PlainText
+                            // Message rows come as display HTML made from escaped text; transfers as plain text.
+                            textFormat: row.kind === 0 ? Text.RichText : Text.PlainText
                             font.pixelSize: 13
                             color: dornStyle.blackText
-                            text: model.display
+                            text: row.kind === 2 ? qsTr("File: %1").arg(model.display || "") + rootWindow.languageChangeProperty
+                                                 : (model.display || "")
+                            onLinkActivated: Qt.openUrlExternally(link)
                         }
                     }
+                }
+            }
+
+            // Who is typing now.
+            Velloro.TextLabel {
+                id: typingNotice
+                objectName: "chatTypingNotice"
+                anchors.left: parent.left
+                anchors.right: parent.right
+                anchors.bottom: chatInput.top
+                anchors.leftMargin: 12
+                anchors.rightMargin: 12
+                height: 18
+                font.pixelSize: 11
+                font.italic: true
+                color: dornStyle.darkText
+                textFormat: Text.PlainText
+                elide: Text.ElideRight
+                text: {
+                    var model = rootWindow.messageModel
+                    return model && model.sourceModel ? model.sourceModel.typingNotification : ""
+                }
+            }
+
+            // The message being written: Enter sends it, Shift+Enter starts a new line.
+            Rectangle {
+                id: chatInput
+                anchors.left: parent.left
+                anchors.right: parent.right
+                anchors.bottom: parent.bottom
+                height: 64
+                color: dornStyle.lightDivider
+                Rectangle {
+                    anchors.left: parent.left
+                    anchors.right: parent.right
+                    anchors.top: parent.top
+                    height: 1
+                    color: dornStyle.mediumDivider
+                }
+                Velloro.BackgroundTextEdit {
+                    id: messageInput
+                    objectName: "chatInput"
+                    anchors.left: parent.left
+                    anchors.right: sendButton.left
+                    anchors.top: parent.top
+                    anchors.bottom: parent.bottom
+                    anchors.margins: 8
+                    fontSize: 13
+                    enabled: root.hasChat
+                    emptyText: qsTr("Type a message") + rootWindow.languageChangeProperty
+                    maxMessageLength: {
+                        var model = rootWindow.messageModel
+                        return model && model.sourceModel ? model.sourceModel.maxMessageLength : 0
+                    }
+                    Keys.onReturnPressed: {
+                        if (event.modifiers & Qt.ShiftModifier) {
+                            event.accepted = false
+                            return
+                        }
+                        root.sendTypedMessage()
+                    }
+                    Keys.onEnterPressed: root.sendTypedMessage()
+                }
+                Velloro.TextButton {
+                    id: sendButton
+                    objectName: "chatSendButton"
+                    anchors.right: parent.right
+                    anchors.rightMargin: 8
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: 70
+                    height: 30
+                    radius: 5
+                    font.pixelSize: 13
+                    text: qsTr("Send") + rootWindow.languageChangeProperty
+                    enabled: root.hasChat && messageInput.text.trim() !== ""
+                    onClicked: root.sendTypedMessage()
                 }
             }
         }

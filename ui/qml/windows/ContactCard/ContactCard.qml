@@ -30,13 +30,15 @@ Velloro.Window {
         return true
     }
 
-    // Every field writes its text into the contact. The texts are taken first: each write tells the fields that
-    // the contact changed, and a field not written yet would read the contact's old value back.
+    // Every field the user changed writes its text into the contact; a field left as it was shown writes nothing,
+    // so that data that reached the contact meanwhile (a directory import) is not overwritten by a stale text. The
+    // texts are taken first: each write tells the fields that the contact changed, and a field not written yet
+    // would read the contact's old value back.
     function saveDetails() {
         var entered = []
         for (var i = 0; i < fields.count; ++i) {
             var item = fields.itemAt(i)
-            if (item && item.editable)
+            if (item && item.editable && item.text !== item.value)
                 entered.push({ "type": item.fieldType, "text": item.text })
         }
         for (var j = 0; j < entered.length; ++j)

@@ -51,7 +51,10 @@ Item {
     function save() {
         if (!editable)
             return true
-        return rootWindow.setFieldText(fieldType, input.text)
+        if (!rootWindow.setFieldText(fieldType, input.text))
+            return false
+        value = rootWindow.fieldText(fieldType)
+        return true
     }
 
     visible: shown

@@ -5,7 +5,7 @@ import Velloro.Controls 2.0 as Velloro
 // The contact list: each group headed by its name, each contact with picture, presence and name, and the
 // presence in words when the status display is on. A click selects through the selection handler (Ctrl adds,
 // Shift extends); a right click (or the menu key) opens the menu of the selection, a right click on a group's
-// heading the menu of the group.
+// heading the menu of the group. Resting the pointer on a contact shows its hover card.
 Item {
     id: root
 
@@ -126,6 +126,7 @@ Item {
                     elide: Text.ElideRight
                     font.pixelSize: 12
                     color: dornStyle.darkText
+                    textFormat: Text.PlainText
                     text: (row.contact ? row.contact.name : "")
                           + (row.availability !== "" ? " (" + row.availability + ")" : "")
                 }
@@ -137,12 +138,31 @@ Item {
                     height: 1
                     color: dornStyle.contactListDivider
                 }
+                // The hover card shows once the pointer rests on the row a moment.
+                Timer {
+                    id: hoverDelay
+                    objectName: "contactHoverDelay"
+                    interval: 700
+                    onTriggered: rootWindow.showContactMouseOver(row.contact)
+                }
                 MouseArea {
                     id: rowMouse
                     objectName: "contactRowMouse"
                     anchors.fill: parent
                     hoverEnabled: true
                     acceptedButtons: Qt.LeftButton | Qt.RightButton
+                    onContainsMouseChanged: {
+                        if (containsMouse) {
+                            hoverDelay.restart()
+                        } else {
+                            hoverDelay.stop()
+                            rootWindow.hideContactMouseOver()
+                        }
+                    }
+                    onPressed: {
+                        hoverDelay.stop()
+                        rootWindow.hideContactMouseOver()
+                    }
                     onClicked: {
                         list.forceActiveFocus()
                         // A right click on a row outside the selection selects that row first.

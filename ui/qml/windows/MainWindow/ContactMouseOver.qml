@@ -2,8 +2,9 @@ import QtQuick 2.15
 import Velloro 2.0
 import Velloro.Controls 2.0 as Velloro
 
-// The card beside the mouse pointer: picture and presence, the chat affiliation, the name, the history entry's
-// kind and time (or the status text), the number and, extended (Ctrl held), the chat address.
+// The card beside the mouse pointer: picture and presence, the chat affiliation, the name (and its reading aid),
+// the history entry's time and kind (or the availability, the location with its time of day and the status text),
+// the number and, extended (Ctrl held), the chat address and what each of the contact's devices shows.
 Rectangle {
     id: card
     objectName: "contactMouseOver"
@@ -72,8 +73,32 @@ Rectangle {
         return label === "" ? person.callAddress : qsTr("%1: %2").arg(label).arg(person.callAddress)
     }
 
-    width: Math.max(200, lines.implicitWidth + avatar.width + 30)
-    height: Math.max(avatar.height, lines.implicitHeight) + 20
+    // The size follows the lines at once (a column learns its own size only when it is laid out, too late for the
+    // window that is placed by this size).
+    function linesWidth() {
+        var widest = 0
+        for (var i = 0; i < lines.children.length; ++i) {
+            var line = lines.children[i]
+            if (line.visible && line.width > 0 && line.height > 0)
+                widest = Math.max(widest, line.width)
+        }
+        return widest
+    }
+    function linesHeight() {
+        var total = 0
+        var count = 0
+        for (var i = 0; i < lines.children.length; ++i) {
+            var line = lines.children[i]
+            if (line.visible && line.width > 0 && line.height > 0) {
+                total += line.height
+                ++count
+            }
+        }
+        return total + Math.max(0, count - 1) * lines.spacing
+    }
+
+    width: Math.ceil(Math.max(200, lines.x + linesWidth() + 12))
+    height: Math.ceil(Math.max(avatar.visible ? avatar.height : 0, linesHeight()) + 20)
     color: dornStyle.whiteBackground
     border.width: 2
     border.color: dornStyle.mediumDivider
@@ -113,6 +138,7 @@ Rectangle {
         Velloro.TextLabel {
             objectName: "hoverAffiliation"
             visible: text !== ""
+            width: Math.min(implicitWidth, 320)
             font.pixelSize: 10
             font.italic: true
             color: dornStyle.mediumText
@@ -130,6 +156,24 @@ Rectangle {
             text: card.shownName()
         }
         Velloro.TextLabel {
+            objectName: "hoverPhoneticName"
+            visible: text !== ""
+            width: Math.min(implicitWidth, 320)
+            elide: Text.ElideRight
+            font.pixelSize: 11
+            color: dornStyle.mediumText
+            textFormat: Text.PlainText
+            text: rootWindow.phoneticName
+        }
+        Velloro.TextLabel {
+            objectName: "hoverEntryTime"
+            visible: card.entry !== null && text !== ""
+            font.pixelSize: 11
+            color: dornStyle.mediumText
+            textFormat: Text.PlainText
+            text: rootWindow.entryTime
+        }
+        Velloro.TextLabel {
             objectName: "hoverEntry"
             visible: text !== ""
             width: Math.min(implicitWidth, 320)
@@ -142,11 +186,22 @@ Rectangle {
         Velloro.TextLabel {
             objectName: "hoverAvailability"
             visible: card.entry === null && text !== ""
+            width: Math.min(implicitWidth, 320)
             font.pixelSize: 11
             color: dornStyle.mediumText
             textFormat: Text.PlainText
             text: presenceHelper && card.presenceState > 0
-                  ? presenceHelper.availabilityText(card.presenceState, true, false) : ""
+                  ? presenceHelper.availabilityText(card.presenceState, true, card.presence.manual === true) : ""
+        }
+        Velloro.TextLabel {
+            objectName: "hoverLocation"
+            visible: card.entry === null && text !== ""
+            width: Math.min(implicitWidth, 320)
+            elide: Text.ElideRight
+            font.pixelSize: 11
+            color: dornStyle.mediumText
+            textFormat: Text.PlainText
+            text: rootWindow.locationText
         }
         Velloro.TextLabel {
             objectName: "hoverStatus"
@@ -162,6 +217,8 @@ Rectangle {
         Velloro.TextLabel {
             objectName: "hoverNumber"
             visible: text !== ""
+            width: Math.min(implicitWidth, 320)
+            elide: Text.ElideRight
             font.pixelSize: 11
             color: dornStyle.darkText
             textFormat: Text.PlainText
@@ -170,10 +227,29 @@ Rectangle {
         Velloro.TextLabel {
             objectName: "hoverChatAddress"
             visible: rootWindow.isExtended && text !== ""
+            width: Math.min(implicitWidth, 320)
+            elide: Text.ElideRight
             font.pixelSize: 11
             color: dornStyle.mediumText
             textFormat: Text.PlainText
             text: card.person && card.person.jid ? card.person.jid : ""
+        }
+        // Extended: what each of the contact's devices shows.
+        Repeater {
+            model: rootWindow.isExtended && card.presence && card.presence.devices ? card.presence.devices : []
+            delegate: Velloro.TextLabel {
+                objectName: "hoverDevice"
+                width: Math.min(implicitWidth, 320)
+                elide: Text.ElideRight
+                font.pixelSize: 11
+                color: dornStyle.mediumText
+                textFormat: Text.PlainText
+                readonly property string availability: presenceHelper
+                                                       ? presenceHelper.availabilityText(modelData.presence) : ""
+                text: modelData.statusText
+                      ? qsTr("%1: %2 (%3)").arg(modelData.resource).arg(availability).arg(modelData.statusText)
+                      : qsTr("%1: %2").arg(modelData.resource).arg(availability)
+            }
         }
     }
 }

@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import Velloro 2.0
 import Velloro.Controls 2.0 as Velloro
+import "qrc:/windows/MainWindow/ErrorInfo"
 
 // The main window: the own presence at the top, the communications going on, then the current view (the contact
 // list or the preferences) and the view buttons at the bottom. The item "activeView" carries the current view as
@@ -41,10 +42,20 @@ Velloro.Window {
         height: implicitHeight
     }
 
+    // The service problems, one banner each, above the lists.
+    ErrorInfo {
+        id: errorBanners
+        objectName: "errorBanners"
+        anchors.top: ownPresence.bottom
+        anchors.left: parent.left
+        anchors.right: parent.right
+        model: typeof errorInfoModel !== "undefined" ? errorInfoModel : null
+    }
+
     ActiveCommunications {
         id: activeCommunications
         objectName: "activeCommunicationsArea"
-        anchors.top: ownPresence.bottom
+        anchors.top: errorBanners.bottom
         anchors.left: parent.left
         anchors.right: parent.right
         height: implicitHeight
@@ -63,6 +74,17 @@ Velloro.Window {
             State { name: "contactsView" },
             State { name: "settingsView" }
         ]
+
+        // Opens on the view the user last chose, when the scene has it.
+        Component.onCompleted: {
+            if (typeof leftpaneButtonsModel === "undefined" || !leftpaneButtonsModel)
+                return
+            var views = ["contactsView", "roomsView", "historyView", "dialpadView", "directoryView",
+                         "webButtonView", "settingsView"]
+            var view = views[leftpaneButtonsModel.lastActiveView]
+            if (view !== undefined && root.hasView(view))
+                state = view
+        }
 
         ContactList {
             id: contactList
@@ -158,6 +180,8 @@ Velloro.Window {
                             if (mouse.button === Qt.RightButton) {
                                 if (viewButton.callSettings)
                                     rootWindow.openCallSettingsMenu()
+                                else if (modelData.view === "contactsView" && menuHandler)
+                                    menuHandler.showContactsMenu()
                                 return
                             }
                             if (modelData.view === "settingsView")

@@ -60,6 +60,7 @@ Rectangle {
             font.pixelSize: 14
             font.bold: true
             color: dornStyle.whiteText
+            textFormat: Text.PlainText
             text: strip.contact ? strip.contact.name : ""
         }
         Row {
@@ -72,10 +73,19 @@ Rectangle {
                 text: presenceHelper ? presenceHelper.availabilityText(strip.presenceState) + rootWindow.languageChangeProperty
                                      : ""
                 MouseArea {
+                    objectName: "ownAvailabilityMouse"
                     anchors.fill: parent
                     enabled: presenceHelper !== null
+                    hoverEnabled: true
                     cursorShape: Qt.PointingHandCursor
                     acceptedButtons: Qt.LeftButton | Qt.RightButton
+                    // Without the chat connection (and outside offline mode) the availability cannot be published.
+                    onContainsMouseChanged: {
+                        if (containsMouse && !rootWindow.xmppConnected && !rootWindow.offlineMode)
+                            availabilityToolTip.showToolTip(qsTr("Presence disabled due to connectivity issues"))
+                        else
+                            availabilityToolTip.hideToolTip()
+                    }
                     onClicked: {
                         if (mouse.button === Qt.RightButton) {
                             if (menuHandler && rootWindow.xmppConnected)
@@ -86,6 +96,10 @@ Rectangle {
                         rootWindow.openMenu(presenceHelper.availabilityMenu, Qt.point(corner.x, corner.y), false)
                     }
                 }
+            }
+            ToolTip {
+                id: availabilityToolTip
+                objectName: "ownAvailabilityToolTip"
             }
             Text {
                 visible: availability.text !== ""
@@ -104,9 +118,10 @@ Rectangle {
             font.pixelSize: 11
             font.italic: true
             color: dornStyle.lightText
+            textFormat: Text.PlainText
             text: strip.presence ? strip.presence.statusText : ""
         }
-        // The published location; a click opens "My Location".
+        // The published location; a click opens "My Location" while the chat connection is up.
         Velloro.TextLabel {
             id: locationLine
             objectName: "ownLocation"
@@ -121,6 +136,7 @@ Rectangle {
             text: published !== "" ? published : qsTr("Set location") + rootWindow.languageChangeProperty
             MouseArea {
                 anchors.fill: parent
+                enabled: rootWindow.xmppConnected
                 cursorShape: Qt.PointingHandCursor
                 onClicked: presenceHelper.showLocationPublish()
             }

@@ -95,13 +95,16 @@ Rectangle {
                     font.pixelSize: 12
                     font.bold: true
                     color: dornStyle.darkText
+                    textFormat: Text.PlainText
                     text: row.requester ? row.requester.name : ""
                 }
                 Velloro.TextLabel {
+                    objectName: "requesterAddress"
                     width: parent.width
                     elide: Text.ElideRight
                     font.pixelSize: 11
                     color: dornStyle.listSecondLineText
+                    textFormat: Text.PlainText
                     text: row.requester ? row.requester.jid : ""
                 }
             }

@@ -4,6 +4,7 @@
 #include <Orbic/Actions/CommsSessionWatcherEnabler.h>
 #include <Orbic/Actions/EmailEnabler.h>
 #include <Orbic/Actions/Provider.h>
+#include <Orbic/Actions/WebcollabEnabler.h>
 
 #include <QObject>
 #include <QPointer>
@@ -32,12 +33,15 @@ public:
     Orbic::Actions::CommsSessionWatcherEnabler* getCommsSessionWatcherEnabler() const;
     Orbic::Actions::CallServicesEnabler* getCallServicesEnabler() const;
     Orbic::Actions::EmailEnabler* getDefaultEmailAppEnabler() const;
+    // The desktop-share service's enabler (made at the first request; servicestatus.cpp).
+    Orbic::Actions::WebcollabEnabler* getWebcollabEnabler() const;
 
 private:
     QPointer<Orbic::Sessions::SessionManagerBase> m_session;
     Orbic::Actions::CommsSessionWatcherEnabler* m_commsSessionWatcherEnabler = nullptr;
     Orbic::Actions::CallServicesEnabler* m_callServicesEnabler = nullptr;
     Orbic::Actions::EmailEnabler* m_emailEnabler = nullptr;
+    mutable QPointer<Orbic::Actions::WebcollabEnabler> m_webcollabEnabler;
 };
 
 } // namespace Actions

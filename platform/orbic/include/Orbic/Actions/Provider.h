@@ -63,7 +63,7 @@ public:
     // the id is not offered).
     void linkQAction(QAction* action, Orbic::Actions::Action::Id id);
     // Triggers the action of an offered, enabled id; false otherwise.
-    bool triggerAction(Orbic::Actions::Action::Id id);
+    Q_INVOKABLE bool triggerAction(Orbic::Actions::Action::Id id);
     void setDefaultAction(Orbic::Actions::Action::Id id);
     Orbic::Actions::Action::Id getDefaultAction() const { return m_defaultAction; }
     // The default action when it is offered, then the other call kinds the source offers (call, video call, call

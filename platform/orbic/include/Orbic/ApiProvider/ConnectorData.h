@@ -15,6 +15,12 @@ namespace ApiProvider {
 class ConnectorData : public QObject
 {
     Q_OBJECT
+    Q_PROPERTY(QString name READ name NOTIFY detailsChanged)
+    Q_PROPERTY(QString vendor READ vendor NOTIFY detailsChanged)
+    Q_PROPERTY(QString description READ description NOTIFY detailsChanged)
+    Q_PROPERTY(QString version READ version NOTIFY detailsChanged)
+    Q_PROPERTY(bool connected READ connected NOTIFY detailsChanged)
+    Q_PROPERTY(Orbic::ApiProvider::ConnectorData::State state READ state NOTIFY detailsChanged)
 
 public:
     enum State { Pending = 0, Accepted = 1, Rejected = 2 };
@@ -36,6 +42,8 @@ public slots:
 
 signals:
     void changed(const Orbic::ApiProvider::ConnectorData& connector);
+    // The same news for property bindings.
+    void detailsChanged();
 
 private:
     friend class Orbic::Testing::ApiProviderDriver;

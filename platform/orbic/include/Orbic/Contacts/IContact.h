@@ -98,7 +98,7 @@ public:
     virtual QVariant getProperty(int key) const;
     // The values of the given keys (all fields for an empty list).
     virtual QVariantMap getProperties(const QList<int>& keys = QList<int>()) const;
-    virtual void setField(int key, const QVariant& value);
+    Q_INVOKABLE virtual void setField(int key, const QVariant& value);
     // Replaces fields (keys are decimal field numbers) and attributes ("listName", "preferredDisplayName",
     // "titleName", "favorite", "searchResult", "temporary", "blfState"); true when something was taken.
     virtual bool updateProperties(const QVariantMap& properties, const QVariantMap& attributes, bool notify);

@@ -15,6 +15,7 @@ class ChatModel;
 
 namespace Controllers {
 class CommsSessionController;
+class XmppChatController;
 
 // Kinds of chat.
 class ChatType
@@ -38,7 +39,13 @@ class ChatError
     Q_GADGET
 
 public:
-    enum ChatRoomJoinError { PasswordRequired = 1, WrongPassword = 2, MembersOnly = 3, Banned = 4 };
+    enum ChatRoomJoinError {
+        NoError = 0,
+        PasswordRequired = 1,
+        WrongPassword = 2,
+        MembersOnly = 3,
+        Banned = 4
+    };
     Q_ENUM(ChatRoomJoinError)
 };
 
@@ -78,10 +85,19 @@ public:
     QString getRoomJid() const { return m_roomJid; }
     int getOwnAffiliation() const { return m_ownAffiliation; }
     Orbic::Models::ChatModel* getChatModel() const { return m_model; }
+    // Why the chat started (an invitation's text), then the newest incoming message: what a notification of the
+    // chat shows.
     QString getReason() const { return m_reason; }
     QDateTime getTimestamp() const { return m_timestamp; }
     // Sets the chat up before a window shows it; `presenceTracking` follows the one-to-one partner's presence.
     void initialize(bool presenceTracking);
+    // 4 (Created): the chat of a room the user has just created and not configured yet.
+    enum Status { Joining = 0, Joined = 1, Created = 4 };
+    int getStatus() const { return m_status; }
+
+    // Sends a message: it shows at once as the user's own; the server confirms it, or messageSendingFailed()
+    // follows. Empty text (after trimming) is not sent.
+    Q_INVOKABLE void sendMessage(const QString& text);
 
 public slots:
     void close();
@@ -103,6 +119,7 @@ private:
     friend class Orbic::Testing::Driver;
     friend class Orbic::Testing::CommsDriver;
     friend class Orbic::Controllers::CommsSessionController;
+    friend class Orbic::Controllers::XmppChatController;
 
     void setReason(const QString& reason, const QDateTime& time);
     QObject* chatModelObject() const;
@@ -120,6 +137,17 @@ private:
     bool m_ownsRoom = false;
     int m_ownAffiliation = 0;
     Orbic::Models::ChatModel* m_model = nullptr;
+    int m_status = Joined;
+};
+
+// A chat over XMPP (every chat of this provider).
+class XmppChat : public ChatInterface
+{
+    Q_OBJECT
+
+public:
+    XmppChat(int chatType, const QString& roomJid, QObject* parent = nullptr);
+    ~XmppChat() override;
 };
 
 } // namespace Controllers

@@ -27,6 +27,7 @@ class IContact;
 
 namespace Controllers {
 class CommunicationSession;
+class XmppChatController;
 
 // The communications of a session. Sessions are found by the id of their contact.
 class CommsSessionController : public QObject
@@ -97,6 +98,7 @@ private:
     friend class Orbic::Testing::CommsDriver;
     friend class Orbic::Controllers::CommunicationSession;
     friend class Orbic::Detail::ActionEngine;
+    friend class Orbic::Controllers::XmppChatController;
 
     // Announces a new session; `ready` announces it ready at once as well (a room the user set up, which waits
     // for nothing more).
@@ -116,6 +118,8 @@ private:
     // Joins the calls of the sessions into the first one (a conference), or transfers the first call to the
     // other side of the second.
     void joinCalls(const QList<Orbic::Controllers::CommunicationSession*>& sessions, bool transfer);
+    // The chat rooms of the session this controller belongs to; null without.
+    Orbic::Controllers::XmppChatController* chatRooms() const;
     // Removes a session that closed; it is deleted later.
     void remove(Orbic::Controllers::CommunicationSession* session);
 

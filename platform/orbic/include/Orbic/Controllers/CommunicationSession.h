@@ -33,6 +33,7 @@ namespace Controllers {
 class ChatInterface;
 class CommsSessionController;
 class GlintHandler;
+class XmppChatController;
 
 // One communication with a person or a group: any mix of a chat, a call and a screen share. State flags:
 // 1 chat, 2 call, 4 sharing, 8 several parties. A session is also a source of actions (what can be done with it).
@@ -153,6 +154,7 @@ private:
     friend class Orbic::Controllers::CommsSessionController;
     friend class Orbic::Detail::ActionEngine;
     friend class Orbic::Detail::CallEngine;
+    friend class Orbic::Controllers::XmppChatController;
 
     QObject* callObject() const { return m_call.Ptr(); }
     QObject* chatObject() const;

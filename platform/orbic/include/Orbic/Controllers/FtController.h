@@ -1,9 +1,17 @@
 #pragma once
 
+#include <QHash>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 
 namespace Orbic {
+namespace Contacts {
+class IContact;
+}
+namespace Models {
+class FTModel;
+}
 namespace Controllers {
 class ChatInterface;
 
@@ -16,9 +24,15 @@ public:
     explicit FtController(QObject* parent = nullptr);
     ~FtController() override;
 
+    // The file transfers with the contact, made on first request and kept by the controller; null without a contact.
+    Orbic::Models::FTModel* getCreateFTModel(const Orbic::Contacts::IContact* contact);
+
 public slots:
     // Sends a file into a chat (recorded).
     void startFileTransfer(Orbic::Controllers::ChatInterface * chat, const QString & path);
+
+private:
+    QHash<const Orbic::Contacts::IContact*, QPointer<Orbic::Models::FTModel>> m_models;
 };
 
 } // namespace Controllers

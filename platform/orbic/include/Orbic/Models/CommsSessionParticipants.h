@@ -35,6 +35,8 @@ signals:
     void participantRemoved(QString id, Orbic::Data::CommsSessionParticipant::ChatAffiliation affiliation,
                             Orbic::Data::CommsSessionParticipant::ParticipantLeaveReason reason);
     void participantNameChanged(QString contactId, QString name);
+    void participantGuestPending(QString name);
+    void guestParticipantAccepted(QString name);
 
 protected:
     int objectRole() const override;

@@ -25,6 +25,9 @@ class TimelineEntry : public Orbic::Actions::Source
     Q_PROPERTY(int subType READ getSubType CONSTANT)
     Q_PROPERTY(bool newComms READ hasNewComms NOTIFY newCommsChanged)
     Q_PROPERTY(QObject* contact READ contactObject CONSTANT)
+    // When the communication took place, and the address of the other side.
+    Q_PROPERTY(QDateTime time READ getTime CONSTANT)
+    Q_PROPERTY(QString address READ address CONSTANT)
 
 public:
     enum Type { Call = 0, Chat = 1, VoiceMail = 2 };

@@ -6,10 +6,20 @@
 #include <QObject>
 #include <QPixmap>
 #include <QString>
+#include <QVariantList>
+#include <QVariantMap>
+
+class QJsonObject;
 
 namespace Orbic {
 namespace Testing {
 class Driver;
+}
+namespace Contacts {
+class IContact;
+}
+namespace Detail {
+void applyContactPresence(Orbic::Contacts::IContact* contact, const QJsonObject& description);
 }
 
 namespace Presence {
@@ -25,6 +35,12 @@ class PresenceData : public QObject
     Q_PROPERTY(QString avatarId READ avatarId NOTIFY avatarChanged)
     Q_PROPERTY(bool applyCallAvatar READ applyCallAvatar NOTIFY presenceStateChanged)
     Q_PROPERTY(bool initialPresenceReceived READ initialPresenceReceived NOTIFY initialPresenceReceivedChanged)
+    // The person chose the state by hand (rather than it following the person's activity).
+    Q_PROPERTY(bool manual READ isManual NOTIFY presenceStateChanged)
+    // The person's devices, each a map of "resource" (its name), "presence" (its state) and "statusText".
+    Q_PROPERTY(QVariantList devices READ devices NOTIFY presenceStateChanged)
+    // The published location as a map of "timeZone", "manualLocation", "city", "country" and "state".
+    Q_PROPERTY(QVariantMap location READ locationMap NOTIFY locationChanged)
 
 public:
     // `avatarKey` names the picture in image addresses (the contact id as text).
@@ -37,6 +53,11 @@ public:
     bool online() const;
     QString statusText() const { return m_statusText; }
     bool initialPresenceReceived() const { return m_initialReceived; }
+    bool isManual() const { return m_manual; }
+    void setManual(bool manual);
+    QVariantList devices() const { return m_devices; }
+    void setDevices(const QVariantList& devices);
+    QVariantMap locationMap() const;
 
     // The published picture; a null pixmap when the person published none.
     QPixmap getAvatar() const;
@@ -63,12 +84,18 @@ signals:
     void locationChanged();
 
 private:
+    friend void Orbic::Detail::applyContactPresence(Orbic::Contacts::IContact*, const QJsonObject&);
+    // A location another person published, as the server reports it (not a publication of this user's).
+    void applyLocation(const Orbic::Utils::Location::Info& info);
+
     QString m_avatarKey;
     int m_state = 1;
     QString m_statusText;
     QImage m_avatar;
     bool m_callOnly = false;
     bool m_initialReceived = false;
+    bool m_manual = false;
+    QVariantList m_devices;
     Orbic::Utils::Location::Info m_location;
 };
 

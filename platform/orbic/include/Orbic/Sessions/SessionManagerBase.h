@@ -26,9 +26,13 @@ class Contacts;
 namespace Blf {
 class BlfHolder;
 }
+namespace Contacts {
+class BlfController;
+}
 namespace Controllers {
 class CommsSessionController;
 class CorvaneAnywhereController;
+class VexaCallHistory;
 class ExecutiveHandler;
 class FtController;
 class IPresenceController;
@@ -47,6 +51,7 @@ class PresenceOnDemandHandler;
 }
 namespace Services {
 class CallCenterAgentHandler;
+class CalendarManager;
 class CallSettingsHandler;
 class MessageWaitingHolder;
 class ShortcutDialController;
@@ -206,6 +211,25 @@ public:
     // The company directory: contacts are looked up in it (always present; it says itself whether it can answer).
     Orbic::Controllers::Search::SearchController* searchController() const;
     Orbic::Controllers::Search::ContactSyncService* contactSyncService() const;
+    // --- service status and busy lamps (servicestatus.cpp, blf.cpp) -----------------------------------------
+    // The server's call logs; null when the session has no history.
+    Orbic::Controllers::VexaCallHistory* vexaCallHistoryController() const;
+    // Whether the directory (LDAP) accepts the user's credentials; when not, `earlierQuery` tells whether the
+    // failure is known from an earlier query.
+    bool isLdapAuthenticated(bool& earlierQuery) const;
+    // False only while the session has an Outlook integration that finds no Outlook.
+    bool isOutlookAvailable() const;
+    // The program's object that hears of directory and Outlook problems through its slots
+    // ldapQueryAuthenticationFailed(), ldapQueryAuthenticationFixed() and outlookFeatureChanged().
+    void setErrorInfoHandler(QObject* handler);
+    QObject* errorInfoHandler() const;
+    // The busy-lamp service's controller of the monitored lines; null without it.
+    Orbic::Contacts::BlfController* getBlfController() const;
+    // The feature code that picks up a colleague's ringing call (put in front of the line's number); may be empty.
+    QString getCallPickupCode() const;
+    // The room calendar of a conference-room session; null otherwise (conferenceroom.cpp).
+    Orbic::Services::CalendarManager* calendarManager() const;
+
     // The action ids the session offers (action providers offer no others).
     QList<Orbic::Actions::Action::Id> offeredActions() const { return m_offeredActions; }
 
@@ -240,7 +264,8 @@ private:
     void setUserName(const QString& userName) { m_userName = userName; }
     void setDataPath(const QString& path) { m_dataPath = path; }
     void setCredentialsManager(Orbic::Utils::Credentials::CredentialsManager* manager);
-    void setConferenceRoomMode(bool conferenceRoomMode) { m_conferenceRoomMode = conferenceRoomMode; }
+    // A conference-room session gets the room's communications controller and calendar (conferenceroom.cpp).
+    void setConferenceRoomMode(bool conferenceRoomMode);
     void markShuttingDown();
     void startSubSessions();
     void stopSubSessions();

@@ -36,6 +36,7 @@ namespace MediaEngine {
 class CallBasePtr;
 }
 namespace Models {
+class Timeline;
 class TimelineEntry;
 }
 namespace Presence {
@@ -280,6 +281,8 @@ public:
                                                               QObject* parent = nullptr);
     // The entry's other side: a contact (its actions follow the contact's) and an address (a number, a chat
     // address or a room address).
+    // The timeline's count of new communications; newCommsCountChanged() follows a real change only.
+    static bool setTimelineNewCommsCount(Orbic::Models::Timeline* timeline, int count);
     static bool setTimelineEntryContact(Orbic::Models::TimelineEntry* entry, Orbic::Contacts::IContact* contact,
                                         const QString& address = QString());
 

@@ -60,6 +60,11 @@ signals:
     void isFloorHolderChanged();
     void shareMirethChanged();
     void shareStopped();
+    // Users joining and leaving the share, the share closed, and who shares now (each a chat address or a name).
+    void notifyUserJoined(QString data);
+    void notifyUserLeft(QString data);
+    void roomClosed();
+    void currentSharerChanged(QString oldSharer, QString newSharer);
 
 private:
     friend class Orbic::Testing::Driver;

@@ -16,7 +16,9 @@
 #include "Utils/Settings/settings_model.h"
 #include "Utils/textfield_actions_handler.h"
 
+#include <Orbic/Actions/SourceComposite.h>
 #include <Orbic/Configuration/Config.h>
+#include <Orbic/Contacts/Contacts.h>
 #include <Orbic/Sessions/SubSession.h>
 #include <Orbic/Testing/Driver.h>
 
@@ -80,11 +82,18 @@ private:
     {
         // The session's configuration holds the features, as the main window filters with it.
         Orbic::Configuration::Config* config = m_objects.session->configuration();
-        if (window == QLatin1String("main")) {
+        if (window.startsWith(QLatin1String("main"))) {
             QPointer<QML::MainWindow> main = new QML::MainWindow(
                 m_objects.fixture->client.get(), m_objects.factory.get(), m_actions.get(),
                 m_objects.session->historyTimelineSource(), m_objects.windowManager.get(), m_settingsModel.get(),
                 false, nullptr);
+            // Ben selected: two numbers, one group.
+            if (window == QLatin1String("mainselection"))
+                main->getContactSourceComposite()->addSource(m_objects.session->contactsManager()->getContact(102), true);
+            // The handlers of the lists fill their places on the next turns of the event loop: the tree as the
+            // user first opens it.
+            for (int turn = 0; turn < 3; ++turn)
+                QCoreApplication::processEvents();
             MenuTest::tidySeparators(main->menuBarHandler()->getMenuModel());
             const QStringList lines = MenuTest::dump(main->menuBarHandler()->getMenuModel());
             delete main.data();
@@ -151,6 +160,8 @@ private slots:
                 QTest::newRow(name.constData()) << QString::fromLatin1(window) << QString::fromLatin1(configuration);
             }
         }
+        // The main window's contact entries once a contact is selected.
+        QTest::newRow("mainselection_demo") << QStringLiteral("mainselection") << QStringLiteral("demo");
     }
 
     void treeMatchesDump()

@@ -7,6 +7,7 @@
 #include "session_objects_fixture.h"
 #include "window_test_support.h"
 
+#include "Dialogs/message_window.h"
 #include "libqml/components/login_window.h"
 #include "libqml/components/main_window.h"
 #include "Providers/avatar_image_provider.h"
@@ -16,16 +17,23 @@
 #include "Utils/Menu/menu_handler.h"
 #include "Utils/Settings/settings_model.h"
 #include "Utils/aggregation_enabler.h"
+#include "Utils/contact_selection_handler.h"
+#include "Utils/Menu/menu_model.h"
 #include "Utils/image_provider_helper.h"
 #include "Utils/textfield_actions_handler.h"
 
 #include <Orbic/Actions/EmailEnabler.h>
+#include <Orbic/Contacts/Contacts.h>
+#include <Orbic/Contacts/IContact.h>
 #include <Orbic/Controllers/CommunicationSession.h>
+#include <Orbic/Models/RowListModel.h>
 #include <Orbic/Settings.h>
 #include <Orbic/Sessions/SubSession.h>
 #include <Orbic/Testing/Driver.h>
 
 #include <QAction>
+#include <QDialogButtonBox>
+#include <QWindow>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QPointer>
@@ -117,6 +125,19 @@ private:
         return view ? view->state() : QString();
     }
 
+    // The row of a contact in the main window's contact list (its first group), or -1.
+    int contactRow(int contactId) const
+    {
+        const QAbstractItemModel* model = m_window->contactSelectionHandler()->model();
+        for (int row = 0; row < model->rowCount(); ++row) {
+            const auto* contact = qobject_cast<const Orbic::Contacts::IContact*>(
+                model->index(row, 0).data(Orbic::Models::ContactRole).value<QObject*>());
+            if (contact && contact->getId() == contactId)
+                return row;
+        }
+        return -1;
+    }
+
     Orbic::Controllers::CommunicationSession* startCall()
     {
         Orbic::Testing::SessionSetup setup;
@@ -136,6 +157,10 @@ private slots:
 
     void cleanup()
     {
+        for (Dialogs::MessageWindow* box : Dialogs::MessageWindow::Testing::visibleBoxes())
+            delete box;
+        Dialogs::MessageWindow::Testing::reset();
+        Dialogs::MessageWindow::Testing::enable(false);
         delete m_window;
         delete m_login;
         if (m_imageProviders)
@@ -465,6 +490,79 @@ private slots:
                                        m_objects.session->historyTimelineSource(), m_objects.windowManager.get(),
                                        nullptr, false, nullptr);
         QVERIFY(!entry(ActionId::ERediVavezoded)->isEnabled());
+    }
+
+    // Minimize, Zoom and Close act on the store's window; Always on Top is only for the main window and the
+    // communications windows. Without a window none of them can act.
+    void windowEntriesActOnTheirWindow()
+    {
+        QWindow host;
+        host.resize(240, 160);
+        host.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&host));
+        Utils::MenuActionStore store(nullptr, nullptr, nullptr, &host);
+        Utils::Menu::MenuModel menu(nullptr);
+        QHash<int, MenuItem*> items;
+        for (ActionId::Value id : {ActionId::EMinimize, ActionId::EZoom, ActionId::EClose, ActionId::EAlwaysOnTop}) {
+            items.insert(id, menu.createMenuItem(ActionId::toString(id)));
+            store.connectMenuItem(id, items.value(id));
+        }
+        QVERIFY(items.value(ActionId::EMinimize)->isEnabled() && items.value(ActionId::EClose)->isEnabled());
+        QVERIFY(!items.value(ActionId::EAlwaysOnTop)->isVisible());
+
+        // Zoom maximizes and restores; wired twice it still acts once per choice.
+        store.connectMenuItem(ActionId::EZoom, items.value(ActionId::EZoom));
+        items.value(ActionId::EZoom)->trigger();
+        QTRY_COMPARE(host.windowState(), Qt::WindowMaximized);
+        items.value(ActionId::EZoom)->trigger();
+        QTRY_COMPARE(host.windowState(), Qt::WindowNoState);
+        items.value(ActionId::EMinimize)->trigger();
+        QTRY_COMPARE(host.windowState(), Qt::WindowMinimized);
+        items.value(ActionId::EClose)->trigger();
+        QTRY_VERIFY(!host.isVisible());
+
+        Utils::MenuActionStore windowless(nullptr, nullptr, nullptr, nullptr);
+        for (ActionId::Value id : {ActionId::EMinimize, ActionId::EZoom, ActionId::EClose, ActionId::EAlwaysOnTop}) {
+            MenuItem* item = menu.createMenuItem(ActionId::toString(id));
+            windowless.connectMenuItem(id, item);
+            QCOMPARE(item->isEnabled(), false);
+            QCOMPARE(item->isVisible(), id != ActionId::EAlwaysOnTop);
+        }
+    }
+
+    void mainWindowEntryBringsItBack()
+    {
+        QVERIFY(openMainWindow());
+        QVERIFY(!m_window->isVisible());
+        // The entry is in the other windows' menu bars, which reach the main window through the application; a
+        // store of the main window itself finds it as its window.
+        auto* store = new Utils::MenuActionStore(nullptr, nullptr, nullptr, m_window);
+        Utils::Menu::MenuModel menu(nullptr);
+        MenuItem* item = menu.createMenuItem(QStringLiteral("Main Window"));
+        store->connectMenuItem(ActionId::EShowMainWindow, item);
+        item->trigger();
+        QTRY_VERIFY(m_window->isVisible());
+    }
+
+    // Delete Contacts of the menu bar: shown for several stored contacts, it asks once and removes them all.
+    void deleteContactsRemovesTheSelection()
+    {
+        QVERIFY(openMainWindow({}, false));
+        Dialogs::MessageWindow::Testing::enable();
+        MenuItem* deleteMany = entry(ActionId::EDeleteContacts);
+        QVERIFY(deleteMany);
+        Orbic::Contacts::Contacts* store = m_objects.session->contactsManager().Ptr();
+        m_window->contactSelectionHandler()->select(contactRow(104), 0);
+        m_window->contactSelectionHandler()->select(contactRow(107), Qt::ControlModifier);
+        QTRY_VERIFY(deleteMany->isVisible() && deleteMany->isEnabled());
+        Dialogs::MessageWindow::Testing::queueAnswer(
+            Dialogs::MessageWindow::Testing::Answer::clickButton(QDialogButtonBox::Yes));
+        deleteMany->trigger();
+        QTRY_VERIFY(!store->getContact(104) && !store->getContact(107));
+        QCOMPARE(Dialogs::MessageWindow::Testing::shownBoxes().size(), 1);
+        QCOMPARE(Dialogs::MessageWindow::Testing::shownBoxes().first().text,
+                 QStringLiteral("Are you sure you want to remove the selected contacts from your contact list?"));
+        QVERIFY(store->getContact(KAnn));
     }
 
     void badIdsAreRejected_data()

@@ -5,6 +5,8 @@
 #include "orbic_test_support.h"
 #include "session_objects_fixture.h"
 
+#include "Dialogs/configure_room.h"
+#include "Dialogs/delete_room_dialog.h"
 #include "Dialogs/message_window.h"
 #include "Providers/menu_action_provider.h"
 #include "Utils/Menu/menu_handler.h"
@@ -30,6 +32,8 @@
 
 #include <QAbstractItemModelTester>
 #include <QAction>
+#include <QApplication>
+#include <QPushButton>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QMenu>
@@ -148,6 +152,15 @@ private:
         return Driver::createCommunicationSession(m_objects.session, setup);
     }
 
+    // Someone the user talked to who is not in the contact list.
+    Orbic::Contacts::IContact* stranger()
+    {
+        Orbic::Contacts::IContact* person = store()->createContact(-1);
+        person->setJid(QStringLiteral("zoe.zimmer@halvor.example"));
+        m_owned << person;
+        return person;
+    }
+
     Orbic::Models::TimelineEntry* voiceMail(int subType, int mediaState, bool newComms, int contactId)
     {
         Orbic::Models::TimelineEntry* entry = Driver::createVoiceMailEntry(subType, mediaState, newComms);
@@ -191,38 +204,55 @@ private slots:
 
     // ---- the entries ----------------------------------------------------------------------------------------------
 
+    // Ids of contacts of the data file; -1 stands for a person of the history who is not a contact.
     void contactMenus_data()
     {
         QTest::addColumn<IdList>("contacts");
+        QTest::addColumn<bool>("readOnly");
         QTest::addColumn<QStringList>("entries");
         QTest::newRow("online favourite with a room and e-mail")
-            << IdList{101}
+            << IdList{101} << false
             << QStringList{"Chat", "Call", "Call from Phone", "Video Call", "Join Room", "Email", "-",
                            "Remove from Favorites", "Add to Group [Partners]", "Remove from Group [Team]", "View Profile",
                            "Edit Profile", "Unsubscribe", "Delete Contact"};
         QTest::newRow("offline: no video call")
-            << IdList{104}
+            << IdList{104} << false
             << QStringList{"Chat", "Call", "Call from Phone", "-", "Set as Favorite", "Add to Group [Partners]",
                            "Remove from Group [Team]", "View Profile", "Edit Profile", "Unsubscribe", "Delete Contact"};
         QTest::newRow("in no group")
-            << IdList{108}
+            << IdList{108} << false
             << QStringList{"Chat", "Call", "Call from Phone", "Video Call", "-", "Set as Favorite",
                            "Add to Group [Team, Partners]", "!Remove from Group", "View Profile", "Edit Profile",
                            "Unsubscribe", "Delete Contact"};
-        QTest::newRow("own contact") << IdList{0} << QStringList{"View Profile", "Edit Profile"};
+        QTest::newRow("own contact") << IdList{0} << false << QStringList{"View Profile", "Edit Profile"};
         QTest::newRow("two contacts")
-            << IdList{101, 103}
+            << IdList{101, 103} << false
             << QStringList{"Chat", "Call", "Video Call", "-", "Set as Favorite", "Remove from Favorites", "-",
                            "Add to Group [Partners]", "Remove from Group [Team]", "-", "Delete Contacts"};
+        // Not stored: no group submenus.
+        QTest::newRow("not in the contact list")
+            << IdList{-1} << false << QStringList{"Chat", "-", "View Profile", "Add Contact"};
+        // Read-only: the submenus stay for one contact, disabled and empty; nothing that changes the list is offered.
+        QTest::newRow("read-only store")
+            << IdList{101} << true
+            << QStringList{"Chat", "Call", "Call from Phone", "Video Call", "Join Room", "Email", "!Add to Group",
+                           "!Remove from Group", "-", "View Profile"};
+        QTest::newRow("read-only store, two contacts")
+            << IdList{101, 103} << true << QStringList{"Chat", "Call", "Video Call", "-", "!Delete Contacts"};
+        // One person who is not stored takes the group entries and Delete Contacts away from all.
+        QTest::newRow("a person who is not a contact among contacts")
+            << IdList{101, -1} << false << QStringList{"Chat", "-", "Remove from Favorites"};
     }
     void contactMenus()
     {
         QFETCH(IdList, contacts);
+        QFETCH(bool, readOnly);
         QFETCH(QStringList, entries);
         QVERIFY(open());
+        QVERIFY(Driver::setReadOnly(store(), readOnly));
         QList<Orbic::Actions::Source*> sources;
         for (int id : contacts)
-            sources << contact(id);
+            sources << (id >= 0 ? contact(id) : stranger());
         select(sources);
         QSignalSpy visible(m_handler.get(), &Utils::MenuHandler::popUpMenuVisibleChanged);
         m_handler->showPopupMenu();
@@ -422,6 +452,21 @@ private slots:
             << QStringList{"Join Vu Devo", "-", "Copy Vu Devo Invitation", "!Email Vu Devo Invitation"};
         QTest::newRow("own contact") << "own" << QVariantMap{} << QStringList{"Change Profile Photo",
                                                                               "Clear Profile Photo"};
+        // One way to retrieve a parked call: the entry itself, no submenu.
+        QTest::newRow("options")
+            << "options" << QVariantMap{{"102", true}, {"103", true}, {"431", false}, {"404", false}}
+            << QStringList{"&Pull Call", "&Retrieve Parked Call", "-",
+                           "Sort Contacts [Sort by First Name, Sort by Last Name]", "-", "&Test Call", "Incoming Calls",
+                           "Outgoing Calls", "&Preferences...", "Call Ce&nter", "-", "Always on Top", "-",
+                           "&About Halvor Parlance Tests", "&Help", "-", "&Sign Out", "Exit"};
+        QTest::newRow("contacts view")
+            << "contacts view" << QVariantMap{{"404", true}}
+            << QStringList{"Sort by First Name", "Sort by Last Name", "-", "Show Offline Contacts",
+                           "Show Profile Photos", "Show Status"};
+        // Communication actions only, then the edit entries (no field has the focus, the clipboard is empty).
+        QTest::newRow("search field") << "search field" << QVariantMap{}
+                                      << QStringList{"Chat", "Call", "Call from Phone", "Video Call", "Join Room",
+                                                     "Email", "-", "Select All"};
     }
     void smallerMenus()
     {
@@ -437,10 +482,48 @@ private slots:
             m_handler->showHistoryMenu();
         else if (menu == QLatin1String("vudevo"))
             m_handler->showVuDevoMenu(false);
-        else
+        else if (menu == QLatin1String("own"))
             m_handler->showOwnContactMenu(false);
+        else if (menu == QLatin1String("search field")) {
+            QGuiApplication::clipboard()->clear();
+            select({contact(101)});
+            m_handler->openSearchFieldMenu();
+        } else {
+            m_actions->updateSessionActions(m_objects.session);
+            m_actions->updateContactListActions(m_objects.session);
+            if (menu == QLatin1String("options"))
+                m_handler->showOptionsMenu();
+            else
+                m_handler->showContactsMenu();
+        }
         QVERIFY(m_menu);
         QCOMPARE(shown(m_menu.get()), entries);
+        if (menu == QLatin1String("options"))
+            QVERIFY(m_handler->isOptionsMenuVisible());
+    }
+
+    // "Configure Vu Devo" opens the preferences at the dial-in number when chosen; a menu only shown leaves the
+    // Preferences action as it was, so that a later plain Preferences opens the page the user was on.
+    void configureVuDevoAsksForItsPageWhenChosen()
+    {
+        for (int id : {84, 108})
+            Driver::setSessionConfigValue(id, true);
+        for (int id : {83, 90})
+            Driver::setSessionConfigValue(id, false);
+        QVERIFY(open());
+        QAction* preferences = m_actions->getAction(Providers::Preferences);
+        QList<QVariantList> asked;
+        connect(preferences, &QAction::triggered, this, [&asked, preferences]() {
+            asked << QVariantList{preferences->property("SettingsPageTypeProperty"),
+                                  preferences->property("SettingsSectionTypeProperty"),
+                                  preferences->property("SettingsItemTextIdProperty")};
+        });
+        m_handler->showVuDevoMenu(false);
+        QVERIFY(!preferences->property("SettingsPageTypeProperty").isValid());
+        m_menu.reset();
+        m_handler->showVuDevoMenu(false);
+        entry(m_menu.get(), QStringLiteral("Configure Vu Devo"))->trigger();
+        QCOMPARE(asked, (QList<QVariantList>{{7, 18, 130}}));
     }
 
     void ownContactOffline()
@@ -743,14 +826,26 @@ private slots:
         QVERIFY(rooms);
         Orbic::Settings(Orbic::Settings::UserSettings)
             .setValue(QStringLiteral("settings/confirmations/deleteChatRoom"), askBeforeDeleting);
-        Utils::WindowManagerChatHelper helper(rooms, nullptr);
+        Utils::WindowManagerChatHelper helper(nullptr, nullptr);
+        helper.Initialize(m_objects.session->contactsManager(), m_objects.session, nullptr, {});
         Utils::ChatRoomActions actions(m_objects.session->commsSessionController(), rooms, &helper, nullptr);
         std::unique_ptr<QMenu> menu(actions.createMenu(room, QStringLiteral("Design")));
         QCOMPARE(shown(menu.get()), (QStringList{"Join Room", "Edit Room", "-", "Delete Room"}));
-        if (choice == QLatin1String("Delete Room") && askBeforeDeleting)
-            MessageWindow::Testing::queueAnswer(Answer::clickCustomButton(QStringLiteral("Delete")));
         Driver::clearCalls();
         entry(menu.get(), choice)->trigger();
+        // The question before deleting is the room deletion dialog; its Delete button confirms.
+        const auto deletionDialogs = []() {
+            QList<Dialogs::DeleteRoomDialog*> dialogs;
+            for (QWidget* window : QApplication::topLevelWidgets()) {
+                if (auto* dialog = qobject_cast<Dialogs::DeleteRoomDialog*>(window))
+                    dialogs.append(dialog);
+            }
+            return dialogs;
+        };
+        const bool asked = choice == QLatin1String("Delete Room") && askBeforeDeleting;
+        QCOMPARE(deletionDialogs().size(), asked ? 1 : 0);
+        if (asked)
+            deletionDialogs().first()->findChild<QPushButton*>(QStringLiteral("yesButton"))->click();
         if (recorded.isEmpty()) {
             QTest::qWait(20);
             for (const char* name : {"Orbic::Controllers::CommsSessionController::createGroupChat",
@@ -761,8 +856,14 @@ private slots:
         }
         QTRY_COMPARE(Driver::calls(recorded).size(), 1);
         QCOMPARE(Driver::calls(recorded).first().args.first().toString(), room);
-        QCOMPARE(MessageWindow::Testing::shownBoxes().size(),
-                 choice == QLatin1String("Delete Room") && askBeforeDeleting ? 1 : 0);
+        QCOMPARE(MessageWindow::Testing::shownBoxes().size(), 0);
+        // An edited room's configuration window opens; it goes with the test.
+        if (choice == QLatin1String("Edit Room")) {
+            QTRY_VERIFY(helper.configWindow(room));
+            helper.configWindow(room)->close();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            QVERIFY(!helper.configWindow(room));
+        }
         if (choice == QLatin1String("Join Room"))
             QTRY_VERIFY(!m_objects.session->commsSessionController()->commsList().isEmpty());
     }

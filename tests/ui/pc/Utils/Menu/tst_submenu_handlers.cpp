@@ -22,6 +22,8 @@
 #include <Orbic/Models/TimelineEntry.h>
 #include <Orbic/Testing/Driver.h>
 
+#include <harness/marking_translator.h>
+
 #include <QAbstractItemModelTester>
 #include <QJsonObject>
 #include <QPointer>
@@ -295,6 +297,43 @@ private slots:
         // Rebuilt from the contact's change: now listed for removal.
         QTRY_COMPARE(rowTexts(item(MenuBar::MenuId::ERemoveFromGroup)->getMenuModel()),
                      (QStringList{"Team", "Partners"}));
+    }
+
+    // A language change translates the entries the handlers made again: the selection's label and number entries,
+    // the groups' own entries and the label of the open communications.
+    void languageChangeRetextsTheDynamicEntries()
+    {
+        QVERIFY(openWindow());
+        select({store()->getContact(102)});
+        MenuItem* call = item(Orbic::Actions::Action::Call);
+        QTRY_VERIFY(call->getMenuModel());
+        MenuItem* groups = item(MenuBar::MenuId::EGroups);
+        QVERIFY(groups && groups->getMenuModel());
+        MenuItem* active = item(MenuBar::TextId::EActiveCommunications);
+        QCOMPARE(rowTexts(groups->getMenuModel()->getItemAt(0)->getMenuModel()).mid(0, 2),
+                 (QStringList{"Edit", "Remove"}));
+
+        Harness::MarkingTranslator helper("Utils::ActionsHelper");
+        Harness::MarkingTranslator selection("Utils::SelectionActionsHandler");
+        Harness::MarkingTranslator communications("Utils::CurrentCommunicationsHandler");
+        for (QTranslator* translator : {static_cast<QTranslator*>(&helper), static_cast<QTranslator*>(&selection),
+                                        static_cast<QTranslator*>(&communications)})
+            QCoreApplication::installTranslator(translator);
+        QTRY_COMPARE(rowTexts(call->getMenuModel()),
+                     (QStringList{"[&Work]: +1 555 0102", "[&Mobile]: +1 555 0202"}));
+        QTRY_COMPARE(rowTexts(groups->getMenuModel()->getItemAt(0)->getMenuModel()).mid(0, 2),
+                     (QStringList{"[Edit]", "[Remove]"}));
+        QTRY_COMPARE(active->getText(), QStringLiteral("[No active communications]"));
+        select({});
+        QTRY_COMPARE(label(), QStringLiteral("[No contact(s) selected]"));
+
+        for (QTranslator* translator : {static_cast<QTranslator*>(&helper), static_cast<QTranslator*>(&selection),
+                                        static_cast<QTranslator*>(&communications)})
+            QCoreApplication::removeTranslator(translator);
+        QTRY_COMPARE(label(), QStringLiteral("No contact(s) selected"));
+        QTRY_COMPARE(active->getText(), QStringLiteral("No active communications"));
+        QTRY_COMPARE(rowTexts(groups->getMenuModel()->getItemAt(0)->getMenuModel()).mid(0, 2),
+                     (QStringList{"Edit", "Remove"}));
     }
 
     // ---- open communications ----------------------------------------------------------------------------------------

@@ -68,7 +68,11 @@ void IncomingCallsHandler::addCorvaneAnywhereItems()
     auto* alertAll = new SettingsItem(SettingsItemType::Checkbox, this,
                                       SettingsItemTextId::CorvaneAnywhereAlertAllLocationsClickToDial, m_CorvaneAnywhereSwitch);
     alertAll->setOn(controller->getAlertAll());
-    connect(alertAll, &SettingsItem::onChanged, controller, &CorvaneAnywhereController::setAlertAll);
+    // Only the user's change is a request: the box following the server sends nothing back.
+    connect(alertAll, &SettingsItem::onChanged, controller, [controller](bool on) {
+        if (on != controller->getAlertAll())
+            controller->setAlertAll(on);
+    });
     connect(controller, &CorvaneAnywhereController::alertAllChanged, alertAll, &SettingsItem::setOn);
     m_CorvaneAnywhereSwitch->addChildItem(alertAll);
 
@@ -111,6 +115,9 @@ void IncomingCallsHandler::addCorvaneAnywhereLocations()
             m_CorvaneAnywhereController->fetchLocationDetails(location);
     }
     corvaneAnywhereLocationActiveChanged();
+    // The service's status was read: an error of an earlier read no longer holds.
+    if (m_CorvaneAnywhereColumn)
+        m_CorvaneAnywhereColumn->setErrorTextId(SettingsItemTextId::NoError);
 }
 
 CorvaneAnywhereLocationItem* IncomingCallsHandler::addCorvaneAnywhereLocationItem(CVALocation* location)

@@ -29,7 +29,14 @@ void IncomingCallsHandler::addSimultaneuosRingItems()
         new SettingsItem(SettingsItemType::SwitchWithColumn, this, SettingsItemTextId::SimultaneousRing, m_SimultaneousRingColumn);
     m_SimultaneousRingSwitch->setOn(controller->getActive());
     connect(m_SimultaneousRingSwitch.data(), &SettingsItem::onChanged, this, &IncomingCallsHandler::simultaneousRingSwitchChanged);
-    connect(controller, &SimultaneousRingController::activeChanged, m_SimultaneousRingSwitch.data(), &SettingsItem::setOn);
+    // The switch follows the server's state; following it is no request of the user's.
+    connect(controller, &SimultaneousRingController::activeChanged, m_SimultaneousRingSwitch.data(), [this](bool on) {
+        disconnect(m_SimultaneousRingSwitch.data(), &SettingsItem::onChanged, this,
+                   &IncomingCallsHandler::simultaneousRingSwitchChanged);
+        m_SimultaneousRingSwitch->setOn(on);
+        connect(m_SimultaneousRingSwitch.data(), &SettingsItem::onChanged, this,
+                &IncomingCallsHandler::simultaneousRingSwitchChanged);
+    });
 
     auto* help = new SettingsItem(SettingsItemType::Label, this, SettingsItemTextId::SimultaneousRingHelpText,
                                   m_SimultaneousRingSwitch);
@@ -38,7 +45,11 @@ void IncomingCallsHandler::addSimultaneuosRingItems()
     auto* doNotRing = new SettingsItem(SettingsItemType::Checkbox, this,
                                        SettingsItemTextId::SimultaneousRingDontRingWhenOnACall, m_SimultaneousRingSwitch);
     doNotRing->setOn(controller->getDoNotRing());
-    connect(doNotRing, &SettingsItem::onChanged, controller, &SimultaneousRingController::setDoNotRing);
+    // Only the user's change is a request: the box following the server sends nothing back.
+    connect(doNotRing, &SettingsItem::onChanged, controller, [controller](bool on) {
+        if (on != controller->getDoNotRing())
+            controller->setDoNotRing(on);
+    });
     connect(controller, &SimultaneousRingController::doNotRingChanged, doNotRing, &SettingsItem::setOn);
     m_SimultaneousRingSwitch->addChildItem(doNotRing);
 

@@ -79,6 +79,7 @@ QList<SettingsItem*> ServicesPageHandler::getSectionContent(SettingsSectionType:
                                                             Orbic::Sessions::SessionManagerBase* session,
                                                             QObject* parent)
 {
+    m_Session = session;
     // One pair of watchers serves all sections of the page.
     if (!m_PresenceRulesEnabler)
         m_PresenceRulesEnabler =

@@ -128,6 +128,8 @@ private:
     bool m_PresenceRulesFailed = false;
     bool m_QueuesPublishFailed = false;
     bool m_PresenceRulesSending = false;
+    // The session the sections were made for: nothing is asked again once it closes.
+    QPointer<Orbic::Sessions::SessionManagerBase> m_Session;
 };
 
 } // namespace Settings

@@ -47,12 +47,17 @@ QList<SettingsItem*> ServicesPageHandler::queuesSection(Orbic::Sessions::Session
         if (column)
             column->setWaiting(false);
     });
-    if (handler->isServiceAssigned())
+    if (handler->isServiceAssigned()) {
         callCenterServiceAssigned(true);
-    else
+    } else {
         connect(handler, &CallCenterAgentHandler::callCenterServiceAssigned, this,
                 &ServicesPageHandler::callCenterServiceAssigned, Qt::UniqueConnection);
-    return {m_QueuesColumn.data()};
+        // The handler has read the service already and found it not assigned: that is not announced again, and
+        // the column would wait for it for ever.
+        if (handler->getDone())
+            callCenterServiceAssigned(false);
+    }
+    return m_QueuesColumn ? QList<SettingsItem*>{m_QueuesColumn.data()} : QList<SettingsItem*>{};
 }
 
 void ServicesPageHandler::callCenterServiceAssigned(bool assigned)

@@ -188,7 +188,9 @@ void ServicesPageHandler::setPresenceRulesFailed()
     m_PresenceRulesFailed = true;
     m_PresenceRulesColumn->setWaiting(false);
     m_PresenceRulesColumn->setErrorTextId(Id::QueuesPublishFailed);
-    if (m_PresenceRulesSending) {
+    // A closing session abandons its requests: nothing is asked again then.
+    const bool sessionOpen = m_Session && !m_Session->isShuttingDown();
+    if (m_PresenceRulesSending && sessionOpen) {
         m_PresenceRulesSending = false;
         m_PresenceRulesColumn->setWaiting(true);
         emit requestPresenceRules();

@@ -97,6 +97,9 @@ FocusScope {
                     currentIndex = control.rings.indexOf(control.settingsItem.numberOfRings)
                 }
             }
+            SettingsWheelGuard {
+                anchors.fill: ringsBox
+            }
         }
 
         SettingsErrorLabel {

@@ -19,6 +19,7 @@ FocusScope {
 
     implicitHeight: (label.visible ? label.implicitHeight + 4 : 0) + combo.implicitHeight
     enabled: modelData.enabled
+    opacity: enabled ? 1.0 : 0.5
 
     function select() {
         combo.currentIndex = combo.model ? combo.model.indexOf(modelData.value) : -1
@@ -55,6 +56,9 @@ FocusScope {
             // The item's answer decides what shows (it may refuse, or stay on the previous entry).
             control.select()
         }
+    }
+    SettingsWheelGuard {
+        anchors.fill: combo
     }
 
     Loader {

@@ -16,6 +16,7 @@ FocusScope {
 
     implicitHeight: content.height
     enabled: modelData.enabled
+    opacity: enabled ? 1 : 0.3
 
     Styles.ControlStyles { id: styles }
 
@@ -33,9 +34,11 @@ FocusScope {
     Column {
         id: content
         width: parent.width
+        topPadding: 5
         spacing: 4
 
         Item {
+            id: row
             width: parent.width
             height: number.implicitHeight
 
@@ -78,15 +81,20 @@ FocusScope {
                 }
             }
 
-            Velloro.TextLabel {
+            Item {
                 id: expand
                 objectName: "settingsLocationExpand"
                 anchors.right: parent.right
                 anchors.verticalCenter: parent.verticalCenter
+                width: 11
+                height: 11
                 visible: control.settingsItem.allowExpansion
-                font.pixelSize: 14
-                color: dornStyle.settingsListOptions
-                text: control.expanded ? "-" : "+"
+                Velloro.TextLabel {
+                    anchors.centerIn: parent
+                    font.pixelSize: 14
+                    color: dornStyle.settingsListOptions
+                    text: control.expanded ? "-" : "+"
+                }
                 MouseArea {
                     anchors.fill: parent
                     anchors.margins: -4
@@ -97,7 +105,10 @@ FocusScope {
         }
 
         Velloro.TextLabel {
-            width: parent.width
+            objectName: "settingsLocationDescriptionText"
+            // Under the number, aligned with it.
+            x: number.x + 8
+            width: parent.width - x
             visible: !control.expanded && text.length > 0
             wrapMode: Text.WordWrap
             font.pixelSize: 10
@@ -108,7 +119,9 @@ FocusScope {
         Column {
             id: details
             objectName: "settingsLocationDetails"
-            width: parent.width
+            // Indented to the number field.
+            x: number.x
+            width: parent.width - x
             spacing: 4
             visible: control.expanded
 

@@ -46,6 +46,9 @@ FocusScope {
             currentIndex = control.rings.indexOf(modelData.value)
         }
     }
+    SettingsWheelGuard {
+        anchors.fill: combo
+    }
 
     Connections {
         target: modelData

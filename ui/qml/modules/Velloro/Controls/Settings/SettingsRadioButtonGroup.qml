@@ -95,6 +95,8 @@ Item {
             actionsHandler: typeof textFieldActionsHandler !== "undefined" ? textFieldActionsHandler : null
             style: styles.settingsTextFieldStyle
             enabled: edit.usable && edit.boundItem !== null && edit.boundItem.enabled
+            // Faded while its radio button is not the chosen one.
+            opacity: enabled ? 1.0 : 0.5
             text: edit.boundItem ? edit.boundItem.value : ""
             placeholderText: edit.boundItem ? edit.boundItem.description : ""
             readOnly: edit.boundItem ? edit.boundItem.readOnly : false

@@ -20,6 +20,7 @@ FocusScope {
     Column {
         id: content
         width: parent.width
+        topPadding: 5
         spacing: 4
 
         Velloro.TextField {

@@ -16,6 +16,7 @@ FocusScope {
 
     implicitHeight: shown ? field.implicitHeight : 0
     enabled: modelData.enabled
+    opacity: enabled ? 1.0 : 0.5
 
     Styles.ControlStyles { id: styles }
 
