@@ -3,6 +3,9 @@
 
 contact_online.wav   a rising two-note chime (a contact came online)
 contact_offline.wav  the same chime falling (a contact went offline)
+incoming_message.wav a short three-note chime (a chat message came in)
+calling.wav          the ring-back tone heard while an outgoing call rings (played in a loop)
+call_waiting.wav     the soft double beep of a second call while one is in progress (played in a loop)
 
 and the ring signals listed in ring_signals.xml (written here too), each about two seconds and played in a loop:
 ringing.wav (the standard ring signal), digital1.wav, digital2.wav, mobile1.wav, mobile2.wav, mobile3.wav,
@@ -161,6 +164,13 @@ def main():
     # E5 then A5 rising; the offline sound falls from A5 to E5.
     write(os.path.join(folder, "contact_online.wav"), chime([659.26, 880.00]))
     write(os.path.join(folder, "contact_offline.wav"), chime([880.00, 659.26]))
+    # C6, E6, G6 quickly, quieter than the contact chimes' gap suggests: a message, not a visitor.
+    write(os.path.join(folder, "incoming_message.wav"), chime([1046.50, 1318.51, 1567.98], gap=0.07, note=0.30))
+    # The usual 440 + 480 Hz ring-back: one second of tone, three of silence.
+    write(os.path.join(folder, "calling.wav"), sequence(tone([440, 480], 1.0), silence(3.0)))
+    # Two short 440 Hz beeps, then a long pause, so the call in progress stays audible.
+    write(os.path.join(folder, "call_waiting.wav"),
+          sequence(tone([440], 0.18), silence(0.12), tone([440], 0.18), silence(2.5)))
     write_ring_signals(folder)
 
 

@@ -4,6 +4,8 @@
 #include "Utils/Settings/settings_section.h"
 #include "Utils/Settings/settings_types.h"
 
+#include "libqml/components/communication_notification.h"
+#include "libqml/components/communications_window.h"
 #include "libqml/components/contact_card.h"
 #include "libqml/components/login_window.h"
 #include "libqml/config_xml.h"
@@ -86,9 +88,9 @@ void registerQmlTypes()
     qRegisterMetaType<QSharedPointer<GlintClient::Future<QImage>>>("QSharedPointer<GlintClient::Future<QImage>>");
 
     // One table in a fixed order: the creatable types first, then the uncreatable ones. Types whose classes are
-    // not part of the program yet have no row here: ViewShare, ViewShareGlint, CommunicationsWindow,
-    // CommsNotification, CommunicationsWindowMenuActions, FileTransfer, Message,
-    // SecurityClassificationController, ChatRoomsModel, MessageModel, TimelineFilter,
+    // not part of the program yet have no row here: ViewShare, ViewShareGlint, CommunicationsWindowMenuActions,
+    // FileTransfer, Message,
+    // SecurityClassificationController, ChatRoomsModel, TimelineFilter,
     // WebGroupsModel and SizeHelper.
     qmlRegisterType<QML::QmlToolTip>(KUri, KMajor, KMinor, "ToolTip");
     qmlRegisterType<QML::Logger>(KUri, KMajor, KMinor, "Logger");
@@ -102,6 +104,9 @@ void registerQmlTypes()
     qmlRegisterType<TextSelectionFocusItem>(KUri, KMajor, KMinor, "TextSelectionFocusItem");
 
     uncreatable<QXmppLogger>("QXmppLogger");
+    uncreatable<QML::CommunicationsWindow>("CommunicationsWindow");
+    uncreatable<QML::CommunicationNotification>("CommsNotification",
+                                                QStringLiteral("CommunicationNotification cannot be created from QML"));
     uncreatable<QML::ContactCard>("ContactCard");
     uncreatable<Orbic::MediaEngine::CallBasePtr>("Call");
     uncreatable<Orbic::Models::ChatModel>("ChatModel");

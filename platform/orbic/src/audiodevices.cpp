@@ -4,6 +4,7 @@
 // level the driver sets.
 
 #include "callengine.h"
+#include "soundengine.h"
 #include "simulator.h"
 
 #include <Orbic/MediaEngine/CallControllerBase.h>
@@ -21,6 +22,16 @@
 namespace Orbic {
 namespace Detail {
 
+// Whether a sound server runs for this user. Without one QtMultimedia finds no device but complains on first use;
+// then the machine is taken to have no audio devices at all.
+bool soundServerPresent()
+{
+    if (!qEnvironmentVariableIsEmpty("PULSE_SERVER"))
+        return true;
+    const QString runtime = QString::fromLocal8Bit(qgetenv("XDG_RUNTIME_DIR"));
+    return !runtime.isEmpty() && QFileInfo::exists(runtime + QStringLiteral("/pulse/native"));
+}
+
 namespace {
 
 QList<MediaEngine::AudioDevice> devicesOf(const QJsonValue& value, const QList<MediaEngine::AudioDevice>& fallback)
@@ -36,16 +47,6 @@ QList<MediaEngine::AudioDevice> devicesOf(const QJsonValue& value, const QList<M
         devices.append({name, device.value(QStringLiteral("id")).toString(name).toUtf8()});
     }
     return devices;
-}
-
-// Whether a sound server runs for this user. Without one QtMultimedia finds no device but complains on first use;
-// then the machine is taken to have no audio devices at all.
-bool soundServerPresent()
-{
-    if (!qEnvironmentVariableIsEmpty("PULSE_SERVER"))
-        return true;
-    const QString runtime = QString::fromLocal8Bit(qgetenv("XDG_RUNTIME_DIR"));
-    return !runtime.isEmpty() && QFileInfo::exists(runtime + QStringLiteral("/pulse/native"));
 }
 
 QList<MediaEngine::AudioDevice> systemDevices(QAudio::Mode mode)

@@ -3,6 +3,7 @@
 // The simulated media engine's access to calls and to the audio device.
 
 #include <Orbic/MediaEngine/Call.h>
+#include <Orbic/MediaEngine/CallControllerBase.h>
 #include <Orbic/MediaEngine/IMediaHandlerAudio.h>
 
 #include <QIODevice>
@@ -10,7 +11,17 @@
 #include <QPointer>
 
 namespace Orbic {
+namespace Controllers {
+class CommunicationSession;
+class CommsSessionController;
+}
 namespace Detail {
+
+// The calls the data file's "incomingCalls" place to the user, for the controller's session.
+void startScriptedCalls(Controllers::CommsSessionController* controller);
+// The driver's control of calls and sounds back to the start.
+void resetCommsControl();
+
 
 class CallEngine
 {
@@ -35,6 +46,14 @@ public:
         call->setExecutive(executiveCall);
     }
     static void end(MediaEngine::CallBasePtr* call) { call->end(); }
+    // Follows a session's new call: its state, video and answer reach the session; its confirmations come from
+    // the session's call controller.
+    static void attach(Controllers::CommunicationSession* session, MediaEngine::CallBasePtr* call);
+    // The call controller that asks for confirmations of the call (the session's SIP call controller).
+    static void setController(MediaEngine::CallBasePtr* call, MediaEngine::CallControllerBase* controller)
+    {
+        call->m_controller = controller;
+    }
 };
 
 // Every live call of the engine; tells when a call is made, changes its state or goes.
@@ -77,6 +96,8 @@ public:
     bool startInputLevelMonitor(bool enable) override;
     bool getInputLevel(int& level, bool peak) override;
     void stopInputLevelMonitor() override;
+    MediaEngine::FilePlayer* createFilePlayer(const QString& path) override;
+    void afterPlay() override;
 
     // Driver side: the fixed device lists (announced at once) and the microphone level.
     void setDevices(const QList<MediaEngine::AudioDevice>& outputs, const QList<MediaEngine::AudioDevice>& inputs);

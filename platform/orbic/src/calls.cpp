@@ -4,6 +4,7 @@
 #include <Orbic/MediaEngine/IMediaHandlerVideo.h>
 
 #include "callengine.h"
+#include "soundengine.h"
 #include "videohandler.h"
 #include "simulator.h"
 
@@ -47,13 +48,106 @@ void CallBasePtr::setRemoteVideoRenderer(const QVariant& renderer)
     m_remoteRenderer = renderer.isValid() ? renderer.value<QObject*>() : nullptr;
 }
 
+bool CallBasePtr::isAlerting() const
+{
+    return m_incoming && (m_state == WaitingForUs || m_state == IncomingEarlyMedia);
+}
+
+bool CallBasePtr::hasVideo() const
+{
+    return m_type == Video || m_type == VideoConference || (m_videoState != NotInACall && m_videoState != Disconnected);
+}
+
+void CallBasePtr::setCallerName(const QString& name)
+{
+    if (m_callerName == name)
+        return;
+    m_callerName = name;
+    emit callerNameChanged();
+}
+
+QString CallBasePtr::getPhoneNumber() const
+{
+    return m_remoteUri ? QString::fromUtf8(Lattix::Sip::UrlDecode(m_remoteUri->Username()).toByteArray()) : QString();
+}
+
+QString CallBasePtr::getExecutiveName() const
+{
+    if (!m_executive || !m_executiveUri)
+        return QString();
+    const QByteArray name = m_executiveUri->DisplayName().toByteArray();
+    return QString::fromUtf8(name.isEmpty() ? m_executiveUri->Username().toByteArray() : name);
+}
+
 void CallBasePtr::accept()
 {
     Detail::Simulator::instance().record(QStringLiteral("Orbic::MediaEngine::CallBasePtr::accept"), {m_callId});
-    Detail::Simulator::instance().schedule(QStringLiteral("answer"), this, [this]() {
-        if (m_state == WaitingForUs || m_state == IncomingEarlyMedia)
-            setCallState(InACall);
+    answer(true, true);
+}
+
+void CallBasePtr::acceptAudioOnly()
+{
+    Detail::Simulator::instance().record(QStringLiteral("Orbic::MediaEngine::CallBasePtr::acceptAudioOnly"), {m_callId});
+    if (m_videoState == UpdatingVideo) {
+        // The other side asked for video: the answer keeps the call to audio.
+        Detail::Simulator::instance().schedule(QStringLiteral("answer"), this,
+                                               [this]() { setVideoState(NotInACall); });
+        return;
+    }
+    answer(false, true);
+}
+
+void CallBasePtr::confirm()
+{
+    Detail::Simulator::instance().record(QStringLiteral("Orbic::MediaEngine::CallBasePtr::confirm"), {m_callId});
+    answer(m_type == Video, false);
+}
+
+void CallBasePtr::cbCallConfirmed()
+{
+    Detail::Simulator::instance().record(QStringLiteral("Orbic::MediaEngine::CallBasePtr::cbCallConfirmed"), {m_callId});
+    answer(m_type == Video, false);
+}
+
+void CallBasePtr::answer(bool video, bool askConfirmation)
+{
+    QPointer<CallBasePtr> self(this);
+    Detail::Simulator::instance().schedule(QStringLiteral("answer"), this, [self, video, askConfirmation]() {
+        if (!self || !self->isAlerting())
+            return;
+        QList<CallBasePtr*> others = Detail::CallRegistry::instance().calls();
+        others.removeAll(self.data());
+        CallBasePtr* ongoing = nullptr;
+        for (CallBasePtr* other : others) {
+            const int state = other->getCallState();
+            if (state == InACall || state == Answered || state == UpdatingVideo) {
+                ongoing = other;
+                break;
+            }
+        }
+        if (ongoing && askConfirmation && self->m_controller) {
+            emit self->m_controller->confirmIncomingCall(Call(self.data()), Call(ongoing));
+            return;
+        }
+        if (ongoing) {
+            LATTIX_LOG(1, "AppLogger") << "Call " << ongoing->getCallId() << " is put on hold";
+            ongoing->setCallState(OnHold);
+        }
+        self->setCallState(InACall);
+        if (video && self->m_type == Video)
+            self->setVideoState(InACall);
     });
+}
+
+void CallBasePtr::sendDTMF(int tone)
+{
+    Detail::Simulator::instance().record(QStringLiteral("Orbic::MediaEngine::CallBasePtr::sendDTMF"), {m_callId, tone});
+}
+
+void CallBasePtr::appendDTMFSequence(const QString& sequence)
+{
+    Detail::Simulator::instance().record(QStringLiteral("Orbic::MediaEngine::CallBasePtr::appendDTMFSequence"),
+                                         {m_callId, sequence});
 }
 
 void CallBasePtr::decline()
@@ -114,6 +208,10 @@ void CallBasePtr::setCallState(CallState state)
     LATTIX_LOG(1, "AppLogger") << "Call " << m_callId << " state: " << int(state);
     emit stateChanged();
     emit callStateChanged(this, state);
+    if (state == InACall && !m_opened && !m_ended) {
+        m_opened = true;
+        emit opened();
+    }
 }
 
 void CallBasePtr::setVideoState(CallState state)
@@ -172,6 +270,16 @@ void CallControllerBase::setInCallCallMute(bool mute)
         m_inCallCallObject->unmuteMicrophone();
 }
 
+QList<Call> CallControllerBase::getCalls() const
+{
+    QList<Call> calls;
+    for (CallBasePtr* call : Detail::CallRegistry::instance().calls()) {
+        if (call->m_controller == this && call->getCallState() != CallBasePtr::Disconnected)
+            calls.append(Call(call));
+    }
+    return calls;
+}
+
 void CallControllerBase::updateInCallCallObject()
 {
     CallBasePtr* inCall = nullptr;
@@ -191,10 +299,15 @@ void CallControllerBase::updateInCallCallObject()
         }
         break;
     }
-    if (inCall == m_inCallCallObject.data())
-        return;
-    m_inCallCallObject = inCall;
-    emit inCallCallObjectChanged();
+    const bool active = inCall != nullptr;
+    if (inCall != m_inCallCallObject.data()) {
+        m_inCallCallObject = inCall;
+        emit inCallCallObjectChanged();
+    }
+    if (active != m_activeCalls) {
+        m_activeCalls = active;
+        emit activeCalls(active);
+    }
 }
 
 IMediaHandlerAudio* CallControllerBase::GetMediaHandlerAudio() const
@@ -211,9 +324,18 @@ SipCallController::SipCallController(QObject* parent)
                                            audio.value(QStringLiteral("outputMute")).toBool(false), this);
     }
     m_video = Detail::createVideoHandler(this);
+    // The media engine plays the session's sounds.
+    Detail::mediaEngine();
 }
 
 SipCallController::~SipCallController() = default;
+
+VexaCallController::VexaCallController(QObject* parent)
+    : CallControllerBase(parent)
+{
+}
+
+VexaCallController::~VexaCallController() = default;
 
 IMediaHandlerAudio::IMediaHandlerAudio(QObject* parent)
     : QObject(parent)

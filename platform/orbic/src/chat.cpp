@@ -381,7 +381,10 @@ void ChatInterface::sendMessage(const QString& text)
     if (replies.isEmpty())
         return;
     const QString reply = replies.at(m_model->rowCount() % replies.size());
+    // The other side is seen typing until the answer comes.
+    simulator.schedule(QStringLiteral("answer"), this, [this, sender]() { emit typersChanged({sender}); });
     simulator.schedule(QStringLiteral("chatReply"), this, [this, sender, reply]() {
+        emit typersChanged({});
         m_model->appendMessage(sender, reply, true);
     });
 }

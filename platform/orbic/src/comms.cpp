@@ -1,3 +1,4 @@
+#include <Orbic/Actions/Provider.h>
 #include <Orbic/Contacts/Contacts.h>
 #include <Orbic/Contacts/IContact.h>
 #include <Orbic/Controllers/ChatInterface.h>
@@ -8,11 +9,14 @@
 #include <Orbic/Models/ChatModel.h>
 #include <Orbic/Models/CommsSessionParticipants.h>
 #include <Orbic/Webcollab/WebcollabBase.h>
+#include <Orbic/Sessions/SessionManagerBase.h>
 
 #include "callengine.h"
 #include "simulator.h"
 
 #include <Lattix/Core/Logging.h>
+
+#include <QJsonObject>
 
 namespace Orbic {
 
@@ -42,6 +46,7 @@ CommsSessionController::CommsSessionController(const Utils::SharedPointer<Contac
     : QObject(parent)
     , m_contacts(contacts)
 {
+    Detail::startScriptedCalls(this);
 }
 
 CommsSessionController::~CommsSessionController() = default;
@@ -68,11 +73,29 @@ CommunicationSession* CommsSessionController::getSession(int contactId) const
     return nullptr;
 }
 
-void CommsSessionController::add(CommunicationSession* session, bool incoming)
+void CommsSessionController::add(CommunicationSession* session, bool incoming, bool ready)
 {
     m_sessions.append(session);
     emit sessionCreated(session, incoming);
-    emit sessionReady(session);
+    // A session the other side started waits for the user; one the user started is ready once it is set up.
+    if (ready && !incoming)
+        emit sessionReady(session);
+}
+
+CommunicationSession* CommsSessionController::getSessionForCall(int callId) const
+{
+    for (const QPointer<CommunicationSession>& session : m_sessions) {
+        if (session && session->m_call && session->m_call->getCallId() == callId)
+            return session.data();
+    }
+    return nullptr;
+}
+
+void CommsSessionController::updateSession(CommunicationSession* session)
+{
+    if (!session || !m_sessions.contains(session))
+        return;
+    emit sessionModified(session);
 }
 
 void CommsSessionController::remove(CommunicationSession* session)
@@ -190,6 +213,58 @@ void CommunicationSession::addParticipants(const QString& contactIds, const QStr
     });
 }
 
+QString CommunicationSession::getCallPickupCode() const
+{
+    return Detail::Simulator::instance()
+        .data()
+        .value(QStringLiteral("featureAccessCodes"))
+        .toObject()
+        .value(QStringLiteral("callPickup"))
+        .toString();
+}
+
+void CommunicationSession::setActionsProvider(Actions::Provider* provider)
+{
+    if (m_actionsProvider == provider)
+        return;
+    m_actionsProvider = provider;
+    emit actionsProviderChanged();
+}
+
+Actions::Provider* CommunicationSession::getActionsProvider() const
+{
+    return m_actionsProvider.data();
+}
+
+QObject* CommunicationSession::getAction(int id) const
+{
+    return m_actionsProvider ? m_actionsProvider->getActionById(Actions::Action::Id(id)) : nullptr;
+}
+
+void CommunicationSession::acceptChat()
+{
+    Detail::Simulator::instance().record(QStringLiteral("Orbic::Controllers::CommunicationSession::acceptChat"),
+                                         {self(this)});
+    Detail::Simulator::instance().schedule(QStringLiteral("answer"), this, [this]() {
+        if (!m_chat || (m_flags & Chat))
+            return;
+        setFlags(m_flags | Chat);
+        emit chatActiveChanged();
+    });
+}
+
+void CommunicationSession::handleNewGuestRequestAccepted(const QString& guestJid)
+{
+    Detail::Simulator::instance().record(
+        QStringLiteral("Orbic::Controllers::CommunicationSession::handleNewGuestRequestAccepted"), {self(this), guestJid});
+}
+
+void CommunicationSession::handleNewGuestRequestRejected(const QString& guestJid)
+{
+    Detail::Simulator::instance().record(
+        QStringLiteral("Orbic::Controllers::CommunicationSession::handleNewGuestRequestRejected"), {self(this), guestJid});
+}
+
 void CommunicationSession::closeChat()
 {
     Detail::Simulator::instance().record(QStringLiteral("Orbic::Controllers::CommunicationSession::closeChat"),
@@ -208,6 +283,11 @@ void CommunicationSession::close()
 {
     Detail::Simulator::instance().record(QStringLiteral("Orbic::Controllers::CommunicationSession::close"),
                                          {self(this)});
+    shutDown();
+}
+
+void CommunicationSession::shutDown()
+{
     if (m_closing)
         return;
     m_closing = true;
@@ -293,10 +373,7 @@ void CommunicationSession::setCall(const MediaEngine::Call& call)
         disconnect(m_call.Ptr(), nullptr, this, nullptr);
     m_call = call;
     if (m_call) {
-        connect(m_call.Ptr(), &MediaEngine::CallBasePtr::callStateChanged, this,
-                &CommunicationSession::callStateChanged);
-        connect(m_call.Ptr(), &MediaEngine::CallBasePtr::videoStateChanged, this,
-                &CommunicationSession::actionsChanged);
+        Detail::CallEngine::attach(this, m_call.Ptr());
         setFlags(m_flags | Call);
     }
     emit callChanged();
@@ -335,6 +412,12 @@ ChatInterface::ChatInterface(int chatType, const QString& roomJid, QObject* pare
     m_model = new Models::ChatModel(this);
     m_model->loadHistory(roomJid);
     m_room = chatType == ChatType::RoomGroupChat;
+    // The newest incoming message is what a notification of the chat shows.
+    connect(m_model, &Models::ChatModel::rowsInserted, this, [this](const QModelIndex&, int, int last) {
+        const QModelIndex index = m_model->index(last, 0);
+        if (index.data(Models::ChatModel::DirectionRole).toInt() == 1)
+            setReason(index.data(Qt::DisplayRole).toString(), index.data(Models::ChatModel::LocalTimeRole).toDateTime());
+    });
     qRegisterMetaType<Orbic::Controllers::ChatError::ChatRoomJoinError>(
         "Orbic::Controllers::ChatError::ChatRoomJoinError");
 }
@@ -344,6 +427,26 @@ ChatInterface::~ChatInterface() = default;
 bool ChatInterface::isGroupChat() const
 {
     return m_chatType != ChatType::OneToOne;
+}
+
+QObject* ChatInterface::chatModelObject() const
+{
+    return m_model;
+}
+
+void ChatInterface::initialize(bool presenceTracking)
+{
+    Detail::Simulator::instance().record(QStringLiteral("Orbic::Controllers::ChatInterface::initialize"),
+                                         {self(this), presenceTracking});
+}
+
+void ChatInterface::setReason(const QString& reason, const QDateTime& time)
+{
+    if (m_reason == reason && m_timestamp == time)
+        return;
+    m_reason = reason;
+    m_timestamp = time;
+    emit reasonChanged();
 }
 
 void ChatInterface::close()
@@ -522,4 +625,38 @@ QString CommsSessionParticipant::getName() const
 }
 
 } // namespace Data
+
+namespace Detail {
+
+void CallEngine::attach(Controllers::CommunicationSession* session, MediaEngine::CallBasePtr* call)
+{
+    QObject::connect(call, &MediaEngine::CallBasePtr::callStateChanged, session,
+                     &Controllers::CommunicationSession::callStateChanged);
+    QObject::connect(call, &MediaEngine::CallBasePtr::videoStateChanged, session,
+                     &Controllers::CommunicationSession::videoStateChanged);
+    QObject::connect(call, &MediaEngine::CallBasePtr::videoStateChanged, session,
+                     &Controllers::CommunicationSession::actionsChanged);
+    QObject::connect(call, &MediaEngine::CallBasePtr::opened, session, &Controllers::CommunicationSession::opened);
+    // A call the other side started that ends (declined, given up, hung up) takes its session with it unless a
+    // chat or a share is left in it.
+    QPointer<Controllers::CommunicationSession> guard(session);
+    QObject::connect(call, &MediaEngine::CallBasePtr::closed, session, [guard]() {
+        Simulator::instance().schedule(QStringLiteral("answer"), guard.data(), [guard]() {
+            if (!guard || !guard->m_incoming || guard->m_closing
+                || (guard->m_flags & (Controllers::CommunicationSession::Chat | Controllers::CommunicationSession::Webcollab)))
+                return;
+            guard->shutDown();
+        });
+    });
+    // The call's confirmations come from the session's call controller of its kind.
+    Controllers::CommsSessionController* controller = session->m_controller;
+    auto* manager = controller ? qobject_cast<Sessions::SessionManagerBase*>(controller->parent()) : nullptr;
+    if (manager) {
+        const bool vexa = call->getCallType() == MediaEngine::CallBasePtr::Vexa
+            || call->getCallType() == MediaEngine::CallBasePtr::VexaConference;
+        CallEngine::setController(call, vexa ? manager->vexaCallController() : manager->sipCallController());
+    }
+}
+
+} // namespace Detail
 } // namespace Orbic

@@ -121,9 +121,12 @@ void CommsSessionController::startCallIn(CommunicationSession* session, Actions:
     Detail::CallEngine::setAddresses(call, remote, QString(), false);
     holdOtherCalls(session);
     session->setCall(MediaEngine::Call(call));
-    // The other side answers.
+    emit session->ringing(session->m_call);
+    // The other side answers after a while of ringing.
     QPointer<CallBasePtr> answered(call);
-    Detail::Simulator::instance().schedule(QStringLiteral("answer"), call, [answered, type]() {
+    const int ringing = Detail::Simulator::instance().delay(QStringLiteral("callAnswer"));
+    Detail::Simulator::instance().schedule(ringing > 0 ? QStringLiteral("callAnswer") : QStringLiteral("answer"), call,
+                                           [answered, type]() {
         if (!answered || answered->getCallState() != CallBasePtr::Calling)
             return;
         Detail::CallEngine::setState(answered.data(), CallBasePtr::InACall);
@@ -227,6 +230,8 @@ void CommsSessionController::createChat(const QList<Contacts::ContactPtr>& conta
             session->m_chat->m_status = ChatInterface::Created;
             rooms->roomCreated(room, qobject_cast<XmppChat*>(session->m_chat));
         }
+        // The room is there: the session is ready.
+        emit sessionReady(session);
     });
 }
 
@@ -253,6 +258,8 @@ void CommsSessionController::createGroupChat(const QString& roomJid, ChatType::V
             add(session, false);
             startChatIn(session, type, roomJid);
             session->m_chat->m_room = true;
+            // The room is there: the session is ready.
+            emit sessionReady(session);
             return;
         }
         // The server refuses (or asks for the password): the chat waits, and the refusal follows once the

@@ -73,6 +73,13 @@ int WebcollabControllerBase::containsShareTags(const QString& text)
     return text.count(QStringLiteral("<share"), Qt::CaseInsensitive);
 }
 
+void WebcollabControllerBase::setBackgroundColor(const QColor& color)
+{
+    Detail::Simulator::instance().record(QStringLiteral("Orbic::Webcollab::WebcollabControllerBase::setBackgroundColor"),
+                                         {color.name()});
+    m_backgroundColor = color;
+}
+
 } // namespace Webcollab
 
 namespace Controllers {

@@ -12,6 +12,7 @@
 
 #include <QCollator>
 #include <QJsonArray>
+#include <QRegularExpression>
 
 #include <algorithm>
 #include <limits>
@@ -651,6 +652,34 @@ IContact* Contacts::getSimilarContact(const IContact* contact, bool includeOwn) 
     return nullptr;
 }
 
+IContact* Contacts::getContactByUri(const QString& address) const
+{
+    const QString trimmed = address.trimmed();
+    if (trimmed.isEmpty())
+        return nullptr;
+    const QString user = userPart(trimmed);
+    // Numbers are compared as dialled: spaces, dashes, dots and brackets do not count.
+    const auto dialled = [](QString number) {
+        number.remove(QRegularExpression(QStringLiteral("[\\s\\-.()]")));
+        return number;
+    };
+    const QString dialledUser = dialled(user);
+    for (IContact* stored : qAsConst(m_contacts)) {
+        for (int key : {int(Properties::WorkPhone), int(Properties::Mobile), int(Properties::HomePhone),
+                        int(Properties::Extension), int(Properties::LineNumber)}) {
+            const QString number = stored->getProperty(key).toString();
+            if (number.isEmpty())
+                continue;
+            if (number == trimmed || number == user || (!dialledUser.isEmpty() && dialled(number) == dialledUser))
+                return stored;
+        }
+    }
+    // "user@host" of a SIP address may be a chat address as well.
+    if (trimmed.contains(QLatin1Char('@')) && !trimmed.contains(QLatin1Char(':')))
+        return getContactByJid(trimmed);
+    return nullptr;
+}
+
 IContact* Contacts::getCreateContact(const QString& address, bool chatAddress, bool store)
 {
     if (address.trimmed().isEmpty())
@@ -658,16 +687,8 @@ IContact* Contacts::getCreateContact(const QString& address, bool chatAddress, b
     if (chatAddress) {
         if (IContact* known = getContactByJid(address))
             return known;
-    } else {
-        const QString user = userPart(address);
-        for (IContact* stored : qAsConst(m_contacts)) {
-            for (int key : {int(Properties::WorkPhone), int(Properties::Mobile), int(Properties::HomePhone),
-                            int(Properties::Extension), int(Properties::LineNumber)}) {
-                const QString number = stored->getProperty(key).toString();
-                if (!number.isEmpty() && (number == address || number == user))
-                    return stored;
-            }
-        }
+    } else if (IContact* known = getContactByUri(address)) {
+        return known;
     }
     const QString key = (chatAddress ? QStringLiteral("x:") : QStringLiteral("c:")) + addressKey(address);
     IContact* temporary = m_temporary.value(key).data();

@@ -4,6 +4,8 @@
 #include <Orbic/MediaEngine/WebRTC/MediaHandler.h>
 #include <Orbic/Testing/DevtoolsDriver.h>
 
+#include "soundengine.h"
+
 #include <Lattix/Core/Logging.h>
 
 #include <QCoreApplication>
@@ -19,7 +21,11 @@ MediaHandlerBase::MediaHandlerBase(QObject* parent)
 {
 }
 
-MediaHandlerBase::~MediaHandlerBase() = default;
+MediaHandlerBase::~MediaHandlerBase()
+{
+    if (m_This == this)
+        m_This = nullptr;
+}
 
 namespace WebRTC {
 MediaHandler::MediaHandler(QObject* parent)
@@ -39,13 +45,10 @@ MediaHandler::~MediaHandler() = default;
 
 namespace {
 
-// The engine's one WebRTC handler, owned by the application object while there is one.
+// The engine's one WebRTC handler (the media engine of the process).
 MediaHandlerBase* engineWebRtcHandler()
 {
-    static QPointer<MediaHandlerBase> handler;
-    if (!handler)
-        handler = new WebRTC::MediaHandler(QCoreApplication::instance());
-    return handler.data();
+    return Detail::mediaEngine();
 }
 
 // Rendering switches per call id (the engine keeps them for the call, not for one statistics object).

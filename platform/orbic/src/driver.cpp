@@ -15,6 +15,7 @@
 #include "configwriter.h"
 #include "sessionparts.h"
 #include "simulator.h"
+#include "callengine.h"
 
 #include <Lattix/Core/Logging.h>
 
@@ -557,6 +558,7 @@ void Driver::reset()
     Detail::resetSessionPartOverrides();
     Detail::resetDirectoryOverrides();
     Detail::resetCallServicesControl();
+    Detail::resetCommsControl();
     BlfDriver::reset();
     CalendarDriver::reset();
 }

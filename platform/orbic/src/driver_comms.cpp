@@ -185,13 +185,16 @@ Controllers::CommunicationSession* Driver::createCommunicationSession(Sessions::
         Detail::CallEngine::setType(call, setup.callType);
         Detail::CallEngine::setAddresses(call, setup.remoteUri, setup.executiveUri, setup.executiveCall);
         comms->m_call = MediaEngine::Call(call);
-        QObject::connect(call, &MediaEngine::CallBasePtr::callStateChanged, comms,
-                         &Controllers::CommunicationSession::callStateChanged);
-        QObject::connect(call, &MediaEngine::CallBasePtr::videoStateChanged, comms,
-                         &Controllers::CommunicationSession::actionsChanged);
+        Detail::CallEngine::attach(comms, call);
         comms->m_flags |= Controllers::CommunicationSession::Call;
     }
-    controller->add(comms, setup.incoming);
+    // A room of the user's is ready once it is there.
+    controller->add(comms, setup.incoming, comms->m_chat && comms->m_chat->isGroupChat());
+    // A call that rings for the user is announced by the call controller as well.
+    if (comms->m_call && comms->m_call->isAlerting()) {
+        if (MediaEngine::CallControllerBase* calls = comms->m_call->m_controller.data())
+            emit calls->incomingCall(comms->m_call);
+    }
     return comms;
 }
 

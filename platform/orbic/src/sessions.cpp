@@ -3,6 +3,7 @@
 #include <Orbic/Controllers/CommsSessionController.h>
 #include <Orbic/Controllers/ExecutiveHandler.h>
 #include <Orbic/MediaEngine/CallControllerBase.h>
+#include <Orbic/Webcollab/WebcollabControllerBase.h>
 #include <Orbic/Presence/PresenceOnDemandHandler.h>
 #include <Orbic/Services/ShortcutDialController.h>
 #include <Orbic/Sessions/SessionManagerBase.h>
@@ -240,6 +241,8 @@ SessionManagerBase::SessionManagerBase(QObject* parent)
     m_commsSessionController =
         new Controllers::CommsSessionController(Utils::SharedPointer<Contacts::Contacts>(m_contacts), this);
     m_sipCallController = new MediaEngine::SipCallController(this);
+    m_vexaCallController = new MediaEngine::VexaCallController(this);
+    m_webcollabController = new Webcollab::WebcollabControllerBase(this);
     if (simulator.dataFlag(QStringLiteral("executiveService"), false))
         m_executiveHandler = new Controllers::ExecutiveHandler(this);
 
@@ -302,6 +305,16 @@ Controllers::ExecutiveHandler* SessionManagerBase::executiveHandler() const
 Presence::PresenceOnDemandHandler* SessionManagerBase::presenceOnDemandHandler() const
 {
     return m_presenceOnDemandHandler.data();
+}
+
+Webcollab::WebcollabControllerBase* SessionManagerBase::webcollabController() const
+{
+    return m_webcollabController.data();
+}
+
+MediaEngine::CallControllerBase* SessionManagerBase::vexaCallController() const
+{
+    return m_vexaCallController.data();
 }
 
 MediaEngine::CallControllerBase* SessionManagerBase::sipCallController() const

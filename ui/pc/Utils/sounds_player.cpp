@@ -1,32 +1,79 @@
 #include "Utils/sounds_player.h"
 
 #include "Utils/logging.h"
-#include "Utils/Settings/Helpers/ring_signal_helper.h"
 
+#include <Lattix/Bytes.h>
+#include <Lattix/Xml/Parser.h>
+#include <Orbic/MediaEngine/FilePlayer.h>
+#include <Orbic/MediaEngine/IMediaHandlerAudio.h>
+#include <Orbic/MediaEngine/MediaHandlerBase.h>
 #include <Orbic/Settings.h>
 
-#include <QSoundEffect>
-#include <QUrl>
+#include <QFile>
+#include <QList>
+#include <QTextStream>
 
 namespace Utils {
 namespace Sounds {
 
 namespace {
 
-// Resource paths (":/sounds/x.wav") become "qrc:" addresses; anything else is a file on disk.
-QUrl sourceOf(const QString& file)
+const char* const KDefaultRinger = "settings/sounds/defaultRinger";
+const char* const KDefaultBlfAlert = "settings/sounds/defaultRediVavezoded";
+const char* const KCallWaiting = ":/sounds/call_waiting.wav";
+
+Orbic::MediaEngine::IMediaHandlerAudio* audioHandler()
 {
-    if (file.startsWith(QLatin1String(":/")))
-        return QUrl(QLatin1String("qrc") + file);
-    if (file.startsWith(QLatin1String("qrc:")))
-        return QUrl(file);
-    return QUrl::fromLocalFile(file);
+    Orbic::MediaEngine::MediaHandlerBase* engine = Orbic::MediaEngine::MediaHandlerBase::m_This;
+    return engine ? engine->GetMediaHandlerAudio() : nullptr;
+}
+
+QString storedText(const char* key)
+{
+    return Orbic::Settings(Orbic::Settings::UserSettings).value(QLatin1String(key)).toString();
+}
+
+// The file of the first ring signal of the list flagged with `marker` ("default", "defaultRediVavezoded"); it is
+// stored under `key` at once. Empty, and nothing stored, when the list cannot be read or flags none.
+QString defaultFromRingSignals(const char* marker, const char* key)
+{
+    QFile file(QStringLiteral(":/sounds/ring_signals.xml"));
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return QString();
+    QTextStream stream(&file);
+    const QString text = stream.readAll();
+    file.close();
+
+    const Lattix::Xml::ElementPtr root = Lattix::Xml::Parser::parse(QSTB(text), 0);
+    if (!root)
+        return QString();
+    for (const Lattix::Xml::ElementPtr& child : root->Children()) {
+        if (!child || !(child->Name() == "ringer"))
+            continue;
+        if (!(child->getAttribute(marker, "").Value() == "true"))
+            continue;
+        const QString found = BTQS(child->getAttribute("file", "").Value());
+        Orbic::Settings(Orbic::Settings::UserSettings).setValue(QLatin1String(key), found);
+        return found;
+    }
+    return QString();
+}
+
+// The preview pool: a slot is null when it is free. The list only grows.
+QList<TemporaryFilePlayer*>& previewPool()
+{
+    static QList<TemporaryFilePlayer*> pool;
+    return pool;
 }
 
 } // namespace
 
+// --- TemporaryFilePlayer -----------------------------------------------------------------------------------------
+
 TemporaryFilePlayer::TemporaryFilePlayer(const QString& file, QObject* parent)
     : QObject(parent)
+    , m_loops(1)
+    , m_file(file)
 {
     setFile(file);
 }
@@ -37,6 +84,11 @@ TemporaryFilePlayer::~TemporaryFilePlayer()
         m_audioPlayer->stop();
         delete m_audioPlayer.data();
     }
+    // A pooled player that its owner deletes leaves its slot free.
+    QList<TemporaryFilePlayer*>& pool = previewPool();
+    const int slot = pool.indexOf(this);
+    if (slot >= 0)
+        pool[slot] = nullptr;
 }
 
 void TemporaryFilePlayer::setFile(const QString& file)
@@ -45,8 +97,10 @@ void TemporaryFilePlayer::setFile(const QString& file)
         return;
     stop();
     delete m_audioPlayer.data();
+    m_audioPlayer = nullptr;
     m_file = file;
-    // The audio output is opened at the first play(): a player that never sounds never touches the device.
+    if (Orbic::MediaEngine::IMediaHandlerAudio* audio = audioHandler())
+        m_audioPlayer = audio->createFilePlayer(file);
 }
 
 bool TemporaryFilePlayer::isIdle() const
@@ -56,21 +110,16 @@ bool TemporaryFilePlayer::isIdle() const
 
 void TemporaryFilePlayer::play()
 {
-    if (m_file.isEmpty())
+    if (!m_audioPlayer)
         return;
-    if (!m_audioPlayer) {
-        m_audioPlayer = new QSoundEffect(this);
-        QSoundEffect* effect = m_audioPlayer;
-        connect(effect, &QSoundEffect::statusChanged, this, [effect]() {
-            if (effect->status() == QSoundEffect::Error)
-                APP_LOG(3) << "Error playing audio; probably no audio output device available";
-        });
-        effect->setSource(sourceOf(m_file));
-    }
     m_audioPlayer->stop();
-    m_audioPlayer->setLoopCount(m_loops == 1 ? 1 : int(QSoundEffect::Infinite));
-    m_audioPlayer->play();
-    emit playStarted();
+    const bool started = m_audioPlayer->play(m_loops != 1);
+    if (!started)
+        APP_LOG(3) << "Error playing audio; probably no audio output device available";
+    if (Orbic::MediaEngine::IMediaHandlerAudio* audio = audioHandler())
+        audio->afterPlay();
+    if (started)
+        emit playStarted();
 }
 
 void TemporaryFilePlayer::stop()
@@ -78,6 +127,8 @@ void TemporaryFilePlayer::stop()
     if (m_audioPlayer)
         m_audioPlayer->stop();
 }
+
+// --- SettingsBoolPlayer and the players of fixed sounds -------------------------------------------------------------
 
 SettingsBoolPlayer::SettingsBoolPlayer(const QString& settingsKey, const QString& file, QObject* parent)
     : TemporaryFilePlayer(file, parent)
@@ -93,34 +144,47 @@ void SettingsBoolPlayer::play()
         TemporaryFilePlayer::play();
 }
 
-namespace {
-
-const char* const KDefaultRediVavezodedKey = "settings/sounds/defaultRediVavezoded";
-
-// The ring-signal list's team-telephony default, stored under the key as it is found; empty without one.
-QString defaultTeamAlert()
+IncomingMessagePlayer::IncomingMessagePlayer(QObject* parent)
+    : SettingsBoolPlayer(QStringLiteral("settings/sounds/incomingMessageEnabled"),
+                         QStringLiteral(":/sounds/incoming_message.wav"), parent)
 {
-    QList<Settings::Helpers::RingSignal> signalList;
-    Settings::Helpers::RingSignalHelper::loadRingSignals(signalList);
-    for (const Settings::Helpers::RingSignal& entry : qAsConst(signalList)) {
-        if (entry.isDefaultRediVavezoded) {
-            Orbic::Settings(Orbic::Settings::UserSettings)
-                .setValue(QString::fromLatin1(KDefaultRediVavezodedKey), entry.file);
-            return entry.file;
-        }
-    }
-    return QString();
 }
 
-} // namespace
+IncomingMessagePlayer::~IncomingMessagePlayer() = default;
+
+IncomingCallPlayer::IncomingCallPlayer(QObject* parent)
+    : SettingsBoolPlayer(QStringLiteral("settings/sounds/incomingCallEnabled"), QString(), parent)
+{
+    QString file = storedText(KDefaultRinger);
+    setFileField(file);
+    if (file.isEmpty())
+        file = defaultFromRingSignals("default", KDefaultRinger);
+    setFile(file);
+}
+
+IncomingCallPlayer::~IncomingCallPlayer() = default;
+
+void IncomingCallPlayer::onPreferencesChanged(bool alternativeRing)
+{
+    const QString wanted = alternativeRing ? QString::fromLatin1(KCallWaiting) : storedText(KDefaultRinger);
+    if (wanted == file())
+        return;
+    // A ringer that sounds goes on with the new sound: a call must never ring silently because the other call
+    // ended or began meanwhile.
+    const bool playing = !isIdle();
+    setFileField(wanted);
+    setFile(wanted);
+    if (playing && !wanted.isEmpty())
+        play();
+}
 
 BlfRingPlayer::BlfRingPlayer(QObject* parent)
     : TemporaryFilePlayer(QString(), parent)
 {
-    QString file =
-        Orbic::Settings(Orbic::Settings::UserSettings).value(QString::fromLatin1(KDefaultRediVavezodedKey)).toString();
+    QString file = storedText(KDefaultBlfAlert);
+    setFileField(file);
     if (file.isEmpty())
-        file = defaultTeamAlert();
+        file = defaultFromRingSignals("defaultRediVavezoded", KDefaultBlfAlert);
     setFile(file);
 }
 
@@ -128,19 +192,14 @@ BlfRingPlayer::~BlfRingPlayer() = default;
 
 void BlfRingPlayer::onPreferencesChanged()
 {
-    const QString wanted =
-        Orbic::Settings(Orbic::Settings::UserSettings).value(QString::fromLatin1(KDefaultRediVavezodedKey)).toString();
-    if (wanted != file())
-        setFile(wanted);
+    const QString wanted = storedText(KDefaultBlfAlert);
+    if (wanted == file())
+        return;
+    setFileField(wanted);
+    setFile(wanted);
 }
 
-namespace {
-QList<QPointer<TemporaryFilePlayer>>& previewPool()
-{
-    static QList<QPointer<TemporaryFilePlayer>> pool;
-    return pool;
-}
-} // namespace
+// --- previews -----------------------------------------------------------------------------------------------------
 
 TemporaryFilePlayer* playFile(const QString& file, QObject* parent, bool stopOthers)
 {
@@ -148,29 +207,41 @@ TemporaryFilePlayer* playFile(const QString& file, QObject* parent, bool stopOth
         APP_LOG(3) << "No sound file to play";
         return nullptr;
     }
-    QList<QPointer<TemporaryFilePlayer>>& pool = previewPool();
-    pool.removeAll(nullptr);
+    QList<TemporaryFilePlayer*>& pool = previewPool();
+    int slot = -1;
     if (stopOthers) {
-        for (const QPointer<TemporaryFilePlayer>& player : qAsConst(pool))
-            delete player.data();
-        pool.clear();
-    }
-    TemporaryFilePlayer* player = nullptr;
-    for (const QPointer<TemporaryFilePlayer>& pooled : qAsConst(pool)) {
-        if (pooled->isIdle()) {
-            player = pooled;
-            break;
-        }
-    }
-    if (!player) {
-        player = new TemporaryFilePlayer(file, parent);
-        pool.append(player);
+        deletePooledPlayers();
+        if (pool.isEmpty())
+            pool.append(nullptr);
+        slot = 0;
     } else {
-        player->setFile(file);
+        for (int i = 0; i < pool.size(); ++i) {
+            if (!pool.at(i) || pool.at(i)->isIdle()) {
+                slot = i;
+                break;
+            }
+        }
+        if (slot < 0) {
+            pool.append(nullptr);
+            slot = pool.size() - 1;
+        }
+        // A reused slot's finished player goes first (its destructor frees the slot).
+        delete pool.at(slot);
     }
-    player->setLoops(1);
+    auto* player = new TemporaryFilePlayer(file, parent);
+    pool[slot] = player;
     player->play();
     return player;
+}
+
+void deletePooledPlayers()
+{
+    QList<TemporaryFilePlayer*>& pool = previewPool();
+    for (int i = 0; i < pool.size(); ++i) {
+        TemporaryFilePlayer* player = pool.at(i);
+        pool[i] = nullptr;
+        delete player;
+    }
 }
 
 } // namespace Sounds

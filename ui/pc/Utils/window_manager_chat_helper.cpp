@@ -4,15 +4,24 @@
 #include "Dialogs/delete_room_dialog.h"
 #include "Dialogs/message_window.h"
 #include "Providers/factory.h"
+#include "Models/Chat/message_model.h"
 #include "Utils/logging.h"
 #include "Utils/notification_manager.h"
+#include "Utils/sounds_player.h"
+#include "libqml/components/communication_notification.h"
+#include "libqml/components/communications_window.h"
 #include "Widgets/Conference/xmpp_password_dialog.h"
 
+#include <Orbic/Controllers/ChatInterface.h>
+#include <Orbic/Contacts/IContact.h>
+#include <Orbic/Controllers/CommunicationSession.h>
+#include <Orbic/Controllers/FtController.h>
 #include <Orbic/Controllers/XmppChatController.h>
 #include <Orbic/Services/Xmpp/XmppJidValidator.h>
 #include <Orbic/Sessions/SessionManagerBase.h>
 #include <Orbic/Settings.h>
 #include <Orbic/VuDevo/Controller.h>
+#include <Orbic/Webcollab/WebcollabControllerBase.h>
 
 namespace Utils {
 
@@ -24,6 +33,11 @@ const int KRoomHistoryLength = 87;
 // The room type of ad-hoc group chats, which have no configuration of their own.
 const int KGroupChatRoomType = 1;
 
+// Core configuration: links in chat messages are off.
+const int KLinksDisabled = 162;
+
+using Orbic::Controllers::CommunicationSession;
+
 } // namespace
 
 WindowManagerChatHelper::WindowManagerChatHelper(NotificationManager* notificationManager, QObject* parent)
@@ -33,6 +47,7 @@ WindowManagerChatHelper::WindowManagerChatHelper(NotificationManager* notificati
     qRegisterMetaType<QXmppDataForm>("QXmppDataForm");
     qRegisterMetaType<Orbic::Controllers::ChatError::ChatRoomJoinError>(
         "Orbic::Controllers::ChatError::ChatRoomJoinError");
+    m_IncomingMessagePlayer = new Sounds::IncomingMessagePlayer(this);
 }
 
 WindowManagerChatHelper::~WindowManagerChatHelper() = default;
@@ -74,6 +89,100 @@ void WindowManagerChatHelper::showCritical(const QString& title, const QString& 
         Dialogs::MessageWindow::showCritical(title, text, alwaysOnTop(), QDialogButtonBox::Ok, nullptr);
     if (box)
         CONNECT4(this, SIGNAL(destroyed()), box, SLOT(close()));
+}
+
+// ---- chats and their pop-ups ------------------------------------------------------------------------------------
+
+bool WindowManagerChatHelper::connectChat(CommunicationSession* session, QML::CommunicationsWindow* window)
+{
+    Orbic::Controllers::ChatInterface* chat = session ? session->getChatInterface() : nullptr;
+    if (!chat || !window)
+        return false;
+    window->setParticipants(session->getParticipants());
+    // Core configuration 162 turns the links in messages off.
+    const bool linksEnabled = !(m_SessionManager && m_SessionManager->value(KLinksDisabled).toBool());
+    Orbic::Models::FTModel* transfers = nullptr;
+    if (!chat->isGroupChat()) {
+        auto* contact = qobject_cast<Orbic::Contacts::IContact*>(session->getContact());
+        if (!contact)
+            return false;
+        if (Orbic::Controllers::FtController* ft = m_SessionManager ? m_SessionManager->ftController() : nullptr)
+            transfers = ft->getCreateFTModel(contact);
+    }
+    auto* model = new Models::Chat::MessageModel(chat->getChatModel(), transfers, m_Contacts, linksEnabled, window);
+    model->setParticipants(session->getParticipants());
+    model->setSmileys(m_Smileys);
+    connect(chat, &Orbic::Controllers::ChatInterface::typersChanged, model, &Models::Chat::MessageModel::typersChanged);
+    connect(chat, &Orbic::Controllers::ChatInterface::ftRejectedByExtension, model,
+            &Models::Chat::MessageModel::onFtRejectedByExtension);
+    window->setMessageModel(model);
+    window->setSmileys(m_Smileys);
+    // Made again whenever the chat returns, so every connection is made once.
+    connect(chat, &Orbic::Controllers::ChatInterface::authorizationFailed, this,
+            &WindowManagerChatHelper::handleAuthFailError, Qt::UniqueConnection);
+    connect(chat, &Orbic::Controllers::ChatInterface::messageSendingFailed, window,
+            &QML::CommunicationsWindow::messageSendingFailed, Qt::UniqueConnection);
+    connect(window, &QML::CommunicationsWindow::playIncomingMessageSound, m_IncomingMessagePlayer,
+            &Sounds::IncomingMessagePlayer::play, Qt::UniqueConnection);
+    return true;
+}
+
+void WindowManagerChatHelper::showChatNotification(CommunicationSession* session,
+                                                   NotificationManager* notificationManager,
+                                                   QML::CommunicationsWindow* window)
+{
+    Orbic::Controllers::ChatInterface* chat = session ? session->getChatInterface() : nullptr;
+    if (!session || !chat || !notificationManager || !window) {
+        APP_LOG(4) << "function preconditions not met!";
+        return;
+    }
+    const QString reason = chat->getReason();
+    if (Orbic::Webcollab::WebcollabControllerBase::containsShareTags(reason) != 0)
+        return;
+    const bool fileOffer = window->lastItemIsIncomingFileOffer();
+    if (!chat->isGroupChat() && reason.isEmpty() && !fileOffer && !session->getWebCollab())
+        return;
+    QML::CommunicationNotification* notification = notificationManager->createNotification(
+        session, fileOffer ? QML::CommunicationNotification::FiletransferNotification
+                           : QML::CommunicationNotification::ChatNotification);
+    if (!notification)
+        return;
+    APP_LOG(2) << "Chat notification shown for session " << static_cast<QObject*>(session);
+    m_IncomingMessagePlayer->play();
+    connect(notification, &QML::CommunicationNotification::chatNotificationAccepted, this,
+            &WindowManagerChatHelper::chatNotificationAccepted);
+    connect(notification, &QML::CommunicationNotification::chatNotificationIgnored, session,
+            &CommunicationSession::closeChat);
+    connect(window, &QML::CommunicationsWindow::windowVisible, notification, &QWindow::close);
+    connect(chat, &Orbic::Controllers::ChatInterface::closed, notification, &QWindow::close);
+}
+
+void WindowManagerChatHelper::showGuestNotification(CommunicationSession* session,
+                                                    NotificationManager* notificationManager,
+                                                    QML::CommunicationsWindow* window, Orbic::Contacts::ContactPtr guest)
+{
+    if (!notificationManager)
+        return;
+    QML::CommunicationNotification* notification =
+        notificationManager->createNotification(session, QML::CommunicationNotification::GuestNotification);
+    if (!notification)
+        return;
+    notification->setContact(guest);
+    m_IncomingMessagePlayer->play();
+    if (Orbic::Controllers::ChatInterface* chat = session ? session->getChatInterface() : nullptr)
+        connect(chat, &Orbic::Controllers::ChatInterface::closed, notification, &QWindow::close);
+    if (window)
+        connect(window, &QML::CommunicationsWindow::windowVisible, notification, &QWindow::close);
+}
+
+void WindowManagerChatHelper::chatNotificationAccepted()
+{
+    auto* notification = qobject_cast<QML::CommunicationNotification*>(sender());
+    auto* session = notification ? qobject_cast<CommunicationSession*>(notification->session()) : nullptr;
+    if (!session)
+        return;
+    session->acceptChat();
+    emit chatAccepted(session);
 }
 
 // ---- configuration windows ---------------------------------------------------------------------------------------

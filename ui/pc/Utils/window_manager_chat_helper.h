@@ -1,6 +1,7 @@
 #pragma once
 
 #include <Lattix/Core/Refcounting.h>
+#include <Orbic/Contacts/ContactPtr.h>
 #include <Orbic/Controllers/ChatInterface.h>
 #include <Orbic/Models/SmileysPtr.h>
 #include <Orbic/Utils/SharedPointer.h>
@@ -32,12 +33,21 @@ class Factory;
 namespace Dialogs {
 class ConfigureRoom;
 }
-namespace Utils {
+namespace QML {
+class CommunicationsWindow;
+}
 
-// The chat side of the communications-window manager. Its room half drives the user's group chat rooms: one
-// configuration window per room when the server sends the room's form, the member list of that window, the
-// confirmation before a room is deleted, the password prompt of a protected room and the notices when joining,
-// editing or deleting a room, or adding people to a session, fails.
+namespace Utils {
+namespace Sounds {
+class IncomingMessagePlayer;
+}
+
+// The chat side of the communications-window manager. Its chat half wires each session's chat to its window,
+// raises the pop-up of an incoming chat (or file transfer, or guest request) with the incoming-message sound, and
+// turns the user's click into an accepted chat. Its room half drives the user's group chat rooms: one configuration
+// window per room when the server sends the room's form, the member list of that window, the confirmation before a
+// room is deleted, the password prompt of a protected room and the notices when joining, editing or deleting a
+// room, or adding people to a session, fails.
 class WindowManagerChatHelper : public QObject
 {
     Q_OBJECT
@@ -53,6 +63,19 @@ public:
 
     // The open configuration window of a room; null when there is none.
     Dialogs::ConfigureRoom* configWindow(const QString& roomJid) const;
+
+    // Wires the session's chat to its window; false, with only the participants given, for a one-to-one chat
+    // without a contact.
+    bool connectChat(Orbic::Controllers::CommunicationSession* session, QML::CommunicationsWindow* window);
+    // The pop-up of an incoming chat message or file offer, when the chat has something to show.
+    void showChatNotification(Orbic::Controllers::CommunicationSession* session, NotificationManager* notificationManager,
+                              QML::CommunicationsWindow* window);
+    // The pop-up of a guest who asks to join the session's room.
+    void showGuestNotification(Orbic::Controllers::CommunicationSession* session,
+                               NotificationManager* notificationManager, QML::CommunicationsWindow* window,
+                               Orbic::Contacts::ContactPtr guest);
+
+    Utils::Sounds::IncomingMessagePlayer* incomingMessagePlayer() const { return m_IncomingMessagePlayer; }
 
 signals:
     void passwordEntered(QString roomJid, QString password);
@@ -72,6 +95,9 @@ public slots:
     void roomConfigurationForbidden();
     void failedToAddContacts(QStringList contactNames);
 
+protected slots:
+    void chatNotificationAccepted();
+
 private:
     bool alwaysOnTop() const;
     // A critical notice, closed with the helper.
@@ -81,6 +107,7 @@ private:
     QHash<QString, Dialogs::ConfigureRoom*> m_ConfigWindows;
     Orbic::Utils::SharedPointer<Orbic::Contacts::Contacts> m_Contacts;
     QPointer<Orbic::Sessions::SessionManagerBase> m_SessionManager;
+    Utils::Sounds::IncomingMessagePlayer* m_IncomingMessagePlayer = nullptr;
     Lattix::Core::Refcounting::SmartPtr<Orbic::Models::SmileysPtr> m_Smileys;
     QPointer<Providers::Factory> m_Factory;
 };

@@ -67,6 +67,9 @@ public:
     // The stored contact for an address (a chat address when `chatAddress` is true, else a call address or its
     // user part), else a temporary contact for it (the same one on every call for the same address).
     IContact* getCreateContact(const QString& address, bool chatAddress, bool store);
+    // The stored contact for a call address (a number, a SIP address or its user part, "user@host" of a chat
+    // address); null when no stored contact has it.
+    IContact* getContactByUri(const QString& address) const;
     IContact* getOwnContact() const { return m_own; }
     QString getOwnContactIdText() const;
     // The stored contacts in id order.

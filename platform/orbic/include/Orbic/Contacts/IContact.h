@@ -39,6 +39,8 @@ class IContact : public Orbic::Actions::Source, public Orbic::Utils::Destruction
     Q_PROPERTY(int id READ getId NOTIFY idChanged)
     Q_PROPERTY(QString name READ getName NOTIFY nameChanged)
     Q_PROPERTY(QString displayName READ getDisplayName NOTIFY nameChanged)
+    // The name a call of the contact shows.
+    Q_PROPERTY(QString callDisplayName READ getDisplayName NOTIFY nameChanged)
     Q_PROPERTY(QString listName READ getListName NOTIFY nameChanged)
     Q_PROPERTY(QString jid READ getJid NOTIFY jidChanged)
     Q_PROPERTY(QString callAddress READ getCallAddress NOTIFY callUriChanged)

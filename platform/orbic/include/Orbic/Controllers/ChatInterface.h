@@ -1,11 +1,13 @@
 #pragma once
 
+#include <QDateTime>
 #include <QObject>
 #include <QString>
 
 namespace Orbic {
 namespace Testing {
 class Driver;
+class CommsDriver;
 }
 namespace Models {
 class ChatModel;
@@ -54,6 +56,14 @@ class ChatInterface : public QObject
     Q_PROPERTY(QString chatId READ getRoomJid CONSTANT)
     Q_PROPERTY(int ownAffiliation READ getOwnAffiliation NOTIFY ownAffiliationChanged)
     Q_PROPERTY(QString title READ getTitle NOTIFY titleChanged)
+    // The newest incoming message (what a notification of the chat shows), and when it came.
+    Q_PROPERTY(QString reason READ getReason NOTIFY reasonChanged)
+    Q_PROPERTY(QDateTime timestamp READ getTimestamp NOTIFY reasonChanged)
+    Q_PROPERTY(bool isGroupChat READ isGroupChat CONSTANT)
+    Q_PROPERTY(bool isBroadcast READ isBroadcast CONSTANT)
+    Q_PROPERTY(bool isVuDevoChat READ isVuDevoChat CONSTANT)
+    // The chat's messages (an Orbic::Models::ChatModel).
+    Q_PROPERTY(QObject* chatModel READ chatModelObject CONSTANT)
 
 public:
     ChatInterface(int chatType, const QString& roomJid, QObject* parent = nullptr);
@@ -75,8 +85,12 @@ public:
     QString getRoomJid() const { return m_roomJid; }
     int getOwnAffiliation() const { return m_ownAffiliation; }
     Orbic::Models::ChatModel* getChatModel() const { return m_model; }
-    // Why the chat started (an invitation's text); empty for most chats.
+    // Why the chat started (an invitation's text), then the newest incoming message: what a notification of the
+    // chat shows.
     QString getReason() const { return m_reason; }
+    QDateTime getTimestamp() const { return m_timestamp; }
+    // Sets the chat up before a window shows it; `presenceTracking` follows the one-to-one partner's presence.
+    void initialize(bool presenceTracking);
     // 4 (Created): the chat of a room the user has just created and not configured yet.
     enum Status { Joining = 0, Joined = 1, Created = 4 };
     int getStatus() const { return m_status; }
@@ -95,15 +109,24 @@ signals:
     void roomOwnerChanged();
     void typersChanged(QStringList typers);
     void messageSendingFailed();
+    void reasonChanged();
     void ftRejectedByExtension();
     void authorizationFailed(const QString& roomJid, Orbic::Controllers::ChatError::ChatRoomJoinError error);
+    void subjectChanged();
+    void kicked(QString kickerName);
 
 private:
     friend class Orbic::Testing::Driver;
+    friend class Orbic::Testing::CommsDriver;
     friend class Orbic::Controllers::CommsSessionController;
     friend class Orbic::Controllers::XmppChatController;
 
+    void setReason(const QString& reason, const QDateTime& time);
+    QObject* chatModelObject() const;
+
     int m_chatType;
+    QString m_reason;
+    QDateTime m_timestamp;
     QString m_roomJid;
     bool m_broadcast = false;
     bool m_room = false;
@@ -114,7 +137,6 @@ private:
     bool m_ownsRoom = false;
     int m_ownAffiliation = 0;
     Orbic::Models::ChatModel* m_model = nullptr;
-    QString m_reason;
     int m_status = Joined;
 };
 

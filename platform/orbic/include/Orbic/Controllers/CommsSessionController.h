@@ -15,6 +15,7 @@
 namespace Orbic {
 namespace Testing {
 class Driver;
+class CommsDriver;
 }
 namespace Detail {
 class ActionEngine;
@@ -42,6 +43,10 @@ public:
     // The session whose contact has the id; null when there is none.
     Orbic::Controllers::CommunicationSession* getSession(int contactId) const;
     Orbic::Contacts::Contacts* contactStore() const { return m_contacts.Ptr(); }
+    // The session whose call has the id; null when there is none.
+    Orbic::Controllers::CommunicationSession* getSessionForCall(int callId) const;
+    // Brings the core's view of a session up to date (announced by sessionModified).
+    void updateSession(Orbic::Controllers::CommunicationSession* session);
 
 public slots:
     // Joins a Vu Devo room by its call, chat and web-collaboration identifiers (any may be empty); the room's
@@ -80,14 +85,24 @@ signals:
     void droppedOnCommunication();
     void callStarting(int callId);
     void groupCommunicationError(int error, bool call);
+    // A share offered in a session may start without asking when the receiver sets `allowAutoAccept` (emitted with
+    // it true; receivers answer through the reference, so they must be connected directly).
+    void checkShareAutoAccept(Orbic::Controllers::CommunicationSession* session, bool& allowAutoAccept);
+    // The user dialled an emergency number, which this service does not carry.
+    void emergencyCallNotification();
+    // The room of a contact cannot be joined.
+    void errorJoiningRoom(Orbic::Contacts::IContact* contact);
 
 private:
     friend class Orbic::Testing::Driver;
+    friend class Orbic::Testing::CommsDriver;
     friend class Orbic::Controllers::CommunicationSession;
     friend class Orbic::Detail::ActionEngine;
     friend class Orbic::Controllers::XmppChatController;
 
-    void add(Orbic::Controllers::CommunicationSession* session, bool incoming);
+    // Announces a new session; `ready` announces it ready at once as well (a room the user set up, which waits
+    // for nothing more).
+    void add(Orbic::Controllers::CommunicationSession* session, bool incoming, bool ready = false);
     // The communication of a single contact that is not a group; null when there is none.
     Orbic::Controllers::CommunicationSession* sessionOfContact(const Orbic::Contacts::IContact* contact) const;
     // Puts every ongoing call but the one of `keep` on hold.

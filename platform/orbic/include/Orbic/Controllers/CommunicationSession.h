@@ -12,9 +12,15 @@
 namespace Orbic {
 namespace Testing {
 class Driver;
+class CommsDriver;
+}
+namespace Actions {
+class Action;
+class Provider;
 }
 namespace Detail {
 class ActionEngine;
+class CallEngine;
 }
 namespace Webcollab {
 class WebcollabBase;
@@ -26,6 +32,7 @@ class CommsSessionParticipants;
 namespace Controllers {
 class ChatInterface;
 class CommsSessionController;
+class GlintHandler;
 class XmppChatController;
 
 // One communication with a person or a group: any mix of a chat, a call and a screen share. State flags:
@@ -43,6 +50,8 @@ class CommunicationSession : public Orbic::Actions::Source
     Q_PROPERTY(bool isGroup READ isGroup NOTIFY stateFlagsChanged)
     Q_PROPERTY(bool allowedToInvite READ isAllowedToInvite NOTIFY allowedToInviteChanged)
     Q_PROPERTY(bool hasOrphanShareInvitation READ hasOrphanShareInvitation NOTIFY stateFlagsChanged)
+    Q_PROPERTY(bool isVuDevo READ isVuDevoSession CONSTANT)
+    Q_PROPERTY(bool incoming READ isIncoming CONSTANT)
 
 public:
     enum StateFlag { Chat = 1, Call = 2, Webcollab = 4, Group = 8 };
@@ -68,6 +77,10 @@ public:
     // The session came out of a call transfer and keeps the first call.
     bool getHasAssociatedFirstCall() const { return m_hasAssociatedFirstCall; }
     bool hasOrphanShareInvitation() const { return false; }
+    // The other side started the session (an incoming call or chat).
+    bool isIncoming() const { return m_incoming; }
+    // The code that picks up a call ringing elsewhere; calls to it keep the name they were given.
+    QString getCallPickupCode() const;
 
     // --- parts -------------------------------------------------------------------------------------------
     Orbic::MediaEngine::Call getCall() const { return m_call; }
@@ -79,11 +92,20 @@ public:
     Orbic::Models::CommsSessionParticipants* getParticipants() const { return m_participants; }
     // The session the call is transferred to or from, as the user set it up.
     Orbic::Controllers::CommunicationSession* callTransferAssociatedSession() const { return m_transferAssociated; }
+    // The screen-sharing handler of the newer sharing service; null when the session has none.
+    Orbic::Controllers::GlintHandler* getGlintHandler() const { return nullptr; }
+    // The provider of the session's own actions (the window's); the session does not own it.
+    void setActionsProvider(Orbic::Actions::Provider* provider);
+    Orbic::Actions::Provider* getActionsProvider() const;
+    // The action of the id that the session's provider offers now; null when there is none.
+    Q_INVOKABLE QObject* getAction(int id) const;
     bool isCallTransferTarget() const { return m_transferTarget; }
 
     // --- operations (answered later by the core) -----------------------------------------------------------
     // Invites contacts by their ids (decimal, comma-joined) and/or an address.
     Q_INVOKABLE void addParticipants(const QString& contactIds, const QString& uri = QString());
+    // Takes the chat the other side started: its messages are read (the chat becomes active when it was not).
+    Q_INVOKABLE void acceptChat();
     Q_INVOKABLE void closeChat();
     Q_INVOKABLE void close();
     Q_INVOKABLE void closeWebcollab();
@@ -91,6 +113,9 @@ public:
     // Transfers the call: to the address, or (empty address) to the session set up as associated.
     Q_INVOKABLE void transferCall(const QString& address);
     void setCallTransferAssociatedSession(Orbic::Controllers::CommunicationSession* session, bool isTarget);
+    // The user answers a guest's request to join the user's room.
+    Q_INVOKABLE void handleNewGuestRequestAccepted(const QString& guestJid);
+    Q_INVOKABLE void handleNewGuestRequestRejected(const QString& guestJid);
 
     // --- actions ---------------------------------------------------------------------------------------------
     // What can be done in the communication: its chat, call kinds, video and sharing (to start or end), the
@@ -111,12 +136,24 @@ signals:
     void closed();
     void opened();
     void callStateChanged(Orbic::MediaEngine::CallBasePtr* call, Orbic::MediaEngine::CallBasePtr::CallState state);
+    void videoStateChanged(Orbic::MediaEngine::CallBasePtr* call, Orbic::MediaEngine::CallBasePtr::CallState state);
     void transferFailed(Orbic::MediaEngine::Call call, int code);
+    // An outgoing call rings at the other side; early media (the other side's own tones) came in instead.
+    void ringing(Orbic::MediaEngine::Call call);
+    void earlymediaReceived();
+    // The other side wants to add video to the call.
+    void addVideoRequest(Orbic::MediaEngine::Call call);
+    // A guest asks to join (or stopped asking).
+    void showGuestNotification(Orbic::Controllers::CommunicationSession* session, Orbic::Contacts::ContactPtr contact);
+    void hideGuestNotification(Orbic::Controllers::CommunicationSession* session, Orbic::Contacts::ContactPtr contact);
+    void actionsProviderChanged();
 
 private:
     friend class Orbic::Testing::Driver;
+    friend class Orbic::Testing::CommsDriver;
     friend class Orbic::Controllers::CommsSessionController;
     friend class Orbic::Detail::ActionEngine;
+    friend class Orbic::Detail::CallEngine;
     friend class Orbic::Controllers::XmppChatController;
 
     QObject* callObject() const { return m_call.Ptr(); }
@@ -128,6 +165,8 @@ private:
     void dropCall();
     void setChat(Orbic::Controllers::ChatInterface* chat);
     void setAllowedToInvite(bool allowed);
+    // Ends the session (its call first) and removes it, later; once.
+    void shutDown();
 
     QPointer<Orbic::Controllers::CommsSessionController> m_controller;
     uint m_flags = 0;
@@ -147,6 +186,7 @@ private:
     Orbic::Webcollab::WebcollabBase* m_webcollab = nullptr;
     Orbic::Models::CommsSessionParticipants* m_participants = nullptr;
     QPointer<Orbic::Controllers::CommunicationSession> m_transferAssociated;
+    QPointer<Orbic::Actions::Provider> m_actionsProvider;
 };
 
 } // namespace Controllers

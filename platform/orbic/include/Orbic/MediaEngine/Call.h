@@ -13,6 +13,7 @@ namespace Orbic {
 namespace Testing {
 class Driver;
 class DevtoolsDriver;
+class CommsDriver;
 }
 namespace Detail {
 class CallEngine;
@@ -20,6 +21,7 @@ class CallEngine;
 
 namespace MediaEngine {
 class MediaHandlerBase;
+class CallControllerBase;
 
 // One call of the media engine. The core holds a reference while the call lives; when the call ends it emits
 // closed(), then drops its reference; the object is deleted (later, never inside an emission) when the last
@@ -33,6 +35,14 @@ class CallBasePtr : public QObject, public Lattix::Core::Refcounting::RefCountab
     Q_PROPERTY(int type READ type NOTIFY typeChanged)
     Q_PROPERTY(bool incoming READ isIncoming CONSTANT)
     Q_PROPERTY(bool executiveCall READ isExecutiveCall CONSTANT)
+    // The caller's name as the program set it (setCallerName); the number or address the call comes from.
+    Q_PROPERTY(QString callerName READ getCallerName NOTIFY callerNameChanged)
+    Q_PROPERTY(QString phoneNumber READ getPhoneNumber CONSTANT)
+    // The executive's name of a call placed for an executive; empty for other calls.
+    Q_PROPERTY(QString executiveName READ getExecutiveName CONSTANT)
+    Q_PROPERTY(bool isVideoCall READ hasVideo NOTIFY stateChanged)
+    // Milliseconds until the call is answered by itself; -1 when it is not answered automatically.
+    Q_PROPERTY(int answerAfterRemainingTime READ answerAfterRemainingTime CONSTANT)
 
 public:
     enum CallState {
@@ -86,6 +96,28 @@ public:
     // The executive's address of a call placed for an executive; null for other calls.
     Lattix::Sip::UriPtr getExecutiveUri() const { return m_executiveUri; }
 
+    // An incoming call: whether the caller hides the identity; whether it rings for the user now (waiting for us,
+    // with or without early media); whether it is answered without ringing.
+    bool isAnonymous() const { return m_anonymous; }
+    bool isAlerting() const;
+    bool needsNoAlert() const { return m_noAlert; }
+    // A video call, or a call whose video runs or is being set up.
+    bool hasVideo() const;
+    // The address of whoever transferred the call to the user, and of the conference of a conference call; null
+    // when there is none.
+    Lattix::Sip::UriPtr getTransferringUri() const { return m_transferringUri; }
+    Lattix::Sip::UriPtr getConferenceUri() const { return m_conferenceUri; }
+    // Further identities of the caller (URL-encoded addresses), in the order the network gave them.
+    QStringList getIdentities() const { return m_identities; }
+    QString getCallerName() const { return m_callerName; }
+    void setCallerName(const QString& name);
+    // The user part of the remote address (a number for most calls); empty when unknown.
+    QString getPhoneNumber() const;
+    QString getExecutiveName() const;
+    int answerAfterRemainingTime() const { return -1; }
+    // Answers an incoming call that was held back by confirmIncomingCall: the ongoing call goes on hold.
+    void confirm();
+
     // The renderers the media engine paints the local and the remote picture into: a QVariant holding the
     // renderer's QObject*, or an invalid QVariant to detach.
     void setLocalVideoRenderer(const QVariant& renderer);
@@ -97,16 +129,25 @@ public:
     Orbic::MediaEngine::MediaHandlerBase* getMediaHandler() const;
 
 public slots:
+    // Answers with video (a video call) or audio; while another call is in progress the session's call controller
+    // first asks confirmIncomingCall(this call, the ongoing one).
     void accept();
+    void acceptAudioOnly();
     void decline();
     void close();
+    void cbCallConfirmed();
+    // Touch tones: 0-9, 10 star, 11 hash; a sequence of "0"-"9", "*" and "#".
+    void sendDTMF(int tone);
+    void appendDTMFSequence(const QString& sequence);
     void toggleHold();
     void muteMicrophone();
     void unmuteMicrophone();
 
 signals:
     void closed();
+    // The call was answered (here or elsewhere): emitted once, when it is first in a call.
     void opened();
+    void callerNameChanged();
     void stateChanged();
     void typeChanged();
     void microphoneMutedChanged();
@@ -121,6 +162,8 @@ private:
     friend class Orbic::Testing::Driver;
     friend class Orbic::Detail::CallEngine;
     friend class Orbic::Testing::DevtoolsDriver;
+    friend class Orbic::Testing::CommsDriver;
+    friend class Orbic::MediaEngine::CallControllerBase;
 
     int state() const { return m_state; }
     int videoState() const { return m_videoState; }
@@ -133,8 +176,18 @@ private:
     void setExecutive(bool executive) { m_executive = executive; }
     // Ends the call: the state becomes Disconnected and closed() is emitted (once).
     void end();
+    // Answers (the state becomes InACall, after the confirmation when another call is in progress).
+    void answer(bool video, bool askConfirmation);
 
     int m_callId;
+    bool m_anonymous = false;
+    bool m_noAlert = false;
+    bool m_opened = false;
+    QString m_callerName;
+    QStringList m_identities;
+    Lattix::Sip::UriPtr m_transferringUri;
+    Lattix::Sip::UriPtr m_conferenceUri;
+    QPointer<Orbic::MediaEngine::CallControllerBase> m_controller;
     bool m_incoming;
     bool m_executive = false;
     bool m_muted = false;

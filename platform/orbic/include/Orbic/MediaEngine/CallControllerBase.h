@@ -1,6 +1,8 @@
 #pragma once
 
 #include <Orbic/MediaEngine/Call.h>
+#include <Orbic/MediaEngine/IMediaHandlerAudio.h>
+#include <Orbic/Vexa/VexaCallback.h>
 
 #include <QObject>
 #include <QPointer>
@@ -8,6 +10,7 @@
 namespace Orbic {
 namespace Testing {
 class Driver;
+class CommsDriver;
 }
 
 namespace MediaEngine {
@@ -31,6 +34,8 @@ public:
     Orbic::MediaEngine::IMediaHandlerAudio* GetMediaHandlerAudio() const;
     // The video handler; null when the engine has none.
     Orbic::MediaEngine::IMediaHandlerVideo* GetMediaHandlerVideo() const;
+    // The calls of the controller that have not ended, oldest first.
+    QList<Orbic::MediaEngine::Call> getCalls() const;
 
 public slots:
     // Mutes or unmutes the microphone of the call in progress (nothing without one).
@@ -38,9 +43,13 @@ public slots:
 
 signals:
     void inCallCallObjectChanged();
+    // Whether a call is in progress (answered, on hold); emitted on a change.
     void activeCalls(bool active);
     void outgoingCall(Orbic::MediaEngine::Call call);
     void incomingCall(Orbic::MediaEngine::Call call);
+    // The user answers `incomingCall` while `activeCall` is in progress: the answer waits for the call's
+    // confirm() or cbCallConfirmed(), which put the ongoing call on hold.
+    void confirmIncomingCall(Orbic::MediaEngine::Call incomingCall, Orbic::MediaEngine::Call activeCall);
 
 protected:
     QPointer<Orbic::MediaEngine::IMediaHandlerAudio> m_audio;
@@ -48,9 +57,11 @@ protected:
 
 private:
     friend class Orbic::Testing::Driver;
+    friend class Orbic::Testing::CommsDriver;
     void updateInCallCallObject();
 
     QPointer<Orbic::MediaEngine::CallBasePtr> m_inCallCallObject;
+    bool m_activeCalls = false;
 };
 
 // The SIP call controller of a session.
@@ -61,6 +72,25 @@ class SipCallController : public CallControllerBase
 public:
     explicit SipCallController(QObject* parent = nullptr);
     ~SipCallController() override;
+
+signals:
+    void failedToStartVideo();
+    // Adding a participant's call to a conference failed with a SIP code; `userData` names the participant.
+    void addingParticipantCallToConferenceFailed(int code, const QString& userData);
+    void audioDeviceError(Orbic::MediaEngine::IMediaHandlerAudio::AvailableAudioDevices availableDevices);
+};
+
+// The call controller of calls placed through the server's services interface (the user's desk phone).
+class VexaCallController : public CallControllerBase
+{
+    Q_OBJECT
+
+public:
+    explicit VexaCallController(QObject* parent = nullptr);
+    ~VexaCallController() override;
+
+signals:
+    void requestVexaCallErrorDialog(Orbic::Vexa::VexaCallback::Error error);
 };
 
 } // namespace MediaEngine

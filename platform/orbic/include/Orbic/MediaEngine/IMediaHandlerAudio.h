@@ -7,6 +7,7 @@
 
 namespace Orbic {
 namespace MediaEngine {
+class FilePlayer;
 
 // One audio device as the engine lists it: the name shown to the user and the identifier the settings store.
 struct AudioDevice
@@ -52,6 +53,11 @@ public:
     virtual bool startInputLevelMonitor(bool enable) = 0;
     virtual bool getInputLevel(int& level, bool peak) = 0;
     virtual void stopInputLevelMonitor() = 0;
+
+    // Sounds: a new player for a sound file (a resource path such as ":/sounds/ringing.wav" or a file on disk),
+    // owned by the caller; null when the engine cannot make one. afterPlay() is called after every start.
+    virtual Orbic::MediaEngine::FilePlayer* createFilePlayer(const QString& path);
+    virtual void afterPlay();
 
 public slots:
     virtual void volumeUp() = 0;

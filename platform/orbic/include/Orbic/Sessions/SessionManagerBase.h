@@ -75,6 +75,9 @@ class VexaCredentialsControl;
 namespace VuDevo {
 class Controller;
 }
+namespace Webcollab {
+class WebcollabControllerBase;
+}
 namespace Testing {
 class Driver;
 }
@@ -151,6 +154,10 @@ public:
     Orbic::MediaEngine::CallControllerBase* sipCallController() const;
     // The session's call controller (the SIP one here).
     Orbic::MediaEngine::CallControllerBase* callController() const { return sipCallController(); }
+    // The controller of calls placed through the server's services interface.
+    Orbic::MediaEngine::CallControllerBase* vexaCallController() const;
+    // The screen-sharing controller.
+    Orbic::Webcollab::WebcollabControllerBase* webcollabController() const;
 
     // Opens the communications database (the files are made when missing); false when it cannot be created.
     bool initCommsDb(const QString& encryptedPath, const QString& plainPath, const QString& key);
@@ -281,6 +288,8 @@ private:
     QPointer<Orbic::Controllers::ExecutiveHandler> m_executiveHandler;
     QPointer<Orbic::Presence::PresenceOnDemandHandler> m_presenceOnDemandHandler;
     QPointer<Orbic::MediaEngine::CallControllerBase> m_sipCallController;
+    QPointer<Orbic::MediaEngine::CallControllerBase> m_vexaCallController;
+    QPointer<Orbic::Webcollab::WebcollabControllerBase> m_webcollabController;
     Orbic::Sessions::SubSession* m_sip = nullptr;
     Orbic::Sessions::SubSession* m_xmpp = nullptr;
     Orbic::Sessions::SubSession* m_vexa = nullptr;

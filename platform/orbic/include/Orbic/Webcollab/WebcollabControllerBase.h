@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QObject>
 #include <QString>
 
@@ -18,6 +19,13 @@ public:
     // The number of share tags ("<share ...>" invitations and notices the sharing service sends as chat
     // messages) in a text; 0 when it holds none.
     static int containsShareTags(const QString& text);
+
+    // The colour behind shared pictures.
+    void setBackgroundColor(const QColor& color);
+    QColor backgroundColor() const { return m_backgroundColor; }
+
+private:
+    QColor m_backgroundColor;
 };
 
 } // namespace Webcollab
