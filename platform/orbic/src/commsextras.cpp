@@ -53,6 +53,47 @@ void WebcollabBase::setState(int state)
     emit stateChanged();
 }
 
+void WebcollabBase::setPreviewEnabled(bool enabled)
+{
+    if (m_previewEnabled == enabled)
+        return;
+    m_previewEnabled = enabled;
+    emit previewEnabledChanged();
+}
+
+void WebcollabBase::setAero(bool on)
+{
+    Detail::Simulator::instance().record(QStringLiteral("Orbic::Webcollab::WebcollabBase::setAero"), {on});
+}
+
+void WebcollabBase::unsetPreparingShare()
+{
+    setPreparingShare(false);
+}
+
+void WebcollabBase::setPreparingShare(bool preparing)
+{
+    if (m_preparingShare == preparing)
+        return;
+    m_preparingShare = preparing;
+    emit preparingShareChanged();
+}
+
+void WebcollabBase::setShareId(const QString& id)
+{
+    if (m_shareId == id)
+        return;
+    m_shareId = id;
+    emit shareIdChanged();
+}
+
+void WebcollabBase::setSharePreview(const QImage& picture)
+{
+    m_sharePreview = picture;
+    ++m_sharePreviewId;
+    emit sharePreviewIdChanged();
+}
+
 void WebcollabBase::setFloorHolder(bool floorHolder)
 {
     if (m_floorHolder == floorHolder)

@@ -12,6 +12,7 @@
 namespace Orbic {
 namespace Testing {
 class Driver;
+class WebcollabDriver;
 }
 namespace Detail {
 class ActionEngine;
@@ -26,6 +27,7 @@ class CommsSessionParticipants;
 namespace Controllers {
 class ChatInterface;
 class CommsSessionController;
+class GlintHandler;
 class XmppChatController;
 
 // One communication with a person or a group: any mix of a chat, a call and a screen share. State flags:
@@ -42,6 +44,7 @@ class CommunicationSession : public Orbic::Actions::Source
     Q_PROPERTY(bool isSessionOwner READ isSessionOwner NOTIFY stateFlagsChanged)
     Q_PROPERTY(bool isGroup READ isGroup NOTIFY stateFlagsChanged)
     Q_PROPERTY(bool allowedToInvite READ isAllowedToInvite NOTIFY allowedToInviteChanged)
+    Q_PROPERTY(QObject* glintHandler READ glintHandlerObject CONSTANT)
     Q_PROPERTY(bool hasOrphanShareInvitation READ hasOrphanShareInvitation NOTIFY stateFlagsChanged)
 
 public:
@@ -76,6 +79,8 @@ public:
     Orbic::Controllers::ChatInterface* getChat() const { return m_chat; }
     Orbic::Controllers::ChatInterface* getChatInterface() const { return m_chat; }
     Orbic::Webcollab::WebcollabBase* getWebCollab() const { return m_webcollab; }
+    // Starts the user's screen share in this communication (made with the session).
+    Orbic::Controllers::GlintHandler* getGlintHandler() const { return m_glintHandler; }
     Orbic::Models::CommsSessionParticipants* getParticipants() const { return m_participants; }
     // The session the call is transferred to or from, as the user set it up.
     Orbic::Controllers::CommunicationSession* callTransferAssociatedSession() const { return m_transferAssociated; }
@@ -112,16 +117,21 @@ signals:
     void opened();
     void callStateChanged(Orbic::MediaEngine::CallBasePtr* call, Orbic::MediaEngine::CallBasePtr::CallState state);
     void transferFailed(Orbic::MediaEngine::Call call, int code);
+    // The user asked to share the screen here: the program lets them choose what to share.
+    void openGlintShareSelector();
 
 private:
     friend class Orbic::Testing::Driver;
     friend class Orbic::Controllers::CommsSessionController;
     friend class Orbic::Detail::ActionEngine;
     friend class Orbic::Controllers::XmppChatController;
+    friend class Orbic::Controllers::GlintHandler;
+    friend class Orbic::Testing::WebcollabDriver;
 
     QObject* callObject() const { return m_call.Ptr(); }
     QObject* chatObject() const;
     QObject* webcollabObject() const;
+    QObject* glintHandlerObject() const;
     void setFlags(uint flags);
     void setContact(Orbic::Contacts::IContact* contact);
     void setCall(const Orbic::MediaEngine::Call& call);
@@ -145,6 +155,7 @@ private:
     Orbic::MediaEngine::Call m_call;
     Orbic::Controllers::ChatInterface* m_chat = nullptr;
     Orbic::Webcollab::WebcollabBase* m_webcollab = nullptr;
+    Orbic::Controllers::GlintHandler* m_glintHandler = nullptr;
     Orbic::Models::CommsSessionParticipants* m_participants = nullptr;
     QPointer<Orbic::Controllers::CommunicationSession> m_transferAssociated;
 };
