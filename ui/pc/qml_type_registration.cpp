@@ -23,6 +23,8 @@
 #include "Utils/qml_clipboard_adapter.h"
 
 #include <GlintClient/Future.h>
+#include "libqml/items/viewshareglint.h"
+
 #include <GlintClient/ScrapingObject.h>
 #include <GlintClient/WindowInformationObject.h>
 #include <Orbic/ApiProvider/ConnectorData.h>
@@ -86,7 +88,7 @@ void registerQmlTypes()
     qRegisterMetaType<QSharedPointer<GlintClient::Future<QImage>>>("QSharedPointer<GlintClient::Future<QImage>>");
 
     // One table in a fixed order: the creatable types first, then the uncreatable ones. Types whose classes are
-    // not part of the program yet have no row here: ViewShare, ViewShareGlint, CommunicationsWindow,
+    // not part of the program yet have no row here: ViewShare, CommunicationsWindow,
     // CommsNotification, CommunicationsWindowMenuActions, FileTransfer, Message,
     // SecurityClassificationController, ChatRoomsModel, MessageModel, TimelineFilter,
     // WebGroupsModel and SizeHelper.
@@ -100,6 +102,7 @@ void registerQmlTypes()
     qmlRegisterType<QML::FullScreenVideo>(KUri, KMajor, KMinor, "FullScreenVideo");
     qmlRegisterType<FutureImage>(KUri, KMajor, KMinor, "FutureImage");
     qmlRegisterType<TextSelectionFocusItem>(KUri, KMajor, KMinor, "TextSelectionFocusItem");
+    qmlRegisterType<QML::ViewShareGlint>(KUri, KMajor, KMinor, "ViewShareGlint");
 
     uncreatable<QXmppLogger>("QXmppLogger");
     uncreatable<QML::ContactCard>("ContactCard");

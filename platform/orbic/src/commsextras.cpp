@@ -22,18 +22,22 @@ WebcollabBase::~WebcollabBase() = default;
 void WebcollabBase::stop()
 {
     Detail::Simulator::instance().record(QStringLiteral("Orbic::Webcollab::WebcollabBase::stop"));
-    Detail::Simulator::instance().schedule(QStringLiteral("answer"), this, [this]() { setState(None); });
+    Detail::Simulator::instance().schedule(QStringLiteral("answer"), this, [this]() {
+        const bool ownShare = m_state == Sharing || m_state == SharePaused;
+        setFloorHolder(false);
+        setState(None);
+        if (ownShare)
+            emit shareStopped();
+    });
 }
 
 void WebcollabBase::stopShare()
 {
     Detail::Simulator::instance().record(QStringLiteral("Orbic::Webcollab::WebcollabBase::stopShare"));
     Detail::Simulator::instance().schedule(QStringLiteral("answer"), this, [this]() {
-        if (m_state == Sharing || m_state == SharePaused) {
-            setState(Joined);
-            setFloorHolder(false);
-            emit shareStopped();
-        }
+        // The share pauses: the user keeps the floor and resumes with the handler's startShare().
+        if (m_state == Sharing)
+            setState(SharePaused);
     });
 }
 

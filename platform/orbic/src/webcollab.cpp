@@ -272,8 +272,9 @@ void WebcollabNew::beginOwnShare()
         setShareId(QUuid::createUuid().toString(QUuid::WithoutBraces));
     if (!m_currentScraper)
         setDefaultScraper();
-    setState(Sharing);
+    // The floor first: the pictures start with the state.
     setFloorHolder(true);
+    setState(Sharing);
 }
 
 void WebcollabNew::setState(int state)
@@ -282,6 +283,8 @@ void WebcollabNew::setState(int state)
     // Pictures are taken while the user's own share runs.
     if (getState() == Sharing && isFloorHolder()) {
         if (!m_captureTimer->isActive()) {
+            if (!m_currentScraper)
+                setDefaultScraper();
             m_captureTimer->start();
             takePicture();
         }

@@ -4,6 +4,7 @@
 #include "Utils/logging.h"
 #include "libqml/window/qml_window.h"
 #include "Utils/notification_manager.h"
+#include "Utils/screen_share_controller.h"
 #include "Utils/window_manager_chat_helper.h"
 #include "preferences_watcher.h"
 
@@ -45,14 +46,30 @@ bool CommunicationsWindowManager::Initialize(Orbic::Sessions::SessionManagerBase
         CONNECT4(comms, SIGNAL(failedToAddContacts(QStringList)), m_ChatHelper, SLOT(failedToAddContacts(QStringList)));
         connect(comms, &Orbic::Controllers::CommsSessionController::sessionCreated, this,
                 [this](Orbic::Controllers::CommunicationSession* created, bool) {
+                    addScreenShareController(created);
                     connectChatErrors(created);
                     connect(created, &Orbic::Controllers::CommunicationSession::chatActiveChanged, this,
                             [this, created]() { connectChatErrors(created); });
                 });
-        for (Orbic::Controllers::CommunicationSession* existing : comms->commsList())
+        for (Orbic::Controllers::CommunicationSession* existing : comms->commsList()) {
+            addScreenShareController(existing);
             connectChatErrors(existing);
+        }
     }
     return true;
+}
+
+void CommunicationsWindowManager::addScreenShareController(Orbic::Controllers::CommunicationSession* session)
+{
+    // The session's screen share (its selector and control panel) lives with the session.
+    if (session && !session->findChild<ScreenShareController*>(QString(), Qt::FindDirectChildrenOnly))
+        new ScreenShareController(session, m_Factory ? m_Factory->getCommunicationSessionUiHelper() : nullptr, session);
+}
+
+ScreenShareController* CommunicationsWindowManager::screenShareController(
+    Orbic::Controllers::CommunicationSession* session)
+{
+    return session ? session->findChild<ScreenShareController*>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
 }
 
 Orbic::Sessions::SessionManagerBase* CommunicationsWindowManager::session() const

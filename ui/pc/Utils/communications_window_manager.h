@@ -23,6 +23,7 @@ namespace Orbic { namespace Controllers { class CommunicationSession; } }
 
 namespace Utils {
 
+class ScreenShareController;
 class WindowManagerChatHelper;
 
 // Gives every communication session of the signed-in user its window and decides when it shows.
@@ -62,6 +63,8 @@ public:
     bool ensureCallWindowVisible(int callId, bool accepted);
     // At least one window stays on top of others.
     bool isAnyWindowAlwaysOnTop() const;
+    // The user's own screen share in the session (made with the session's arrival); null for none.
+    static ScreenShareController* screenShareController(Orbic::Controllers::CommunicationSession* session);
 
 public slots:
     // Too many communications are open: closes the oldest one that has only a chat.
@@ -85,6 +88,7 @@ private slots:
     void connectChatErrors(Orbic::Controllers::CommunicationSession* session);
 
 private:
+    void addScreenShareController(Orbic::Controllers::CommunicationSession* session);
     // The window of the call with the id, or null.
     QML::Window* findWindowByCallId(int callId) const;
 
