@@ -17,6 +17,7 @@
 #include <GlintClient/ScrapingObject.h>
 #include <GlintClient/Testing/Driver.h>
 #include <GlintClient/WindowInformationObject.h>
+#include <Orbic/Actions/Provider.h>
 #include <Orbic/Controllers/CommsSessionController.h>
 #include <Orbic/Controllers/CommunicationSession.h>
 #include <Orbic/Controllers/GlintHandler.h>
@@ -563,22 +564,39 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!notice, 5000);
     }
 
-    // In the program: the core's request to share in a communication (its Share entry) opens the selector of the
-    // session's share controller.
+    // In the program: the communication's "Start Sharing" entry (the core's action, as the active communications'
+    // context menu offers it) opens the selector of the session's share controller, and a share started there
+    // shows its control panel.
     void shareActionOpensSelector()
     {
         QVERIFY(m_objects.signIn());
         m_objects.build();
         QVERIFY(m_objects.windowManager->Initialize(m_objects.session, m_objects.factory.get(),
                                                     Lattix::Core::Refcounting::SmartPtr<Orbic::Models::SmileysPtr>()));
+        Utils::SharedQmlEngineHelper::engine()->removeImageProvider(QStringLiteral("previews"));
+        Utils::SharedQmlEngineHelper::engine()->addImageProvider(QStringLiteral("previews"),
+                                                                 m_objects.factory->createScrapePreviewProvider());
         Orbic::Testing::SessionSetup setup;
         setup.contactId = KAnn;
         m_comms = Driver::createCommunicationSession(m_objects.session, setup);
         ScreenShareController* controller = Utils::CommunicationsWindowManager::screenShareController(m_comms);
         QVERIFY(controller);
-        QVERIFY(Driver::emitSignal(m_comms, "openGlintShareSelector()"));
+
+        QObject owner;
+        Orbic::Actions::Provider* provider = m_objects.factory->createActionsProvider(&owner, true);
+        provider->setAcceptedActions({Orbic::Actions::Action::StartSharing}, false);
+        provider->setActionSource(m_comms);
+        QVERIFY(provider->triggerAction(Orbic::Actions::Action::StartSharing));
         QTRY_VERIFY(controller->shareSelector());
-        QVERIFY(QTest::qWaitForWindowExposed(controller->shareSelector()));
+        GlintShareSelector* selector = controller->shareSelector();
+        QVERIFY(QTest::qWaitForWindowExposed(selector));
+        auto* preview = qobject_cast<FutureImage*>(WindowTest::item(selector, QStringLiteral("previewImage")));
+        QTRY_VERIFY(preview && preview->imageLoaded());
+        WindowTest::click(selector, WindowTest::item(selector, QStringLiteral("startSharingButton")));
+        QTRY_VERIFY(controller->shareControlPanel());
+        QVERIFY(QTest::qWaitForWindowExposed(controller->shareControlPanel()));
+        QTRY_COMPARE(m_comms->getWebCollab()->getState(), int(WebcollabBase::Sharing));
+        delete controller;
     }
 };
 
