@@ -98,11 +98,11 @@ void registerQmlTypes()
     qmlRegisterType<CenteredFlow>(KUri, KMajor, KMinor, "CenteredFlow");
     qmlRegisterType<QmlClipboardAdapter>(KUri, KMajor, KMinor, "QmlClipboardAdapter");
     qmlRegisterType<QML::VideoItem>(KUri, KMajor, KMinor, "Video");
+    qmlRegisterType<QML::ViewShareGlint>(KUri, KMajor, KMinor, "ViewShareGlint");
     qmlRegisterType<Orbic::Controllers::CVALocation>(KUri, KMajor, KMinor, "Location");
     qmlRegisterType<QML::FullScreenVideo>(KUri, KMajor, KMinor, "FullScreenVideo");
     qmlRegisterType<FutureImage>(KUri, KMajor, KMinor, "FutureImage");
     qmlRegisterType<TextSelectionFocusItem>(KUri, KMajor, KMinor, "TextSelectionFocusItem");
-    qmlRegisterType<QML::ViewShareGlint>(KUri, KMajor, KMinor, "ViewShareGlint");
 
     uncreatable<QXmppLogger>("QXmppLogger");
     uncreatable<QML::ContactCard>("ContactCard");
