@@ -25,6 +25,8 @@
 #include "Utils/qml_clipboard_adapter.h"
 
 #include <GlintClient/Future.h>
+#include "libqml/items/viewshareglint.h"
+
 #include <GlintClient/ScrapingObject.h>
 #include <GlintClient/WindowInformationObject.h>
 #include <Orbic/ApiProvider/ConnectorData.h>
@@ -88,8 +90,7 @@ void registerQmlTypes()
     qRegisterMetaType<QSharedPointer<GlintClient::Future<QImage>>>("QSharedPointer<GlintClient::Future<QImage>>");
 
     // One table in a fixed order: the creatable types first, then the uncreatable ones. Types whose classes are
-    // not part of the program yet have no row here: ViewShare, ViewShareGlint, CommunicationsWindowMenuActions,
-    // FileTransfer, Message,
+    // not part of the program yet have no row here: ViewShare, CommunicationsWindowMenuActions, FileTransfer, Message,
     // SecurityClassificationController, ChatRoomsModel, TimelineFilter,
     // WebGroupsModel and SizeHelper.
     qmlRegisterType<QML::QmlToolTip>(KUri, KMajor, KMinor, "ToolTip");
@@ -98,6 +99,7 @@ void registerQmlTypes()
     qmlRegisterType<CenteredFlow>(KUri, KMajor, KMinor, "CenteredFlow");
     qmlRegisterType<QmlClipboardAdapter>(KUri, KMajor, KMinor, "QmlClipboardAdapter");
     qmlRegisterType<QML::VideoItem>(KUri, KMajor, KMinor, "Video");
+    qmlRegisterType<QML::ViewShareGlint>(KUri, KMajor, KMinor, "ViewShareGlint");
     qmlRegisterType<Orbic::Controllers::CVALocation>(KUri, KMajor, KMinor, "Location");
     qmlRegisterType<QML::FullScreenVideo>(KUri, KMajor, KMinor, "FullScreenVideo");
     qmlRegisterType<FutureImage>(KUri, KMajor, KMinor, "FutureImage");

@@ -115,8 +115,23 @@ QImage CaptureEngine::capture(int kind, qint64 id) const
         }
         return QImage();
     }
-    case 2:
+    case 2: {
+        // The program itself: its largest window on the display.
+        if (id == QCoreApplication::applicationPid()
+            && qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr) {
+            QWindow* largest = nullptr;
+            for (QWindow* window : QGuiApplication::topLevelWindows()) {
+                if (!window->handle() || !window->isExposed() || !window->screen()
+                    || window->flags().testFlag(Qt::ToolTip))
+                    continue;
+                if (!largest || window->width() * window->height() > largest->width() * largest->height())
+                    largest = window;
+            }
+            if (largest)
+                return largest->screen()->grabWindow(largest->winId()).toImage();
+        }
         return applicationPlaceholder(id);
+    }
     case 3: { // a display, by its index
         if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()) == nullptr)
             return QImage();

@@ -8,6 +8,7 @@
 #include <Orbic/Models/ActiveCommsModel.h>
 #include <Orbic/Models/ChatModel.h>
 #include <Orbic/Models/CommsSessionParticipants.h>
+#include <Orbic/Controllers/GlintHandler.h>
 #include <Orbic/Webcollab/WebcollabBase.h>
 #include <Orbic/Sessions/SessionManagerBase.h>
 
@@ -137,6 +138,7 @@ CommunicationSession::CommunicationSession(CommsSessionController* controller)
     , m_controller(controller)
 {
     m_participants = new Models::CommsSessionParticipants(this);
+    m_glintHandler = new GlintHandler(this);
     // What can be done in the communication follows its media and its contact.
     connect(this, &CommunicationSession::stateFlagsChanged, this, &CommunicationSession::actionsChanged);
     connect(this, &CommunicationSession::contactChanged, this, &CommunicationSession::actionsChanged);
@@ -345,6 +347,11 @@ QObject* CommunicationSession::chatObject() const
 QObject* CommunicationSession::webcollabObject() const
 {
     return m_webcollab;
+}
+
+QObject* CommunicationSession::glintHandlerObject() const
+{
+    return m_glintHandler;
 }
 
 void CommunicationSession::setFlags(uint flags)

@@ -13,6 +13,7 @@
 #include <Orbic/Models/CommsSessionParticipants.h>
 #include <Orbic/Sessions/SessionManagerBase.h>
 #include <Orbic/Webcollab/WebcollabBase.h>
+#include <Orbic/Webcollab/WebcollabNew.h>
 
 #include "actionengine.h"
 #include "callengine.h"
@@ -287,7 +288,7 @@ void CommsSessionController::toggleShare(CommunicationSession* session)
             return;
         const auto setShare = [](CommunicationSession* comms, bool on) {
             if (!comms->m_webcollab)
-                comms->m_webcollab = new Webcollab::WebcollabBase(comms);
+                comms->m_webcollab = new Webcollab::WebcollabNew(comms);
             comms->m_webcollab->setState(on ? Webcollab::WebcollabBase::Sharing : Webcollab::WebcollabBase::None);
             comms->m_webcollab->setFloorHolder(on);
             comms->setFlags(on ? comms->m_flags | CommunicationSession::Webcollab
@@ -302,7 +303,10 @@ void CommsSessionController::toggleShare(CommunicationSession* session)
             if (other && other != target && ownShareRuns(other))
                 setShare(other, false);
         }
-        setShare(target, true);
+        // The user chooses what to share first; the share begins when the handler starts it.
+        if (!target->m_webcollab)
+            target->m_webcollab = new Webcollab::WebcollabNew(target);
+        emit target->openGlintShareSelector();
     });
 }
 

@@ -22,18 +22,22 @@ WebcollabBase::~WebcollabBase() = default;
 void WebcollabBase::stop()
 {
     Detail::Simulator::instance().record(QStringLiteral("Orbic::Webcollab::WebcollabBase::stop"));
-    Detail::Simulator::instance().schedule(QStringLiteral("answer"), this, [this]() { setState(None); });
+    Detail::Simulator::instance().schedule(QStringLiteral("answer"), this, [this]() {
+        const bool ownShare = m_state == Sharing || m_state == SharePaused;
+        setFloorHolder(false);
+        setState(None);
+        if (ownShare)
+            emit shareStopped();
+    });
 }
 
 void WebcollabBase::stopShare()
 {
     Detail::Simulator::instance().record(QStringLiteral("Orbic::Webcollab::WebcollabBase::stopShare"));
     Detail::Simulator::instance().schedule(QStringLiteral("answer"), this, [this]() {
-        if (m_state == Sharing || m_state == SharePaused) {
-            setState(Joined);
-            setFloorHolder(false);
-            emit shareStopped();
-        }
+        // The share pauses: the user keeps the floor and resumes with the handler's startShare().
+        if (m_state == Sharing)
+            setState(SharePaused);
     });
 }
 
@@ -51,6 +55,47 @@ void WebcollabBase::setState(int state)
         return;
     m_state = state;
     emit stateChanged();
+}
+
+void WebcollabBase::setPreviewEnabled(bool enabled)
+{
+    if (m_previewEnabled == enabled)
+        return;
+    m_previewEnabled = enabled;
+    emit previewEnabledChanged();
+}
+
+void WebcollabBase::setAero(bool on)
+{
+    Detail::Simulator::instance().record(QStringLiteral("Orbic::Webcollab::WebcollabBase::setAero"), {on});
+}
+
+void WebcollabBase::unsetPreparingShare()
+{
+    setPreparingShare(false);
+}
+
+void WebcollabBase::setPreparingShare(bool preparing)
+{
+    if (m_preparingShare == preparing)
+        return;
+    m_preparingShare = preparing;
+    emit preparingShareChanged();
+}
+
+void WebcollabBase::setShareId(const QString& id)
+{
+    if (m_shareId == id)
+        return;
+    m_shareId = id;
+    emit shareIdChanged();
+}
+
+void WebcollabBase::setSharePreview(const QImage& picture)
+{
+    m_sharePreview = picture;
+    ++m_sharePreviewId;
+    emit sharePreviewIdChanged();
 }
 
 void WebcollabBase::setFloorHolder(bool floorHolder)

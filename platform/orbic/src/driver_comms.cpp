@@ -19,6 +19,7 @@
 #include <Orbic/Sessions/SessionManagerBase.h>
 #include <Orbic/Testing/Driver.h>
 #include <Orbic/Webcollab/WebcollabBase.h>
+#include <Orbic/Webcollab/WebcollabNew.h>
 
 #include "callengine.h"
 #include "contactsupport.h"
@@ -166,7 +167,7 @@ Controllers::CommunicationSession* Driver::createCommunicationSession(Sessions::
         comms->setChat(chat);
     }
     if (setup.flags & Controllers::CommunicationSession::Webcollab) {
-        comms->m_webcollab = new Webcollab::WebcollabBase(comms);
+        comms->m_webcollab = new Webcollab::WebcollabNew(comms);
         comms->m_webcollab->setState(setup.webcollabState);
         comms->m_webcollab->setFloorHolder(setup.floorHolder);
     }

@@ -1,4 +1,5 @@
 #include "Providers/factory.h"
+#include "Providers/scrapepreviewprovider.h"
 
 #include "application.h"
 
@@ -20,6 +21,7 @@
 #include "libqml/components/main_window.h"
 #include "Widgets/input_widget.h"
 
+#include <Orbic/Webcollab/WebcollabNew.h>
 #include <Orbic/Actions/Action.h>
 #include <Orbic/Actions/EmailEnabler.h>
 #include <Orbic/Actions/Provider.h>
@@ -220,8 +222,7 @@ AvatarImageProvider* Factory::createAvatarImageProvider()
 
 QQmlImageProviderBase* Factory::createScrapePreviewProvider()
 {
-    // Link previews come only from the newer kind of web collaboration, which this session does not have.
-    return nullptr;
+    return new ScrapePreviewProvider(Orbic::Webcollab::WebcollabControllerNew::instance());
 }
 
 QML::ContactCard* Factory::showContactCard(Orbic::Contacts::IContact* contact, bool edit)

@@ -5,6 +5,7 @@
 #include "Utils/logging.h"
 #include "Utils/notification_manager.h"
 #include "Utils/window_manager_call_helper.h"
+#include "Utils/screen_share_controller.h"
 #include "Utils/window_manager_chat_helper.h"
 #include "libqml/components/communications_window.h"
 #include "libqml/components/main_window.h"
@@ -108,12 +109,15 @@ bool CommunicationsWindowManager::Initialize(Orbic::Sessions::SessionManagerBase
         // A chat that fails to join its room reaches the chat helper, also when the chat comes later.
         connect(comms, &Orbic::Controllers::CommsSessionController::sessionCreated, this,
                 [this](Orbic::Controllers::CommunicationSession* created, bool) {
+                    addScreenShareController(created);
                     connectChatErrors(created);
                     connect(created, &Orbic::Controllers::CommunicationSession::chatActiveChanged, this,
                             [this, created]() { connectChatErrors(created); });
                 });
-        for (Orbic::Controllers::CommunicationSession* existing : comms->commsList())
+        for (Orbic::Controllers::CommunicationSession* existing : comms->commsList()) {
+            addScreenShareController(existing);
             connectChatErrors(existing);
+        }
         // The answer goes back through the reference: the connection must be direct.
         CONNECT5(comms, SIGNAL(checkShareAutoAccept(Orbic::Controllers::CommunicationSession*, bool&)), this,
                  SLOT(checkShareAutoAccept(Orbic::Controllers::CommunicationSession*, bool&)), Qt::DirectConnection);
@@ -132,6 +136,19 @@ bool CommunicationsWindowManager::Initialize(Orbic::Sessions::SessionManagerBase
             CONNECT4(m_ChatHelper, SIGNAL(projectRoomCreated()), main, SLOT(showRoomsList()));
     }
     return true;
+}
+
+void CommunicationsWindowManager::addScreenShareController(Orbic::Controllers::CommunicationSession* session)
+{
+    // The session's screen share (its selector and control panel) lives with the session.
+    if (session && !session->findChild<ScreenShareController*>(QString(), Qt::FindDirectChildrenOnly))
+        new ScreenShareController(session, m_Factory ? m_Factory->getCommunicationSessionUiHelper() : nullptr, session);
+}
+
+ScreenShareController* CommunicationsWindowManager::screenShareController(
+    Orbic::Controllers::CommunicationSession* session)
+{
+    return session ? session->findChild<ScreenShareController*>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
 }
 
 Orbic::Sessions::SessionManagerBase* CommunicationsWindowManager::session() const

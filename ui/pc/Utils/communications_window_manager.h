@@ -30,6 +30,7 @@ namespace Orbic { namespace Controllers { class CommunicationSession; } }
 
 namespace Utils {
 class WindowManagerCallHelper;
+class ScreenShareController;
 class WindowManagerChatHelper;
 
 // Gives every communication session of the signed-in user exactly one window and decides when it shows.
@@ -79,6 +80,8 @@ public:
     bool ensureCallWindowVisible(int callId, bool accepted);
     // At least one window stays on top of others.
     bool isAnyWindowAlwaysOnTop() const;
+    // The user's own screen share in the session (made with the session's arrival); null for none.
+    static ScreenShareController* screenShareController(Orbic::Controllers::CommunicationSession* session);
 
     // A value of the core configuration by id: the session's, else the client's; invalid when neither has it.
     static QVariant configValue(const Orbic::Sessions::SessionManagerBase* session, int id);
@@ -119,6 +122,9 @@ protected slots:
     void destroyGuestNotification(Orbic::Controllers::CommunicationSession* session, Orbic::Contacts::ContactPtr contact);
     // A chat that fails to join its room reaches the chat helper (once per chat).
     void connectChatErrors(Orbic::Controllers::CommunicationSession* session);
+
+private:
+    void addScreenShareController(Orbic::Controllers::CommunicationSession* session);
 
 private slots:
     void onStyleChanged();

@@ -10,6 +10,7 @@
 #include "Dialogs/message_window.h"
 #include "Providers/avatar_image_provider.h"
 #include "Providers/factory.h"
+#include "Providers/scrapepreviewprovider.h"
 #include "Providers/menu_action_provider.h"
 #include "Providers/profile_picture_helper.h"
 #include "Utils/aggregation_enabler.h"
@@ -404,8 +405,9 @@ private slots:
         const QImage shown = avatars->requestPixmap(QStringLiteral("9001"), nullptr, QSize()).toImage();
         QVERIFY(!shown.isNull());
         QCOMPARE(shown.pixel(shown.width() / 2, shown.height() / 2), QColor(Qt::green).rgb());
-        // This session's web collaboration makes no link previews.
-        QVERIFY(!factory->createScrapePreviewProvider());
+        // The screen-sharing pictures come from the web-collaboration controller of the newer kind.
+        std::unique_ptr<QQmlImageProviderBase> previews(factory->createScrapePreviewProvider());
+        QVERIFY(dynamic_cast<Providers::ScrapePreviewProvider*>(previews.get()));
     }
 
     void profilePhotosSwitch()

@@ -13,6 +13,7 @@ namespace Orbic {
 namespace Testing {
 class Driver;
 class CommsDriver;
+class WebcollabDriver;
 }
 namespace Actions {
 class Action;
@@ -49,6 +50,7 @@ class CommunicationSession : public Orbic::Actions::Source
     Q_PROPERTY(bool isSessionOwner READ isSessionOwner NOTIFY stateFlagsChanged)
     Q_PROPERTY(bool isGroup READ isGroup NOTIFY stateFlagsChanged)
     Q_PROPERTY(bool allowedToInvite READ isAllowedToInvite NOTIFY allowedToInviteChanged)
+    Q_PROPERTY(QObject* glintHandler READ glintHandlerObject CONSTANT)
     Q_PROPERTY(bool hasOrphanShareInvitation READ hasOrphanShareInvitation NOTIFY stateFlagsChanged)
     Q_PROPERTY(bool isVuDevo READ isVuDevoSession CONSTANT)
     Q_PROPERTY(bool incoming READ isIncoming CONSTANT)
@@ -89,6 +91,8 @@ public:
     Orbic::Controllers::ChatInterface* getChat() const { return m_chat; }
     Orbic::Controllers::ChatInterface* getChatInterface() const { return m_chat; }
     Orbic::Webcollab::WebcollabBase* getWebCollab() const { return m_webcollab; }
+    // Starts the user's screen share in this communication (made with the session).
+    Orbic::Controllers::GlintHandler* getGlintHandler() const { return m_glintHandler; }
     Orbic::Models::CommsSessionParticipants* getParticipants() const { return m_participants; }
     // The session the call is transferred to or from, as the user set it up.
     Orbic::Controllers::CommunicationSession* callTransferAssociatedSession() const { return m_transferAssociated; }
@@ -147,6 +151,8 @@ signals:
     void showGuestNotification(Orbic::Controllers::CommunicationSession* session, Orbic::Contacts::ContactPtr contact);
     void hideGuestNotification(Orbic::Controllers::CommunicationSession* session, Orbic::Contacts::ContactPtr contact);
     void actionsProviderChanged();
+    // The user asked to share the screen here: the program lets them choose what to share.
+    void openGlintShareSelector();
 
 private:
     friend class Orbic::Testing::Driver;
@@ -155,10 +161,13 @@ private:
     friend class Orbic::Detail::ActionEngine;
     friend class Orbic::Detail::CallEngine;
     friend class Orbic::Controllers::XmppChatController;
+    friend class Orbic::Controllers::GlintHandler;
+    friend class Orbic::Testing::WebcollabDriver;
 
     QObject* callObject() const { return m_call.Ptr(); }
     QObject* chatObject() const;
     QObject* webcollabObject() const;
+    QObject* glintHandlerObject() const;
     void setFlags(uint flags);
     void setContact(Orbic::Contacts::IContact* contact);
     void setCall(const Orbic::MediaEngine::Call& call);
@@ -184,6 +193,7 @@ private:
     Orbic::MediaEngine::Call m_call;
     Orbic::Controllers::ChatInterface* m_chat = nullptr;
     Orbic::Webcollab::WebcollabBase* m_webcollab = nullptr;
+    Orbic::Controllers::GlintHandler* m_glintHandler = nullptr;
     Orbic::Models::CommsSessionParticipants* m_participants = nullptr;
     QPointer<Orbic::Controllers::CommunicationSession> m_transferAssociated;
     QPointer<Orbic::Actions::Provider> m_actionsProvider;

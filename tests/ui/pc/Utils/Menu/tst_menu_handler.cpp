@@ -748,13 +748,15 @@ private slots:
         Orbic::Controllers::CommunicationSession* other = session(103, 1);
         MessageWindow::Testing::queueAnswer(Answer::clickButton(QDialogButtonBox::Yes));
         m_active->addSource(other, true);
+        QSignalSpy chooseTarget(other, &Orbic::Controllers::CommunicationSession::openGlintShareSelector);
         m_handler->showActiveCommsPopupMenu(false);
         entry(m_menu.get(), QStringLiteral("Start Sharing"))->trigger();
         QTRY_COMPARE(MessageWindow::Testing::shownBoxes().size(), 1);
         QCOMPARE(MessageWindow::Testing::shownBoxes().first().title, QStringLiteral("Confirm Share"));
         QCOMPARE(MessageWindow::Testing::shownBoxes().first().text,
                  QStringLiteral("Starting a share will end ongoing share. Continue?"));
-        QTRY_VERIFY(other->webCollabActive());
+        // The ongoing share ends, and the user chooses what to share in the other communication.
+        QTRY_COMPARE(chooseTarget.count(), 1);
         QTRY_VERIFY(!sharing->webCollabActive());
     }
 
