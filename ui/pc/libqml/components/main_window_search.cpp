@@ -50,7 +50,8 @@ void MainWindow::createSearch()
     m_localSearch = new Orbic::Models::SearchFilter(
         contacts()->getModel(Orbic::Contacts::Contacts::LocalSearchModel, false, this), true, this);
     m_localSearch->setFilterRegExp(QString());
-    if (Orbic::Contacts::GroupPtr local = m_searchGroups->addSearchModel(m_localSearch))
+    const Orbic::Contacts::GroupPtr local = m_searchGroups->addSearchModel(m_localSearch);
+    if (local)
         local->setName(tr("Contacts"));
 
     Orbic::Controllers::Search::SearchController* controller = m_session ? m_session->searchController() : nullptr;
@@ -59,6 +60,12 @@ void MainWindow::createSearch()
         m_directoryProxy = new Orbic::Models::SearchFilter(enterprise, false, this);
     CONNECT4(m_searchManager, SIGNAL(enterpriseSearching(bool)), this, SIGNAL(enterpriseSearchingChanged()));
     m_searchManager->clear();
+    // The group headings follow the language.
+    connect(this, &Window::languageChanged, m_searchManager, [this, local]() {
+        if (local)
+            local->setName(tr("Contacts"));
+        m_searchManager->retranslate();
+    });
 }
 
 void MainWindow::publishSearch()
