@@ -66,6 +66,9 @@ Velloro.Window {
     SearchBar {
         id: searchBar
         objectName: "searchBar"
+        // The preferences have no use for it.
+        visible: activeView.state !== "settingsView"
+        height: visible ? implicitHeight : 0
         anchors.top: activeCommunications.bottom
         anchors.left: parent.left
         anchors.right: parent.right

@@ -16,7 +16,7 @@ Rectangle {
         field.forceActiveFocus()
     }
 
-    height: 34
+    implicitHeight: 34
     color: dornStyle.lightBackground
 
     ControlStyles { id: controlStyles }
