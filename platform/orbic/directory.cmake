@@ -6,4 +6,10 @@ target_sources(orbic PRIVATE
   ${CMAKE_CURRENT_SOURCE_DIR}/src/directory.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/include/Orbic/Controllers/Search/SearchController.h
   ${CMAKE_CURRENT_SOURCE_DIR}/include/Orbic/Testing/DirectoryDriver.h
+  ${CMAKE_CURRENT_SOURCE_DIR}/src/contactsearch.cpp
+  ${CMAKE_CURRENT_SOURCE_DIR}/include/Orbic/Controllers/Search/ContactSearch.h
+  ${CMAKE_CURRENT_SOURCE_DIR}/include/Orbic/Contacts/ContactsImpl.h
+  ${CMAKE_CURRENT_SOURCE_DIR}/include/Orbic/Models/SearchGroups.h
+  ${CMAKE_CURRENT_SOURCE_DIR}/include/Orbic/Models/SearchFilter.h
+  ${CMAKE_CURRENT_SOURCE_DIR}/include/Orbic/Utils/PhoneNumberParser.h
 )

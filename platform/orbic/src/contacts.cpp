@@ -523,7 +523,7 @@ void IGroup::setName(const QString& name)
     Detail::Simulator::instance().record(QStringLiteral("Orbic::Contacts::IGroup::setName"), {m_id, name});
     if (m_name == name)
         return;
-    if (!Detail::acceptsGroupName(store(), this, name))
+    if (m_searchGroup ? name.trimmed().isEmpty() : !Detail::acceptsGroupName(store(), this, name))
         return;
     m_name = name;
     emit qValueChanged();
@@ -887,7 +887,8 @@ QList<IContact*> Contacts::groupMembers(int groupId) const
 {
     QList<IContact*> members;
     for (IContact* contact : m_contacts) {
-        if (contact->isSearchResult())
+        // A list of search results (ContactsImpl) lists all of them.
+        if (contact->isSearchResult() && !inherits("Orbic::Contacts::ContactsImpl"))
             continue;
         const bool member = groupId == IGroup::KMyContactsId
             || (groupId == IGroup::KFavoritesId && contact->isFavorite()) || contact->getGroupIds().contains(groupId);

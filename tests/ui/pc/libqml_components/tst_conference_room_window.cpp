@@ -377,6 +377,26 @@ private slots:
         delete contact;
     }
 
+    // The scene's directory search: the server directory's matches in the published model, a new text replacing
+    // the old matches.
+    void directorySearch()
+    {
+        QVERIFY(signInRoom());
+        makeWindow();
+        QVERIFY(m_window->contactSearch());
+        QAbstractItemModel* matches = m_window->contactSearchModel();
+        QVERIFY(matches);
+        QAbstractItemModelTester tester(matches, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        m_window->searchContacts(QStringLiteral("archer"));
+        QTRY_COMPARE(matches->rowCount(), 1);
+        QCOMPARE(matches->index(0, 0).data(Qt::DisplayRole).toString(), QStringLiteral("Ann Archer"));
+        m_window->searchContacts(QStringLiteral("+1 555 019"));
+        QTRY_COMPARE(matches->rowCount(), 2);
+        m_window->searchContacts(QString(10000, QLatin1Char('(')));
+        QTRY_VERIFY(!m_window->contactSearch()->property("searching").toBool());
+        QCOMPARE(matches->rowCount(), 0);
+    }
+
     void sessionErrors_data()
     {
         QTest::addColumn<int>("error");

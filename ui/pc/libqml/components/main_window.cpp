@@ -24,6 +24,7 @@
 #include "Utils/presence_helper.h"
 #include "Utils/timeline_selection_handler.h"
 #include "Utils/web_button_ui_helper.h"
+#include "Utils/Search/search_manager.h"
 #include "Utils/chat_room_actions.h"
 #include "Utils/window_manager_chat_helper.h"
 #include "Dialogs/message_window.h"
@@ -222,12 +223,15 @@ MainWindow::MainWindow(Orbic::Client* client, Providers::Factory* factory,
     if (m_session && m_session->commsSessionController())
         CONNECT3(this, m_session->commsSessionController(), SIGNAL(droppedOnCommunication()), SLOT(clearSearchField()));
     createContactMouseOver();
-    // The dial pad, the search timer and presence on demand for search results arrive with the search.
+    createSearch();
 }
 
 MainWindow::~MainWindow()
 {
     delete m_contactMouseOver.data();
+    if (m_searchManager)
+        m_searchManager->clear();
+    delete m_searchAndDial.data();
     const QRect frameless = geometry();
     Orbic::Settings settings(Orbic::Settings::ApplicationSettings);
     settings.setValue(QStringLiteral("mainwindowpos/x"), frameless.left());
@@ -383,6 +387,7 @@ void MainWindow::activate()
     setContextProperty(QStringLiteral("presenceHelper"), m_factory ? m_factory->getPresenceHelper() : nullptr);
     m_focusHelper = new FocusHelper(this);
     setContextProperty(QStringLiteral("focusHelper"), m_focusHelper);
+    publishSearch();
     setContextProperty(QStringLiteral("errorInfoModel"), Models::ErrorInfoModel::createForMainWindow(m_session, m_factory, this));
 
     APP_CHECK(loadQML(QString::fromLatin1(KScene), true));
@@ -814,6 +819,7 @@ void MainWindow::activeViewChanged(const QString& view)
         m_timelineSelectionHandler->clearSelection();
     m_activeView = view;
     m_activeViewTime = QDateTime::currentDateTimeUtc();
+    searchFollowsView(view);
     // The active-communications filter, the search text and the history's visit time follow the view once the
     // filter, the search and the history timeline are there.
     emit selectActiveSession();

@@ -15,6 +15,7 @@
 class QAbstractItemModel;
 class QItemSelectionModel;
 class QSortFilterProxyModel;
+class QTimer;
 class FocusHelper;
 
 namespace Orbic {
@@ -28,6 +29,8 @@ class Source;
 }
 namespace Models {
 class ActiveCommsModel;
+class SearchFilter;
+class SearchGroups;
 class SelectionHandler;
 } // namespace Models
 namespace Sessions {
@@ -68,6 +71,9 @@ class WebButtonUiHelper;
 namespace Settings {
 class SettingsModel;
 }
+namespace Search {
+class SearchManager;
+}
 } // namespace Utils
 
 namespace QML {
@@ -104,6 +110,9 @@ class MainWindow : public Window
                    ownPresenceExpandedChanged)
     Q_PROPERTY(QString formCommunicationTitleChangeProperty READ formCommunicationTitleChangeProperty NOTIFY
                    formCommunicationTitleChangePropertyChanged)
+    // The contact list shows search results (the search or the directory proxy is its source).
+    Q_PROPERTY(bool isSearchView READ isSearchView NOTIFY isSearchViewChanged)
+    Q_PROPERTY(bool enterpriseSearching READ enterpriseSearching NOTIFY enterpriseSearchingChanged)
 
 public:
     // The views of the scene (the states of its item "activeView").
@@ -164,6 +173,18 @@ public:
     // The group (an Orbic::Contacts::IGroup) a row of the contact list belongs to, or null.
     Q_INVOKABLE QObject* contactGroup(int row) const;
 
+    // ---- the search ---------------------------------------------------------------------------------------------
+    bool isSearchView() const;
+    bool enterpriseSearching() const;
+    QString searchText() const { return m_searchText; }
+    Utils::Search::SearchManager* searchManager() const { return m_searchManager; }
+    // The search results with their groups (local contacts, each directory).
+    QAbstractItemModel* searchModel() const;
+    bool isSearchTimerActive() const;
+    // The row of the contact list (the selection handler's model) of a row of the search results; -1 for a group
+    // heading.
+    Q_INVOKABLE int contactRowOfSearchRow(int searchRow) const;
+
     // The view the scene shows and when it became current (UTC).
     QString activeView() const { return m_activeView; }
     QDateTime activeViewTime() const { return m_activeViewTime; }
@@ -219,8 +240,17 @@ signals:
     void settingsModelChanged();
     // The user asked to change the own profile photo (the scene picks the picture).
     void changeAvatar();
+    void isSearchViewChanged();
+    void enterpriseSearchingChanged();
 
 public slots:
+    // The search field's text changed: the rooms filter follows at once, the contact list and the directories
+    // after a second of quiet (an emptied field at once).
+    void searchTextChanged(QString text, bool clearSelection = true);
+    void searchTextChangedDelayed();
+    // Enter in the search field (with its text) or in the contact list: the search runs now and the default action
+    // (a call to what was typed, or to the selection) follows.
+    void triggerDefaultAction(QString text = QString(), bool setText = false);
     void onShortcutCallTriggered(QString addr, bool& accepted, bool confirmationRequired);
     void preferencesChanged();
     void onFuriganaSelectedChanged();
@@ -288,6 +318,11 @@ private:
     void createLeftPaneAndHistoryTabs();
     void publishLeftPaneAndHistoryTabs();
     void rememberLeftPaneView(const QString& view);
+    // The search models, the search manager, the search-and-dial entry and the search timer.
+    void createSearch();
+    void publishSearch();
+    // The search text applies again after a view switch.
+    void searchFollowsView(const QString& view);
 
     Orbic::Client* m_client;
     Providers::Factory* m_factory;
@@ -345,6 +380,16 @@ private:
     QPointer<ContactMouseOver> m_contactMouseOver;
     // The Redi Vavezoded window beside this one.
     QPointer<BlfWindow> m_BlfWindow;
+
+    QString m_searchText;
+    QTimer* m_searchTimer = nullptr;
+    QPointer<QAbstractItemModel> m_allContactsModel;
+    Orbic::Models::SearchFilter* m_localSearch = nullptr;
+    Orbic::Models::SearchGroups* m_searchGroups = nullptr;
+    Orbic::Models::SearchFilter* m_directoryProxy = nullptr;
+    Utils::Search::SearchManager* m_searchManager = nullptr;
+    // The entry that calls what was typed (a temporary contact with the address in its work phone).
+    QPointer<Orbic::Contacts::IContact> m_searchAndDial;
 };
 
 } // namespace QML

@@ -18,10 +18,12 @@ Velloro.Window {
     // Unheard voice messages (set by the window).
     property int voiceMailMessagesCount: 0
 
-    // The search bar is not part of this scene yet: there is no text to clear and no field to focus.
+    // The search field empties (the window calls this after a call was placed from it) or takes the focus.
     function clearSearchField() {
+        searchBar.clear()
     }
     function focusSearchField() {
+        searchBar.focusField()
     }
 
     // Whether the scene has the view (the window switches only to views it has).
@@ -61,10 +63,21 @@ Velloro.Window {
         height: implicitHeight
     }
 
+    SearchBar {
+        id: searchBar
+        objectName: "searchBar"
+        // The preferences have no use for it.
+        visible: activeView.state !== "settingsView"
+        height: visible ? implicitHeight : 0
+        anchors.top: activeCommunications.bottom
+        anchors.left: parent.left
+        anchors.right: parent.right
+    }
+
     Item {
         id: activeView
         objectName: "activeView"
-        anchors.top: activeCommunications.bottom
+        anchors.top: searchBar.bottom
         anchors.bottom: viewButtons.top
         anchors.left: parent.left
         anchors.right: parent.right
@@ -90,7 +103,15 @@ Velloro.Window {
             id: contactList
             objectName: "contactsView"
             anchors.fill: parent
-            visible: activeView.state === "contactsView"
+            visible: activeView.state === "contactsView" && !rootWindow.isSearchView
+        }
+
+        // While the user searches: the matches with their groups (own contacts, each directory).
+        SearchView {
+            id: searchView
+            objectName: "searchView"
+            anchors.fill: parent
+            visible: activeView.state === "contactsView" && rootWindow.isSearchView
         }
 
         Velloro.TextLabel {

@@ -58,6 +58,8 @@ public:
     // null contact or an id that another stored contact has.
     bool addContact(IContact* contact, bool notify, bool fromSource);
     bool removeContact(IContact* contact);
+    // Removes every stored contact (the user's own contact and the groups stay).
+    void reset();
     // The stored contact with the id; 0 is the user's own contact.
     IContact* getContact(int id) const;
     IContact* getContactByJid(const QString& jid) const;

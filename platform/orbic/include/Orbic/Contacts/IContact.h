@@ -79,6 +79,13 @@ public:
     virtual bool isSearchResult() const;
     virtual void setSearchResult(bool searchResult);
     virtual bool isFavorite() const;
+    // The text of the directory search that found the contact (search results only).
+    virtual QString getSearchText() const;
+    virtual void setSearchText(const QString& text);
+    // Whether the presence of an enterprise-directory contact is fetched when it is shown (off for large
+    // directories).
+    virtual bool isPresenceOnDemand() const;
+    virtual void setPresenceOnDemand(bool onDemand);
     // Whether the contact is one of the store's contacts (not a temporary or a search result).
     virtual bool isInContactList() const;
     // A contact that stands for a person (the user's own contact and stored contacts; a temporary contact only
@@ -179,6 +186,8 @@ private:
     QString m_titleName;            // overrides the general name as the title when set
     bool m_temporary = false;
     bool m_searchResult = false;
+    QString m_searchText;
+    bool m_presenceOnDemand = true;
     bool m_favorite = false;
     bool m_subscribed = true;
     int m_unsubscribedPresence = 0; // the presence known before the user stopped following it

@@ -7,6 +7,9 @@
 #include <QString>
 
 namespace Orbic {
+namespace Models {
+class SearchGroups;
+}
 namespace Contacts {
 class Contacts;
 
@@ -20,6 +23,8 @@ class IGroup : public Orbic::Actions::Source, public Orbic::Utils::DestructionOb
     Q_PROPERTY(QString name READ getName WRITE setName NOTIFY qValueChanged)
     Q_PROPERTY(int order READ getOrder NOTIFY qValueChanged)
     Q_PROPERTY(bool open READ isOpen WRITE setOpen NOTIFY qValueChanged)
+    // A directory search fills the group right now (search-result groups only).
+    Q_PROPERTY(bool searching READ isSearching WRITE setSearching NOTIFY qValueChanged)
 
 public:
     static constexpr int KMyContactsId = 16777203;
@@ -31,6 +36,7 @@ public:
     QString getName() const { return m_name; }
     int getOrder() const { return m_order; }
     bool isOpen() const { return m_open; }
+    bool isSearching() const { return m_searching; }
     bool isBuiltIn() const { return m_id == KMyContactsId || m_id == KFavoritesId; }
     // Whether the group has no menu of its own in the lists (the built-in groups).
     bool isSuppressed() const { return isBuiltIn(); }
@@ -46,6 +52,7 @@ public slots:
     // refused (logged).
     void setName(const QString& name);
     void setOpen(bool open);
+    void setSearching(bool searching);
     // Moves the group in the user's group order (the built-in groups do not move).
     void moveFirst();
     void moveUp();
@@ -58,6 +65,7 @@ signals:
 
 private:
     friend class Orbic::Contacts::Contacts;
+    friend class Orbic::Models::SearchGroups;
     Orbic::Contacts::Contacts* store() const;
     IGroup(int id, const QString& name, int order, QObject* parent);
     void setOrder(int order);
@@ -66,6 +74,9 @@ private:
     QString m_name;
     int m_order;
     bool m_open = true;
+    bool m_searching = false;
+    // A group of search results (made by the search-groups model): any non-empty name is taken.
+    bool m_searchGroup = false;
 };
 
 } // namespace Contacts

@@ -96,8 +96,6 @@ public:
     Orbic::Models::CommsSessionParticipants* getParticipants() const { return m_participants; }
     // The session the call is transferred to or from, as the user set it up.
     Orbic::Controllers::CommunicationSession* callTransferAssociatedSession() const { return m_transferAssociated; }
-    // The screen-sharing handler of the newer sharing service; null when the session has none.
-    Orbic::Controllers::GlintHandler* getGlintHandler() const { return nullptr; }
     // The provider of the session's own actions (the window's); the session does not own it.
     void setActionsProvider(Orbic::Actions::Provider* provider);
     Orbic::Actions::Provider* getActionsProvider() const;

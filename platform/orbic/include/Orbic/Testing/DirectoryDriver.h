@@ -25,6 +25,17 @@ public:
     static void setFailure(int code, const QString& text);
     // Lookups started and not yet answered.
     static int pendingLookups();
+    // Directory searches (SearchController::startSearch) of one search type: whether the type answers its four
+    // queries with yes (types 1 and 2 do while the directory is available, Outlook 6 and LDAP 7 do not), never
+    // answers, or fails with this error (code 0: answers again).
+    static void setSearchSwitches(int type, bool available, bool enabled, bool configured, bool ready);
+    static void setSearchNeverAnswers(int type, bool never);
+    static void setSearchFailure(int type, int code, const QString& text);
+    // Entries per delivery: an ordinary search delivers growing snapshots of this many more entries each, the
+    // enterprise directory pages of this size (0, the start value: one delivery with everything).
+    static void setSearchPageSize(int size);
+    // Searches started and neither answered in full nor cancelled.
+    static int pendingSearches();
     // Back to the data's entries, available, answering.
     static void reset();
 

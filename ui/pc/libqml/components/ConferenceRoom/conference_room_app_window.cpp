@@ -5,6 +5,7 @@
 #include "Models/conf_room_error_info_model.h"
 #include "Providers/factory.h"
 #include "Utils/Menu/keyboard_shortcuts.h"
+#include "Utils/Search/search.h"
 #include "Utils/communication_session_ui_helper.h"
 #include "Utils/conference_room_size_helper.h"
 #include "Utils/functor.h"
@@ -14,6 +15,7 @@
 #include <Orbic/Actions/Provider.h>
 #include <Orbic/Contacts/ContactPtr.h>
 #include <Orbic/Contacts/Contacts.h>
+#include <Orbic/Contacts/ContactsImpl.h>
 #include <Orbic/Contacts/IContact.h>
 #include <Orbic/Controllers/CommunicationSession.h>
 #include <Orbic/Controllers/ConferenceRoomCommsSessionController.h>
@@ -127,7 +129,16 @@ void ConferenceRoomAppWindow::setSessionManager(Orbic::Sessions::SessionManagerB
     }
     emit contactForDialpadChanged(m_contactForDialpad.data());
 
-    // The directory search of this window comes with the directory search sources; until then there is none.
+    // The server directory, without groups: the scene lists the matches itself.
+    m_contactSearch = nullptr;
+    m_contactSearchModel = nullptr;
+    if (session) {
+        auto* search = Utils::Search::Search::create(session->searchController(), 1, session->configuration(),
+                                                     nullptr, this);
+        m_contactSearch = search;
+        if (search)
+            m_contactSearchModel = search->getContacts()->getModel(192);
+    }
     emit contactSearchChanged(contactSearch());
     emit contactSearchModelChanged(contactSearchModel());
 
@@ -278,12 +289,12 @@ QAbstractItemModel* ConferenceRoomAppWindow::calendarEventModel() const
 
 QAbstractItemModel* ConferenceRoomAppWindow::contactSearchModel() const
 {
-    return nullptr;
+    return m_contactSearchModel.data();
 }
 
 QObject* ConferenceRoomAppWindow::contactSearch() const
 {
-    return nullptr;
+    return m_contactSearch.data();
 }
 
 QUrl ConferenceRoomAppWindow::logoPath() const
@@ -328,8 +339,11 @@ void ConferenceRoomAppWindow::onDialpadViewEntered()
 
 void ConferenceRoomAppWindow::searchContacts(QString text)
 {
-    // Without the window's directory search there is nothing to search.
-    Q_UNUSED(text)
+    auto* search = qobject_cast<Utils::Search::Search*>(m_contactSearch.data());
+    if (!search)
+        return;
+    search->clearResults();
+    search->startSearch(text);
 }
 
 void ConferenceRoomAppWindow::joinRoom(QObject* object, bool callIfNoJoinRoomAction)

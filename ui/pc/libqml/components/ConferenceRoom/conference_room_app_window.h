@@ -145,6 +145,9 @@ private:
     QPointer<Providers::Factory> m_providerFactory;
     Orbic::Actions::Provider* m_actionsProvider = nullptr;
     QPointer<Orbic::Contacts::IContact> m_contactForDialpad;
+    // The server directory searched from the scene; made for each session.
+    QPointer<QObject> m_contactSearch;
+    QPointer<QAbstractItemModel> m_contactSearchModel;
     QPointer<QTimer> m_calendarPollTimer;
     bool m_calendarIntegrationEnabled;
     QString m_sessionError;

@@ -4,6 +4,7 @@
 // its fields answers, later and once, with the directory's entry for it.
 
 #include <Orbic/Contacts/Properties.h>
+#include <Orbic/Controllers/Search/ContactSearch.h>
 
 #include <QList>
 #include <QObject>
@@ -11,6 +12,9 @@
 #include <QVariantMap>
 
 namespace Orbic {
+namespace Configuration {
+class Config;
+}
 namespace Contacts {
 class IContact;
 }
@@ -65,6 +69,22 @@ public:
     // personal phone and e-mail); null when the directory is not available or there is no contact.
     Orbic::Controllers::Search::ContactSyncResult* syncContact(Orbic::Contacts::IContact* contact,
                                                                QList<Orbic::Contacts::Properties::Key> keys);
+
+    // --- directory searches by search type (1 server directory, 2 enterprise directory, 6 Outlook, 7 LDAP) ----
+    // Whether the kind of directory exists for the session, is switched on, has what it needs to be asked, and
+    // can be asked now.
+    bool isSearchAvailable(int type) const;
+    bool isSearchEnabled(int type) const;
+    bool isSearchConfigured(int type) const;
+    bool isSearchReady(int type) const;
+    // Starts a search; the job answers later (see ContactSearch.h). Null when the directory cannot be asked.
+    QObject* startSearch(int type, const Orbic::Controllers::Search::ContactSearchData& data);
+    // Ends a running search: it delivers nothing more.
+    void cancelSearch(QObject* job);
+    // How many entries the last search of the type found in all.
+    int getResultCount(int type) const;
+    // The configuration of the session the controller belongs to.
+    const Orbic::Configuration::Config* config() const;
 };
 
 // The session's synchronisation of single contacts with the directory (through its search controller).
