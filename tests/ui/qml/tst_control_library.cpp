@@ -10,10 +10,13 @@
 #include <QAbstractItemModelTester>
 #include <QAbstractListModel>
 #include <QMimeData>
+#include <QQmlComponent>
 #include <QQmlListReference>
 #include <QQuickImageProvider>
 #include <QQuickItem>
 #include <QTimer>
+
+#include <memory>
 
 namespace {
 
@@ -566,6 +569,39 @@ private slots:
         QCOMPARE(menuTexts(menu), QStringList());
         menu->setProperty("menuModel", QVariant::fromValue<QObject*>(nullptr));
         QCOMPARE(menuTexts(menu), QStringList());
+    }
+
+    // The control library keeps every style component it makes until the program ends, and the scenes are rebuilt
+    // at each sign-in and sign-out: building the same menus again must make no new one.
+    void rebuiltMenusMakeNoNewStyleComponents()
+    {
+        QQmlComponent probe(Utils::SharedQmlEngineHelper::engine());
+        probe.setData("import QtQuick 2.3\nimport QtQuick.Controls.Private 1.0\nQtObject { property QtObject s: Settings }",
+                      QUrl(QStringLiteral("qrc:/controlscenes/probe.qml")));
+        std::unique_ptr<QObject> holder(probe.create());
+        QVERIFY2(holder, qPrintable(probe.errorString()));
+        QObject* settings = holder->property("s").value<QObject*>();
+        QVERIFY(settings);
+        // Menus only: the text controls' frames are made by the library inside its scroll view, out of our reach.
+        const auto components = [settings]() {
+            QStringList names;
+            for (QQmlComponent* component : settings->findChildren<QQmlComponent*>()) {
+                if (component->url().fileName().startsWith(QLatin1String("Menu")))
+                    names << component->url().fileName();
+            }
+            return names;
+        };
+        const QStringList before = components();
+        for (int i = 0; i < 3; ++i) {
+            QML::Window again(false, false, nullptr);
+            again.setContextProperty(QStringLiteral("testActions"), m_actionsModel.get());
+            again.setContextProperty(QStringLiteral("testVolume"), m_volume.get());
+            again.setContextProperty(QStringLiteral("actionsHandlerStub"), m_handler.get());
+            again.setContextProperty(QStringLiteral("testMenuModel"), m_menuModel.get());
+            QVERIFY(again.loadQML(QStringLiteral("qrc:/controlscenes/ControlsScene.qml"), true));
+            QVERIFY(menuTexts(again.rootObject()->findChild<QObject*>(QStringLiteral("contextMenu"))).size() > 0);
+        }
+        QCOMPARE(components(), before);
     }
 
     void communicationButtons()

@@ -1,10 +1,15 @@
 import QtQuick 2.3
 import QtQuick.Controls 1.3 as Controls
+import Velloro.Styles 2.0 as Styles
 import Velloro 2.0
 
 // A native-style pop-up menu mirroring a menu model; it is built anew whenever the model or its length changes.
 Controls.Menu {
     id: menu
+
+    // The library's look, made once for every menu.
+    style: Styles.LibraryStyles.menu
+    __usingDefaultStyle: true
 
     property QtObject menuModel: null
 
@@ -87,6 +92,8 @@ Controls.Menu {
         id: submenuComponent
         Controls.Menu {
             property QtObject item: null
+            style: Styles.LibraryStyles.menu
+            __usingDefaultStyle: true
             title: item ? item.text : ""
             enabled: item ? item.enabled : false
             visible: item ? item.visible : false

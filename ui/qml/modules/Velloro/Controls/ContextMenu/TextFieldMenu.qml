@@ -1,10 +1,15 @@
 import QtQuick 2.3
 import QtQuick.Controls 1.3 as Controls
+import Velloro.Styles 2.0 as Styles
 
 // The edit menu of a text control: Cut, Copy, Paste, Select All, each possible only when it can do something.
 // Its texts follow the window's language changes.
 Controls.Menu {
     id: menu
+
+    // The library's look, made once for every menu.
+    style: Styles.LibraryStyles.menu
+    __usingDefaultStyle: true
 
     property Item control: null
     property bool handlingPaste: false

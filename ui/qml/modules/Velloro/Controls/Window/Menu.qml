@@ -1,9 +1,14 @@
 import QtQuick 2.3
 import QtQuick.Controls 1.3 as Controls
+import Velloro.Styles 2.0 as Styles
 
 // One menu of a window's menu bar, mirroring one menu item of the window's menu model.
 Controls.Menu {
     id: menu
+
+    // The library's look, made once for every menu (a menu bar still puts its own in place of it).
+    style: Styles.LibraryStyles.menu
+    __usingDefaultStyle: true
 
     property QtObject item: null
     property QtObject window: null

@@ -1,5 +1,6 @@
 import QtQuick 2.3
 import QtQuick.Controls 1.3 as Controls
+import Velloro.Styles 2.0 as Styles
 import Velloro 2.0
 
 // Root item of every window scene with a menu bar: the content sits under the menu bar, which mirrors
@@ -200,6 +201,8 @@ Rectangle {
 
             Controls.MenuBar {
                 id: menuBar
+                // The library's look, made once for every menu bar.
+                style: Styles.LibraryStyles.menuBar
                 Menu { id: m0 }
                 Menu { id: m1 }
                 Menu { id: m2 }
