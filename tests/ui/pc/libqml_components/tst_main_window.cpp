@@ -762,10 +762,19 @@ private slots:
         for (const char* view : {"contactsView", "historyView", "settingsView"})
             QVERIFY2(shown.contains(QString::fromLatin1(view)), view);
 
+        // The favourites head the contacts.
         m_window->showContactList();
-        QTRY_VERIFY(!WindowTest::items(m_window, QStringLiteral("favorite")).isEmpty());
+        QCOMPARE(m_window->contactGroupName(0), QStringLiteral("Favorites"));
         m_window->showRoomsList();
         QTRY_COMPARE(WindowTest::items(m_window, QStringLiteral("roomRow")).size(), 3);
+        QVERIFY(WindowTest::saveScreenshot(m_window, QStringLiteral("main_window_rooms")));
+        // The room list is fetched again when the chat server changes.
+        auto* rooms = qvariant_cast<QAbstractItemModel*>(contextProperty("chatRoomsFilter"));
+        QAbstractItemModelTester roomsTester(rooms, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        m_window->clearAndFetchRooms();
+        QCOMPARE(rooms->rowCount(), 0);
+        QTRY_COMPARE(rooms->rowCount(), 3);
+        QCOMPARE(rooms->index(0, 0).data().toString(), QStringLiteral("Board"));
         m_window->showDialpad();
         QCOMPARE(WindowTest::items(m_window, QStringLiteral("dialpadKey")).size(), 12);
         for (const char* key : {"5", "5", "5"}) {

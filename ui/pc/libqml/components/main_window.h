@@ -182,8 +182,6 @@ public:
     Q_INVOKABLE void callDialpadNumber(QString number);
     // A double click on a list: the call buttons' default action on what is selected.
     Q_INVOKABLE void triggerSelectionDefaultAction();
-    // Selects the contact's row in the contact list (the favourites select through it).
-    Q_INVOKABLE void selectContact(QObject* contact);
     Utils::TimelineUiHelper* timelineUiHelper() const { return m_timelineUiHelper; }
     QObject* blfWindow() const;
 

@@ -229,12 +229,6 @@ void MainWindow::triggerSelectionDefaultAction()
         APP_LOG(1) << "No default action for the selection";
 }
 
-void MainWindow::selectContact(QObject* contact)
-{
-    if (m_contactSelectionHandler && contact)
-        m_contactSelectionHandler->setSelection({contact});
-}
-
 // ---- the Redi Vavezoded window ----------------------------------------------------------------------------------
 
 void MainWindow::createBlfWindow(bool blfAvailable)

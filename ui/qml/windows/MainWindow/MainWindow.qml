@@ -4,7 +4,7 @@ import Velloro.Controls 2.0 as Velloro
 import "qrc:/windows/MainWindow/ErrorInfo"
 
 // The main window: the own presence at the top, the communications going on, the place of the search field, then
-// the current view (contacts with the favourites, chat rooms, history, dial pad, directory, preferences) and the
+// the current view (contacts with the favourites group first, chat rooms, history, dial pad, directory, preferences) and the
 // view buttons of the left-pane model at the bottom. The item "activeView" carries the current view as its state;
 // the window follows it.
 Velloro.Window {
@@ -103,24 +103,16 @@ Velloro.Window {
                 state = view
         }
 
-        Favorites {
-            id: favorites
-            objectName: "favorites"
-            anchors.top: parent.top
-            anchors.left: parent.left
-            anchors.right: parent.right
-            visible: activeView.state === "contactsView" && count > 0
-        }
-
         // The contacts, or in the directory view what the directory search found (the search chooses the rows).
         ContactList {
             id: contactList
             objectName: "contactsView"
-            anchors.top: favorites.visible ? favorites.bottom : parent.top
+            anchors.top: parent.top
             anchors.bottom: parent.bottom
             anchors.left: parent.left
             anchors.right: parent.right
-            visible: activeView.state === "contactsView" || activeView.state === "directoryView"
+            visible: activeView.state === "contactsView"
+                     || (activeView.state === "directoryView" && rootWindow.isSearchView === true)
         }
 
         Velloro.TextLabel {
@@ -139,7 +131,7 @@ Velloro.Window {
             width: parent.width - 40
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.WordWrap
-            visible: activeView.state === "directoryView" && !rootWindow.isSearchView
+            visible: activeView.state === "directoryView" && rootWindow.isSearchView !== true
             font.pixelSize: 12
             color: dornStyle.mediumText
             text: qsTr("Type a name or number to search the directory") + rootWindow.languageChangeProperty
