@@ -990,9 +990,6 @@ private slots:
         m_window->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_window));
         Orbic::Settings(Orbic::Settings::UserSettings).setValue(QStringLiteral("settings/showRediVavezodedWindow"), false);
-        m_window->showBlfWindow();
-        QVERIFY(!m_window->blfWindow());
-        QVERIFY(log().contains(QStringLiteral("m_BlfWindow failed. Returning from failed assertion"), 4));
         m_window->createBlfWindow(false);
         QVERIFY(!m_window->blfWindow());
         m_window->createBlfWindow(true);

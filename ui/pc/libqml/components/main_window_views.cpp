@@ -68,8 +68,10 @@ void MainWindow::showHistory()
     setActiveView(QString::fromLatin1(KHistoryView));
     // The menus' history entries name the kind to show.
     const QVariant filter = sender() ? sender()->property("timelineFilterType") : QVariant();
-    if (filter.isValid())
+    if (filter.isValid()) {
+        APP_LOG(2) << "History filter: " << filter.toInt();
         setTimelineFilter(filter.toInt());
+    }
 }
 
 void MainWindow::showRoomsList()
@@ -254,6 +256,9 @@ void MainWindow::placeBlfWindow()
 
 void MainWindow::showBlfWindow()
 {
+    // The controller may have come before the window was there to hear of it.
+    if (!m_BlfWindow && m_session && m_session->getBlfController())
+        createBlfWindow(true);
     APP_ASSERT_RETURN(m_BlfWindow);
     Orbic::Settings(Orbic::Settings::UserSettings).setValue(QStringLiteral("settings/showRediVavezodedWindow"), true);
     // Placed first: a window already shown keeps its place.
