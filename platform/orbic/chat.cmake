@@ -3,6 +3,8 @@
 target_sources(orbic PRIVATE
   ${CMAKE_CURRENT_SOURCE_DIR}/src/chat.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/src/chatrooms.cpp
+  ${CMAKE_CURRENT_SOURCE_DIR}/src/chatroomsfilter.cpp
+  ${CMAKE_CURRENT_SOURCE_DIR}/include/Orbic/Models/ChatRoomsFilter.h
   ${CMAKE_CURRENT_SOURCE_DIR}/src/driver_chat.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/include/Orbic/Data/FTAdapter.h
   ${CMAKE_CURRENT_SOURCE_DIR}/include/Orbic/Models/FTModel.h

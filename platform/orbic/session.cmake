@@ -15,6 +15,7 @@ target_sources(orbic PRIVATE
   ${CMAKE_CURRENT_SOURCE_DIR}/include/Orbic/Contacts/BlfController.h
   ${CMAKE_CURRENT_SOURCE_DIR}/src/timeline.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/include/Orbic/Models/Timeline.h
+  ${CMAKE_CURRENT_SOURCE_DIR}/include/Orbic/Models/TimelineFilter.h
   ${CMAKE_CURRENT_SOURCE_DIR}/src/logintokens.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/src/driver_tokens.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/src/sourcecomposite.cpp

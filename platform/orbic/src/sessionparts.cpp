@@ -150,6 +150,9 @@ HistoryTimelineSource::HistoryTimelineSource(QObject* parent)
     : QObject(parent)
     , m_model(new Models::Timeline(this))
 {
+    // The account's history as the server keeps it.
+    if (auto* session = qobject_cast<SessionManagerBase*>(parent))
+        static_cast<Models::Timeline*>(m_model)->loadHistory(session->contactsManager().Ptr());
 }
 
 HistoryTimelineSource::~HistoryTimelineSource() = default;

@@ -308,7 +308,12 @@ private slots:
         auto* model = history->property("model").value<QAbstractItemModel*>();
         QVERIFY(model);
         QAbstractItemModelTester tester(model, QAbstractItemModelTester::FailureReportingMode::QtTest);
-        QCOMPARE(model->rowCount(), 0);
+        // The demo account's history as the data file keeps it (seven entries), each a history entry in role 337.
+        QCOMPARE(model->rowCount(), 7);
+        for (int row = 0; row < model->rowCount(); ++row) {
+            QCOMPARE(model->index(row, 0).data(311).toInt(), 4);
+            QVERIFY(model->index(row, 0).data(337).value<QObject*>());
+        }
 
         Orbic::Services::WebButtonHandler* web = session->webButtonHandler();
         QVERIFY(web->url().isEmpty() && web->title().isEmpty());

@@ -31,6 +31,16 @@
 #include <Orbic/Settings.h>
 #include <Orbic/Sessions/SubSession.h>
 #include <Orbic/Testing/Driver.h>
+#include <Orbic/Testing/DirectoryDriver.h>
+#include <Orbic/Models/Timeline.h>
+#include <Orbic/Models/TimelineEntry.h>
+#include <Orbic/Models/TimelineFilter.h>
+#include <Orbic/Models/ChatRoomsFilter.h>
+#include "Dialogs/message_window.h"
+#include "Models/contact_card_fields_model.h"
+#include "libqml/components/blf_window.h"
+#include "libqml/components/contact_card.h"
+#include "Utils/timeline_selection_handler.h"
 #include <Orbic/VuDevo/Controller.h>
 
 #include <QAbstractItemModelTester>
@@ -344,7 +354,9 @@ private slots:
         QQmlEngine* engine = qmlEngine(m_window->rootObject());
         QVERIFY(engine);
         QVERIFY(engine->imageProvider(QStringLiteral("badge")));
-        QCOMPARE(contextProperty("badgeHandler").value<QObject*>()->property("badgeCount").toInt(), 0);
+        // What is new in the demo account's history.
+        QCOMPARE(contextProperty("badgeHandler").value<QObject*>()->property("badgeCount").toInt(),
+                 qobject_cast<Orbic::Models::Timeline*>(m_window->historyModel())->newCommsCount());
 
         m_window->showSettings();
         QCOMPARE(activeView()->property("state").toString(), QStringLiteral("settingsView"));
@@ -715,6 +727,286 @@ private slots:
         QVERIFY(log().contains(QStringLiteral("Session closed: the main window goes"), 2));
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY2(warnings.warnings().isEmpty(), qPrintable(warnings.warnings().join(QLatin1Char('\n'))));
+    }
+
+    // Every view of the left pane, each pictured: the contacts with the favourites, the chat rooms, the history
+    // with its tabs and badge, the dial pad, the directory and the preferences.
+    void everyViewOfTheLeftPaneIsShown()
+    {
+        TestSupport::QtWarningCapture warnings;
+        QVERIFY(signIn());
+        makeWindow()->resize(380, 640);
+        m_window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_window));
+
+        auto* buttons = qvariant_cast<QAbstractItemModel*>(contextProperty("leftpaneButtonsSorted"));
+        QVERIFY(buttons);
+        QAbstractItemModelTester tester(buttons, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        const QList<QQuickItem*> viewButtons = WindowTest::items(m_window, QStringLiteral("viewButton"));
+        QCOMPARE(viewButtons.size(), buttons->rowCount());
+        const QStringList names = {QStringLiteral("contactsView"),  QStringLiteral("roomsView"),
+                                   QStringLiteral("historyView"),   QStringLiteral("dialpadView"),
+                                   QStringLiteral("directoryView"), QStringLiteral("webButtonView"),
+                                   QStringLiteral("settingsView")};
+        QStringList shown;
+        for (int row = 0; row < buttons->rowCount(); ++row) {
+            const int type = buttons->index(row, 0).data(291).toInt();
+            WindowTest::click(m_window, WindowTest::items(m_window, QStringLiteral("viewButton")).at(row));
+            QCOMPARE(m_window->activeView(), names.at(type));
+            QCOMPARE(activeView()->state(), names.at(type));
+            shown << names.at(type);
+            QTest::mouseMove(m_window, QPoint(5, 5));
+            QTest::qWait(50);
+            QVERIFY(WindowTest::saveScreenshot(m_window, QStringLiteral("main_window_") + names.at(type)));
+        }
+        for (const char* view : {"contactsView", "historyView", "settingsView"})
+            QVERIFY2(shown.contains(QString::fromLatin1(view)), view);
+
+        // The favourites head the contacts.
+        m_window->showContactList();
+        QCOMPARE(m_window->contactGroupName(0), QStringLiteral("Favorites"));
+        m_window->showRoomsList();
+        QTRY_COMPARE(WindowTest::items(m_window, QStringLiteral("roomRow")).size(), 3);
+        QVERIFY(WindowTest::saveScreenshot(m_window, QStringLiteral("main_window_rooms")));
+        // The room list is fetched again when the chat server changes.
+        auto* rooms = qvariant_cast<QAbstractItemModel*>(contextProperty("chatRoomsFilter"));
+        QAbstractItemModelTester roomsTester(rooms, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        m_window->clearAndFetchRooms();
+        QCOMPARE(rooms->rowCount(), 0);
+        QTRY_COMPARE(rooms->rowCount(), 3);
+        QCOMPARE(rooms->index(0, 0).data().toString(), QStringLiteral("Board"));
+        m_window->showDialpad();
+        QCOMPARE(WindowTest::items(m_window, QStringLiteral("dialpadKey")).size(), 12);
+        for (const char* key : {"5", "5", "5"}) {
+            Q_UNUSED(key)
+            WindowTest::click(m_window, WindowTest::items(m_window, QStringLiteral("dialpadKey")).at(4));
+        }
+        QCOMPARE(WindowTest::item(m_window, QStringLiteral("dialpadNumber"))->property("text").toString(),
+                 QStringLiteral("555"));
+        Driver::clearCalls();
+        WindowTest::click(m_window, WindowTest::item(m_window, QStringLiteral("dialpadCall")));
+        QCOMPARE(m_window->property("dialpadText").toString(), QStringLiteral("555"));
+        // The number is called: the call shows among the active communications.
+        QTRY_COMPARE(m_window->activeSelectionHandler()->model()->rowCount(), 1);
+
+        // The history: the calls tab first, then each tab; the badge counts what is new.
+        m_window->showHistory();
+        QTRY_VERIFY(!WindowTest::items(m_window, QStringLiteral("historyRow")).isEmpty());
+        QCOMPARE(WindowTest::items(m_window, QStringLiteral("historyTab")).size(),
+                 qvariant_cast<QAbstractItemModel*>(contextProperty("timelinetabsSorted"))->rowCount());
+        auto* history = qobject_cast<Orbic::Models::Timeline*>(m_objects.session->historyTimelineSource()->property("model").value<QObject*>());
+        QVERIFY(history);
+        QAbstractItemModelTester historyTester(m_window->timelineSelectionHandler()->model(),
+                                               QAbstractItemModelTester::FailureReportingMode::QtTest);
+        QCOMPARE(WindowTest::item(m_window, QStringLiteral("historyBadgeText"))->property("text").toString(),
+                 QString::number(history->newCommsCount()));
+        QVERIFY(WindowTest::saveScreenshot(m_window, QStringLiteral("main_window_history_calls")));
+        for (int tab = 0; tab < WindowTest::items(m_window, QStringLiteral("historyTab")).size(); ++tab) {
+            WindowTest::click(m_window, WindowTest::items(m_window, QStringLiteral("historyTab")).at(tab));
+            for (QQuickItem* row : WindowTest::items(m_window, QStringLiteral("historyRow"))) {
+                auto* entry = qobject_cast<Orbic::Models::TimelineEntry*>(row->property("entry").value<QObject*>());
+                QVERIFY(entry);
+                const int expected = m_window->timelineFilterFlag() == 0 ? 1 : m_window->timelineFilterFlag() == 1 ? 0 : 2;
+                QCOMPARE(entry->getType(), expected);
+            }
+            QVERIFY(WindowTest::saveScreenshot(m_window, QStringLiteral("main_window_history_tab%1").arg(tab)));
+        }
+        QVERIFY2(warnings.warnings().isEmpty(), qPrintable(warnings.warnings().join(QLatin1Char('\n'))));
+    }
+
+    // Leaving the call logs marks them seen; a voice message is deleted after the question, on the server too.
+    void theHistoryMarksCallsSeenAndDeletesVoiceMail()
+    {
+        TestSupport::QtWarningCapture warnings;
+        // Visual voice mail gives the history its voice mail tab.
+        Driver::setClientConfigValue(149, true);
+        QVERIFY(signIn());
+        makeWindow()->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_window));
+        auto* history = qobject_cast<Orbic::Models::Timeline*>(m_objects.session->historyTimelineSource()->property("model").value<QObject*>());
+        const int rows = history->rowCount();
+        QVERIFY(rows > 0);
+
+        m_window->showHistory();
+        m_window->setFilterForTimelineTab(
+            [this]() {
+                auto* tabs = qvariant_cast<QAbstractItemModel*>(contextProperty("timelinetabsSorted"));
+                for (int row = 0; row < tabs->rowCount(); ++row)
+                    if (tabs->index(row, 0).data(291).toInt() == 1)
+                        return row;
+                return -1;
+            }());
+        QCOMPARE(m_window->timelineFilterFlag(), 1);
+        Driver::clearCalls();
+        m_window->showContactList();
+        QCOMPARE(Driver::calls(QStringLiteral("Orbic::Models::Timeline::clearMissedCalls")).size(), 1);
+        QCOMPARE(Driver::calls(QStringLiteral("Orbic::Models::Timeline::setLastCallLogsVisitedTime")).size(), 1);
+        QVERIFY(history->lastCallLogsVisitedTime().isValid());
+
+        // The voice mails tab; the first voice message is selected and deleted with its row's button.
+        // (The menus' history entries name the kind they show.)
+        QAction voiceMails;
+        voiceMails.setProperty("timelineFilterType", 2);
+        QObject::connect(&voiceMails, &QAction::triggered, m_window.data(), &QML::MainWindow::showHistory);
+        voiceMails.trigger();
+        QCOMPARE(m_window->timelineFilterFlag(), 2);
+        QTRY_VERIFY(!WindowTest::items(m_window, QStringLiteral("historyRow")).isEmpty());
+        QTRY_COMPARE(WindowTest::items(m_window, QStringLiteral("historyRow")).size(), 2);
+        QQuickItem* first = WindowTest::items(m_window, QStringLiteral("historyRow")).first();
+        WindowTest::click(m_window, first);
+        QTRY_VERIFY(WindowTest::item(m_window, QStringLiteral("deleteVoiceMail")));
+        QVERIFY(WindowTest::saveScreenshot(m_window, QStringLiteral("main_window_history_voicemail")));
+
+        Dialogs::MessageWindow::Testing::enable();
+        // "No" keeps it.
+        Dialogs::MessageWindow::Testing::queueAnswer(
+            Dialogs::MessageWindow::Testing::Answer::clickButton(QDialogButtonBox::No));
+        WindowTest::click(m_window, WindowTest::item(m_window, QStringLiteral("deleteVoiceMail")));
+        QTRY_COMPARE(Dialogs::MessageWindow::Testing::pendingAnswers(), 0);
+        QCOMPARE(Dialogs::MessageWindow::Testing::shownBoxes().last().text,
+                 QStringLiteral("Are you sure you want to delete this message?"));
+        QVERIFY(!Dialogs::MessageWindow::Testing::shownBoxes().last().modal);
+        QTest::qWait(20);
+        QCOMPARE(history->rowCount(), rows);
+        // The Delete key asks again; "Yes" deletes it on the server, then the row goes.
+        Dialogs::MessageWindow::Testing::queueAnswer(
+            Dialogs::MessageWindow::Testing::Answer::clickButton(QDialogButtonBox::Yes));
+        auto* selected = qobject_cast<Orbic::Models::TimelineEntry*>(
+            m_window->timelineSelectionHandler()->selection().value(0));
+        QVERIFY(selected);
+        const QString id = selected->getEntryId();
+        m_window->triggerDeleteAction(Qt::Key_Delete);
+        QTRY_COMPARE(history->rowCount(), rows - 1);
+        QCOMPARE(Driver::calls(QStringLiteral("Orbic::Models::Timeline::deleteVoiceMail")).last().args,
+                 QVariantList{id});
+        QVERIFY(!history->entry(id));
+        QTRY_COMPARE(WindowTest::items(m_window, QStringLiteral("historyRow")).size(), 1); // of the demo account's two
+        Dialogs::MessageWindow::Testing::reset();
+        Dialogs::MessageWindow::Testing::enable(false);
+        QVERIFY2(warnings.warnings().isEmpty(), qPrintable(warnings.warnings().join(QLatin1Char('\n'))));
+    }
+
+    // Adding a contact and a group, moving the contact between groups and removing both change the provider's data
+    // and the list.
+    void contactsAndGroupsAreAddedMovedAndRemoved()
+    {
+        TestSupport::QtWarningCapture warnings;
+        QVERIFY(signIn());
+        makeWindow()->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_window));
+        Orbic::Contacts::Contacts* store = m_objects.session->contactsManager().Ptr();
+        auto* contactModel = qvariant_cast<QAbstractItemModel*>(contextProperty("contactModel"));
+        QAbstractItemModelTester tester(contactModel, QAbstractItemModelTester::FailureReportingMode::QtTest);
+
+        // A contact: the Add Contact entry opens an empty card, which adds it. (The card's menu reaches for the
+        // application's main window, which this suite has not.)
+        expectConnectFailures();
+        Orbic::Testing::DirectoryDriver::setEntries(QJsonArray{});
+        const int before = store->contacts().size();
+        m_window->addContactTriggered();
+        QML::ContactCard* card = nullptr;
+        QTRY_VERIFY((card = [this]() -> QML::ContactCard* {
+            for (QWindow* window : QGuiApplication::topLevelWindows())
+                if (auto* found = qobject_cast<QML::ContactCard*>(window))
+                    return found;
+            return nullptr;
+        }()));
+        QVERIFY(card->addMode());
+        QVERIFY(card->setFieldText(Models::FieldData::DisplayNameField, QStringLiteral("Nora North")));
+        QVERIFY(card->setFieldText(Models::FieldData::JidField, QStringLiteral("nora.north@halvor.example")));
+        card->addContact();
+        QTRY_COMPARE(store->contacts().size(), before + 1);
+        Orbic::Contacts::IContact* nora = store->getContactByJid(QStringLiteral("nora.north@halvor.example"));
+        QVERIFY(nora);
+        const int noraId = nora->getId();
+
+        // A group.
+        m_window->addNewGroup(QStringLiteral("Suppliers"));
+        Orbic::Contacts::GroupPtr suppliers;
+        for (const Orbic::Contacts::GroupPtr& group : store->getGroups())
+            if (group->getName() == QStringLiteral("Suppliers"))
+                suppliers = group;
+        QVERIFY(suppliers);
+        QVERIFY(m_window->hasGroups());
+        QCOMPARE(Driver::calls(QStringLiteral("Orbic::Contacts::Contacts::addGroup")).last().args,
+                 QVariantList{QStringLiteral("Suppliers")});
+
+        // Ann moves from her group to the new one.
+        int annGroup = 0;
+        for (const Orbic::Contacts::GroupPtr& group : store->getGroups())
+            if (!group->isBuiltIn() && group != suppliers && store->groupMembers(group->getId()).contains(store->getContact(KAnn)))
+                annGroup = group->getId();
+        QVERIFY(annGroup > 0);
+        QTRY_VERIFY(contactRow(KAnn) >= 0);
+        m_window->contactSelectionHandler()->select(contactRow(KAnn), 0);
+        m_window->addContactsToGroupTriggered(suppliers->getId());
+        m_window->removeContactsFromGroupTriggered(annGroup);
+        QCOMPARE(store->groupMembers(suppliers->getId()), QList<Orbic::Contacts::IContact*>{store->getContact(KAnn)});
+        QVERIFY(!store->groupMembers(annGroup).contains(store->getContact(KAnn)));
+        const auto annUnder = [this](const QString& groupName) {
+            auto* model = qvariant_cast<QAbstractItemModel*>(contextProperty("contactModel"));
+            for (int row = 0; row < model->rowCount(); ++row) {
+                auto* contact = qobject_cast<Orbic::Contacts::IContact*>(
+                    model->index(row, 0).data(Orbic::Models::ContactRole).value<QObject*>());
+                if (contact && contact->getId() == KAnn && m_window->contactGroupName(row) == groupName)
+                    return true;
+            }
+            return false;
+        };
+        QTRY_VERIFY(annUnder(QStringLiteral("Suppliers")));
+        QVERIFY(WindowTest::saveScreenshot(m_window, QStringLiteral("main_window_moved_contact")));
+
+        // Removing the new contact asks first; "No" keeps it, "Yes" removes it.
+        Dialogs::MessageWindow::Testing::enable();
+        QTRY_VERIFY(contactRow(noraId) >= 0);
+        m_window->contactSelectionHandler()->select(contactRow(noraId), 0);
+        Dialogs::MessageWindow::Testing::queueAnswer(
+            Dialogs::MessageWindow::Testing::Answer::clickButton(QDialogButtonBox::No));
+        m_window->removeContactsTriggered();
+        QVERIFY(store->getContact(noraId));
+        QCOMPARE(Dialogs::MessageWindow::Testing::shownBoxes().last().text,
+                 QStringLiteral("Are you sure you want to remove Nora North from your contact list?"));
+        Dialogs::MessageWindow::Testing::queueAnswer(
+            Dialogs::MessageWindow::Testing::Answer::clickButton(QDialogButtonBox::Yes));
+        m_window->triggerDeleteAction(Qt::Key_Delete);
+        QVERIFY(!store->getContact(noraId));
+        QTRY_COMPARE(contactRow(noraId), -1);
+
+        // The group goes; Ann is in no user group then.
+        QVERIFY(store->removeGroup(suppliers->getId()));
+        QVERIFY(store->groupMembers(annGroup).isEmpty() || !store->groupMembers(annGroup).contains(store->getContact(KAnn)));
+        Dialogs::MessageWindow::Testing::reset();
+        Dialogs::MessageWindow::Testing::enable(false);
+        // Only the card's reach for the application's window is expected.
+        for (const QString& warning : warnings.warnings())
+            QVERIFY2(warning.contains(QStringLiteral("showAndActivate")), qPrintable(warning));
+    }
+
+    // The Redi Vavezoded window is made once, beside the main window; the menu's command shows it.
+    void theRediVavezodedWindowIsMadeOnceBesideTheMainWindow()
+    {
+        QVERIFY(signIn());
+        makeWindow()->setGeometry(100, 100, 300, 500);
+        m_window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_window));
+        Orbic::Settings(Orbic::Settings::UserSettings).setValue(QStringLiteral("settings/showRediVavezodedWindow"), false);
+        m_window->createBlfWindow(false);
+        QVERIFY(!m_window->blfWindow());
+        m_window->createBlfWindow(true);
+        QPointer<QObject> blf = m_window->blfWindow();
+        QVERIFY(blf);
+        m_window->createBlfWindow(true);
+        QCOMPARE(m_window->blfWindow(), blf.data());
+        auto* window = qobject_cast<QML::BlfWindow*>(blf.data());
+        QVERIFY(!window->isVisible());
+        m_window->showBlfWindow();
+        QTRY_VERIFY(window->isVisible());
+        QVERIFY(Orbic::Settings(Orbic::Settings::UserSettings).value(QStringLiteral("settings/showRediVavezodedWindow")).toBool());
+        const QRect main = m_window->frameGeometry();
+        QVERIFY2(window->x() == main.right() + 1 || window->frameGeometry().right() < main.left(),
+                 qPrintable(QStringLiteral("%1 beside %2").arg(window->x()).arg(main.right())));
+        delete m_window;
+        QTRY_VERIFY(blf.isNull());
     }
 };
 

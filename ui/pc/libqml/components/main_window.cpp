@@ -46,6 +46,10 @@
 #include <Orbic/Models/Groups.h>
 #include <Orbic/Models/RowListModel.h>
 #include <Orbic/Models/SelectionHandler.h>
+#include <Orbic/Models/Timeline.h>
+#include <Orbic/Models/TimelineFilter.h>
+#include <Orbic/Models/ChatRoomsFilter.h>
+#include <Orbic/Controllers/XmppChatController.h>
 #include <Orbic/Services/WebButtonHandler.h>
 #include <Orbic/Sessions/SessionManagerBase.h>
 #include <Orbic/Sessions/SubSession.h>
@@ -71,6 +75,7 @@ namespace QML {
 
 const char* const MainWindow::KContactsView = "contactsView";
 const char* const MainWindow::KSettingsView = "settingsView";
+const char* const MainWindow::KHistoryView = "historyView";
 
 namespace {
 
@@ -186,6 +191,7 @@ MainWindow::MainWindow(Orbic::Client* client, Providers::Factory* factory,
     // the chat rooms arrive with their own parts; the history list already selects over the session's history.
     createHistoryList(historyTimelineSource);
     createLeftPaneAndHistoryTabs();
+    createVoiceMailHandling();
 
     showOfflineContactsTriggered(Orbic::Settings(Orbic::Settings::UserSettings)
                                      .value(QStringLiteral("contactlist/showOfflineContacts"), true)
@@ -203,6 +209,7 @@ MainWindow::MainWindow(Orbic::Client* client, Providers::Factory* factory,
             m_chatHelper = new Utils::WindowManagerChatHelper(nullptr, this);
             m_chatHelper->Initialize(m_contacts, m_session, m_factory, {});
         }
+        m_chatRoomsFilter = m_session->chatController()->getChatRoomsFilter();
         m_chatRoomActions = new Utils::ChatRoomActions(m_session->commsSessionController(),
                                                        m_session->chatController(), m_chatHelper, this);
     }
@@ -288,8 +295,14 @@ void MainWindow::createHistoryList(QObject* historyTimelineSource)
         APP_LOG(1) << "The session has no history to show";
         return;
     }
+    // The history view lists one kind of entry at a time (the tabs choose it).
+    m_timelineFilter = new Orbic::Models::TimelineFilter(this);
+    m_timelineFilter->resetFilter(m_timelineFilterType);
+    m_timelineFilter->setSourceModel(m_timelineModel);
+    if (qobject_cast<Orbic::Models::Timeline*>(m_timelineModel.data()))
+        CONNECT4(this, SIGNAL(fetchCallLogs()), m_timelineModel.data(), SLOT(fetchCallLogs()));
     m_proxyTimelineModel =
-        new Orbic::Models::SelectionHandler(m_timelineModel, Orbic::Models::Groups::TypeTimelineEntry, this);
+        new Orbic::Models::SelectionHandler(m_timelineFilter, Orbic::Models::Groups::TypeTimelineEntry, this);
     m_timelineSelectionModel = new QItemSelectionModel(m_proxyTimelineModel, this);
     m_proxyTimelineModel->setSelectionModel(m_timelineSelectionModel);
     m_timelineSelectionHandler =
@@ -340,6 +353,7 @@ void MainWindow::connectMenuHandler()
     CONNECT4(m_menuHandler, SIGNAL(addContactsToGroup(int)), this, SLOT(addContactsToGroupTriggered(int)));
     CONNECT4(m_menuHandler, SIGNAL(removeContactsFromGroup(int)), this, SLOT(removeContactsFromGroupTriggered(int)));
     CONNECT4(m_menuHandler, SIGNAL(removeContactsTriggered()), this, SLOT(removeContactsTriggered()));
+    CONNECT4(m_menuHandler, SIGNAL(deleteVoiceMails()), this, SLOT(deleteVoiceMails()));
     // Copying and e-mailing Vu Devo invitations and deleting voice messages are carried out here once the Vu Devo
     // helper and the voice-mail history exist; the menus already send them through the handler.
     if (QAbstractItemModel* history = historyModel()) {
@@ -388,6 +402,7 @@ void MainWindow::activate()
     m_focusHelper = new FocusHelper(this);
     setContextProperty(QStringLiteral("focusHelper"), m_focusHelper);
     publishSearch();
+    setContextProperty(QStringLiteral("chatRoomsFilter"), m_chatRoomsFilter.data());
     setContextProperty(QStringLiteral("errorInfoModel"), Models::ErrorInfoModel::createForMainWindow(m_session, m_factory, this));
 
     APP_CHECK(loadQML(QString::fromLatin1(KScene), true));
@@ -622,24 +637,10 @@ void MainWindow::onShortcutCallTriggered(QString addr, bool& accepted, bool conf
                << ") waits for the search-and-dial entry";
 }
 
-void MainWindow::preferencesChanged()
-{
-    // The test-call number, the web button's language and the Redi Vavezoded window follow the preferences once
-    // those parts are there.
-    APP_LOG(1) << "Preferences changed";
-}
-
 void MainWindow::onFuriganaSelectedChanged()
 {
     // Re-sorting by the reading aid belongs to the contact-list sort proxies.
     APP_LOG(1) << "Furigana selection changed";
-}
-
-void MainWindow::createBlfWindow(bool blfAvailable)
-{
-    APP_LOG(2) << "blfAvailable: " << blfAvailable;
-    // The Redi Vavezoded window is made here once it exists.
-    APP_LOG(1) << "No Redi Vavezoded window is made yet";
 }
 
 void MainWindow::vuDevoReady()
@@ -702,39 +703,12 @@ void MainWindow::showWebLinks()
     setActiveView(QStringLiteral("webButtonView"));
 }
 
-void MainWindow::showHistory()
-{
-    setActiveView(QStringLiteral("historyView"));
-    const QVariant filter = sender() ? sender()->property("timelineFilterType") : QVariant();
-    if (filter.isValid())
-        APP_LOG(2) << "History filter: " << filter.toInt();
-    // The history timeline with its filter tabs takes the filter once it is part of the scene.
-}
-
 void MainWindow::setSearchFieldFocused()
 {
     showContactList();
     QQuickItem* root = rootObject();
     if (!root || !QMetaObject::invokeMethod(root, "focusSearchField"))
         APP_LOG(4) << "QMetaObject::invokeMethod(rootObject(), \"focusSearchField\")" << " failed";
-}
-
-void MainWindow::showBlfWindow()
-{
-    // Until the window is made when the busy-lamp service arrives, the menu's command makes it.
-    if (!m_BlfWindow && contacts() && m_session && m_session->getBlfController()) {
-        m_BlfWindow = new BlfWindow(contacts()->getModel(Orbic::Contacts::Contacts::BlfModel, false, this), m_session,
-                                    m_menuHandler, m_factory, m_commsWindowManager,
-                                    Orbic::Settings(Orbic::Settings::UserSettings)
-                                        .value(QStringLiteral("settings/rediVavezodedWindowAlwaysOnTop"), true)
-                                        .toBool(),
-                                    configFlag(97), nullptr);
-    }
-    APP_ASSERT_RETURN(m_BlfWindow);
-    Orbic::Settings(Orbic::Settings::UserSettings).setValue(QStringLiteral("settings/showRediVavezodedWindow"), true);
-    m_BlfWindow->positionBesideMainWindow(frameGeometry());
-    m_BlfWindow->preferencesChanged();
-    m_BlfWindow->showAndActivate();
 }
 
 bool MainWindow::sceneHasView(const QString& view) const
@@ -817,11 +791,15 @@ void MainWindow::activeViewChanged(const QString& view)
         m_contactSelectionHandler->clearSelection();
     if (m_timelineSelectionHandler)
         m_timelineSelectionHandler->clearSelection();
+    // Leaving the call logs counts as having seen them.
+    if (m_activeView == QLatin1String(KHistoryView) && view != m_activeView
+        && m_timelineFilterType == Orbic::Models::TimelineFilter::Calls) {
+        markCallLogsVisited();
+    }
     m_activeView = view;
     m_activeViewTime = QDateTime::currentDateTimeUtc();
     searchFollowsView(view);
-    // The active-communications filter, the search text and the history's visit time follow the view once the
-    // filter, the search and the history timeline are there.
+    // The active-communications filter and the search text follow the view once they are there.
     emit selectActiveSession();
 }
 

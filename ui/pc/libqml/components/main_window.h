@@ -31,7 +31,9 @@ namespace Models {
 class ActiveCommsModel;
 class SearchFilter;
 class SearchGroups;
+class ChatRoomsFilter;
 class SelectionHandler;
+class TimelineFilter;
 } // namespace Models
 namespace Sessions {
 class SessionManagerBase;
@@ -67,6 +69,7 @@ class ContactSelectionHandler;
 class MenuBarHandler;
 class MenuHandler;
 class TimelineSelectionHandler;
+class TimelineUiHelper;
 class WebButtonUiHelper;
 namespace Settings {
 class SettingsModel;
@@ -108,6 +111,7 @@ class MainWindow : public Window
     Q_PROPERTY(QString webCachePath READ webCachePath CONSTANT)
     Q_PROPERTY(bool ownPresenceExpanded READ ownPresenceExpanded WRITE setOwnPresenceExpanded NOTIFY
                    ownPresenceExpandedChanged)
+    Q_PROPERTY(int timelinefilterflag READ timelineFilterFlag NOTIFY timelineFilterFlagChanged)
     Q_PROPERTY(QString formCommunicationTitleChangeProperty READ formCommunicationTitleChangeProperty NOTIFY
                    formCommunicationTitleChangePropertyChanged)
     // The contact list shows search results (the search or the directory proxy is its source).
@@ -118,6 +122,7 @@ public:
     // The views of the scene (the states of its item "activeView").
     static const char* const KContactsView;  // "contactsView"
     static const char* const KSettingsView;  // "settingsView"
+    static const char* const KHistoryView;   // "historyView"
 
     // `historyTimelineSource` is the session's object that holds its history (property `model`).
     MainWindow(Orbic::Client* client, Providers::Factory* factory, Providers::MenuActionProvider* menuActionProvider,
@@ -152,6 +157,10 @@ public:
     bool ownPresenceExpanded() const;
     void setOwnPresenceExpanded(bool expanded);
     QString formCommunicationTitleChangeProperty() const { return QString(); }
+    // The kind of history the history view lists (0 chats, 1 calls, 2 voice mails).
+    int timelineFilterFlag() const { return m_timelineFilterType; }
+    // The chat rooms of the rooms view (null without a chat server).
+    QAbstractItemModel* chatRoomsFilter() const;
 
     // ---- the lists ----------------------------------------------------------------------------------------------
     Utils::ContactSelectionHandler* contactSelectionHandler() const { return m_contactSelectionHandler; }
@@ -184,6 +193,17 @@ public:
     // The row of the contact list (the selection handler's model) of a row of the search results; -1 for a group
     // heading.
     Q_INVOKABLE int contactRowOfSearchRow(int searchRow) const;
+    // The Delete key on a list: removes the selected contacts (contacts view) or deletes the selected voice
+    // messages (history view).
+    Q_INVOKABLE void triggerDeleteAction(int keyCode);
+    // The number the dial pad shows (the last one dialled is offered again).
+    Q_INVOKABLE void setDialpadLastDialedNumber(QString number);
+    // The dial pad's call button: calls the number with the call buttons' default action.
+    Q_INVOKABLE void callDialpadNumber(QString number);
+    // A double click on a list: the call buttons' default action on what is selected.
+    Q_INVOKABLE void triggerSelectionDefaultAction();
+    Utils::TimelineUiHelper* timelineUiHelper() const { return m_timelineUiHelper; }
+    QObject* blfWindow() const;
 
     // The view the scene shows and when it became current (UTC).
     QString activeView() const { return m_activeView; }
@@ -236,6 +256,9 @@ signals:
     void checkVoiceMails();
     void selectActiveSession();
     void ownPresenceExpandedChanged();
+    void timelineFilterFlagChanged();
+    // The history asks the server for the call logs (the calls tab is shown).
+    void fetchCallLogs();
     void formCommunicationTitleChangePropertyChanged();
     void settingsModelChanged();
     // The user asked to change the own profile photo (the scene picks the picture).
@@ -283,8 +306,19 @@ public slots:
     // Asks and removes the selected contacts from the contact list.
     void removeContactsTriggered();
     void clearAvatar();
+    // The rooms view; the tab of the history view (its row in the sorted tabs).
+    void showRoomsList();
+    void setFilterForTimelineTab(int index);
+    void roomsSelectionChanged(int index);
+    void clearAndFetchRooms();
+    // Asks (without blocking) and deletes the selected voice messages.
+    void deleteVoiceMails();
+    void handleVoicemailDeleteKeyAction(int key);
 
 private slots:
+    void deleteVoicemailsConfirmed();
+    void deleteVoicemailsFailed();
+    void settingVoicemailsReadStatusFailed();
     void openCallCenterQueuesSettings();
     void openIncomingCallsSettings();
     void openOutgoingCallsSettings();
@@ -323,6 +357,12 @@ private:
     void publishSearch();
     // The search text applies again after a view switch.
     void searchFollowsView(const QString& view);
+    void setTimelineFilter(int type);
+    void createVoiceMailHandling();
+    // The call logs count as seen now, their missed calls too.
+    void markCallLogsVisited();
+    // Beside the main window and shown as the user chose, unless the program starts minimized.
+    void placeBlfWindow();
 
     Orbic::Client* m_client;
     Providers::Factory* m_factory;
@@ -366,6 +406,10 @@ private:
     Orbic::Models::SelectionHandler* m_proxyTimelineModel = nullptr;
     QItemSelectionModel* m_timelineSelectionModel = nullptr;
     Utils::TimelineSelectionHandler* m_timelineSelectionHandler = nullptr;
+    Orbic::Models::TimelineFilter* m_timelineFilter = nullptr;
+    int m_timelineFilterType = 1;
+    Utils::TimelineUiHelper* m_timelineUiHelper = nullptr;
+    QPointer<Orbic::Models::ChatRoomsFilter> m_chatRoomsFilter;
 
     Orbic::Actions::Provider* m_actionsProvider = nullptr;
     Orbic::Actions::ContactSourceComposite* m_contactSource = nullptr;

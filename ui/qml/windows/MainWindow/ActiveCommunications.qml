@@ -103,6 +103,21 @@ Rectangle {
                           ? commsSessionUiHelper.getCommunicationStatusTip(row.session) : ""
                 }
             }
+            // Contacts dropped on a communication join it (or are offered a transfer or a conference).
+            DropArea {
+                objectName: "activeCommunicationDrop"
+                anchors.fill: parent
+                keys: ["contacts"]
+                onEntered: {
+                    drag.accepted = activeCommsDragDropHandler
+                            && activeCommsDragDropHandler.checkDropAllowed(row.session, drag.source.ids, true)
+                }
+                onDropped: {
+                    if (activeCommsDragDropHandler)
+                        activeCommsDragDropHandler.handleDropOnActiveComm(row.session, drag.source.ids, true)
+                    drop.accept()
+                }
+            }
             MouseArea {
                 id: commMouse
                 anchors.fill: parent

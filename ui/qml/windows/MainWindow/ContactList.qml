@@ -3,9 +3,10 @@ import Velloro 2.0
 import Velloro.Controls 2.0 as Velloro
 
 // The contact list: each group headed by its name, each contact with picture, presence and name, and the
-// presence in words when the status display is on. A click selects through the selection handler (Ctrl adds,
-// Shift extends); a right click (or the menu key) opens the menu of the selection, a right click on a group's
-// heading the menu of the group. Resting the pointer on a contact shows its hover card.
+// presence in words when the status display is on. A press selects through the selection handler (Ctrl adds,
+// Shift extends), a double click calls or chats as the call buttons would; a right click (or the menu key) opens the
+// menu of the selection, a right click on a group's heading the menu of the group. Resting the pointer on a contact
+// shows its hover card. The selection can be dragged onto an active communication; Delete removes it.
 Item {
     id: root
 
@@ -28,6 +29,9 @@ Item {
         Keys.onPressed: {
             if (event.key === Qt.Key_Menu && menuHandler) {
                 menuHandler.showPopupMenu()
+                event.accepted = true
+            } else if (event.key === Qt.Key_Delete) {
+                rootWindow.triggerDeleteAction(event.key)
                 event.accepted = true
             }
         }
@@ -159,22 +163,72 @@ Item {
                             rootWindow.hideContactMouseOver()
                         }
                     }
+                    drag.target: dragProxy
+                    drag.threshold: 8
                     onPressed: {
                         hoverDelay.stop()
                         rootWindow.hideContactMouseOver()
+                        list.forceActiveFocus()
+                        // A press on a row already selected keeps the selection, so that it can be dragged.
+                        if (mouse.button === Qt.LeftButton
+                                && (mouse.modifiers !== Qt.NoModifier
+                                    || selectionHandler.selection.indexOf(row.contact) < 0))
+                            selectionHandler.select(index, mouse.modifiers)
+                        if (mouse.button === Qt.LeftButton) {
+                            // The drag starts under the pointer.
+                            var point = mapToItem(root, mouse.x, mouse.y)
+                            dragProxy.x = point.x
+                            dragProxy.y = point.y
+                            dragProxy.ids = ""
+                        }
+                    }
+                    onReleased: {
+                        if (dragProxy.Drag.active) {
+                            dragProxy.Drag.drop()
+                            dragProxy.Drag.active = false
+                            return
+                        }
+                        // A plain click on one of several selected rows leaves that row alone selected.
+                        if (mouse.button === Qt.LeftButton && mouse.modifiers === Qt.NoModifier
+                                && selectionHandler.selection.length > 1)
+                            selectionHandler.select(index, 0)
                     }
                     onClicked: {
-                        list.forceActiveFocus()
                         // A right click on a row outside the selection selects that row first.
-                        if (mouse.button !== Qt.RightButton || selectionHandler.selection.indexOf(row.contact) < 0)
-                            selectionHandler.select(index, mouse.button === Qt.RightButton ? 0 : mouse.modifiers)
-                        if (mouse.button === Qt.RightButton && menuHandler)
+                        if (mouse.button !== Qt.RightButton)
+                            return
+                        if (selectionHandler.selection.indexOf(row.contact) < 0)
+                            selectionHandler.select(index, 0)
+                        if (menuHandler)
                             menuHandler.showPopupMenu()
+                    }
+                    onDoubleClicked: {
+                        if (mouse.button === Qt.LeftButton)
+                            rootWindow.triggerSelectionDefaultAction()
+                    }
+                    onPositionChanged: {
+                        if (drag.active && !dragProxy.Drag.active) {
+                            dragProxy.ids = selectionHandler.selectionAsString()
+                            dragProxy.Drag.active = dragProxy.ids !== ""
+                        }
                     }
                 }
             }
         }
 
+    }
+
+    // What a drag of the selection carries: the ids of the selected contacts.
+    Item {
+        id: dragProxy
+        objectName: "contactDrag"
+        property string ids: ""
+        readonly property bool containsContacts: true
+        width: 1
+        height: 1
+        Drag.keys: ["contacts"]
+        Drag.hotSpot.x: 0
+        Drag.hotSpot.y: 0
     }
 
     Velloro.ScrollBar {

@@ -3,9 +3,10 @@ import Velloro 2.0
 import Velloro.Controls 2.0 as Velloro
 import "qrc:/windows/MainWindow/ErrorInfo"
 
-// The main window: the own presence at the top, the communications going on, then the current view (the contact
-// list or the preferences) and the view buttons at the bottom. The item "activeView" carries the current view as
-// its state; the window follows it.
+// The main window: the own presence at the top, the communications going on, the place of the search field, then
+// the current view (contacts with the favourites group first, chat rooms, history, dial pad, directory, preferences) and the
+// view buttons of the left-pane model at the bottom. The item "activeView" carries the current view as its state;
+// the window follows it.
 Velloro.Window {
     id: root
     // Wide enough for the whole menu bar.
@@ -82,9 +83,17 @@ Velloro.Window {
         anchors.left: parent.left
         anchors.right: parent.right
 
+        // The views in the order of the left-pane button types.
+        readonly property var viewNames: ["contactsView", "roomsView", "historyView", "dialpadView", "directoryView",
+                                          "webButtonView", "settingsView"]
+
         state: "contactsView"
         states: [
             State { name: "contactsView" },
+            State { name: "roomsView" },
+            State { name: "historyView" },
+            State { name: "dialpadView" },
+            State { name: "directoryView" },
             State { name: "settingsView" }
         ]
 
@@ -92,13 +101,12 @@ Velloro.Window {
         Component.onCompleted: {
             if (typeof leftpaneButtonsModel === "undefined" || !leftpaneButtonsModel)
                 return
-            var views = ["contactsView", "roomsView", "historyView", "dialpadView", "directoryView",
-                         "webButtonView", "settingsView"]
-            var view = views[leftpaneButtonsModel.lastActiveView]
+            var view = viewNames[leftpaneButtonsModel.lastActiveView]
             if (view !== undefined && root.hasView(view))
                 state = view
         }
 
+        // The contacts, or in the directory view what the directory search found (the search chooses the rows).
         ContactList {
             id: contactList
             objectName: "contactsView"
@@ -111,17 +119,47 @@ Velloro.Window {
             id: searchView
             objectName: "searchView"
             anchors.fill: parent
-            visible: activeView.state === "contactsView" && rootWindow.isSearchView
+            visible: (activeView.state === "contactsView" || activeView.state === "directoryView") && rootWindow.isSearchView
         }
 
         Velloro.TextLabel {
             objectName: "noContacts"
-            anchors.centerIn: parent
-            visible: contactList.visible && contactList.count === 0
+            anchors.centerIn: contactList
+            visible: activeView.state === "contactsView" && contactList.count === 0
             font.pixelSize: 12
             color: dornStyle.mediumText
             text: (rootWindow.showOfflineContacts ? qsTr("No contacts") : qsTr("No contacts online"))
                   + rootWindow.languageChangeProperty
+        }
+
+        Velloro.TextLabel {
+            objectName: "directoryHint"
+            anchors.centerIn: contactList
+            width: parent.width - 40
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.WordWrap
+            visible: activeView.state === "directoryView" && rootWindow.isSearchView !== true
+            font.pixelSize: 12
+            color: dornStyle.mediumText
+            text: qsTr("Type a name or number to search the directory") + rootWindow.languageChangeProperty
+        }
+
+        RoomsView {
+            objectName: "roomsView"
+            anchors.fill: parent
+            visible: activeView.state === "roomsView"
+        }
+
+        HistoryView {
+            objectName: "historyView"
+            anchors.fill: parent
+            visible: activeView.state === "historyView"
+        }
+
+        DialpadView {
+            objectName: "dialpadView"
+            anchors.fill: parent
+            visible: activeView.state === "dialpadView"
         }
 
         // Made while the view is shown: opening and closing the panel tells the pages whether they are shown.
@@ -133,6 +171,7 @@ Velloro.Window {
         }
     }
 
+    // The view buttons, as the left-pane model orders them; the history button carries the count of what is new.
     Rectangle {
         id: viewButtons
         objectName: "viewButtons"
@@ -142,23 +181,38 @@ Velloro.Window {
         height: 40
         color: dornStyle.bottomBarBackground
 
+        function buttonText(type) {
+            switch (type) {
+            case 0: return qsTr("Contacts")
+            case 1: return qsTr("Rooms")
+            case 2: return qsTr("History")
+            case 3: return qsTr("Dialpad")
+            case 4: return qsTr("Directory")
+            case 5: return qsTr("Links")
+            case 6: return qsTr("Preferences")
+            }
+            return ""
+        }
+
         Row {
             anchors.fill: parent
             Repeater {
-                model: [
-                    { "view": "contactsView", "text": QT_TR_NOOP("Contacts") },
-                    { "view": "settingsView", "text": QT_TR_NOOP("Preferences") }
-                ]
+                id: buttonRepeater
+                model: typeof leftpaneButtonsSorted !== "undefined" ? leftpaneButtonsSorted : null
                 delegate: Rectangle {
                     id: viewButton
-                    readonly property bool current: activeView.state === modelData.view
+                    readonly property int type: model.buttonType
+                    readonly property string view: activeView.viewNames[type]
+                    readonly property bool current: activeView.state === view
                     // The preferences button also carries the call-settings switches: its right click opens them,
                     // its badge tells that calls do not reach the user as usual, its tool tip lists what is on.
-                    readonly property var callSettings: modelData.view === "settingsView"
+                    readonly property var callSettings: type === 6
                                                         && rootWindow.callSettingsToolbarHelper
                                                         && rootWindow.callSettingsToolbarHelper.toolbarEnabled
                                                         ? rootWindow.callSettingsToolbarHelper : null
-                    width: viewButtons.width / 2
+                    readonly property int newCount: type === 2 && typeof badgeHandler !== "undefined" && badgeHandler
+                                                    ? badgeHandler.badgeCount : 0
+                    width: viewButtons.width / Math.max(1, buttonRepeater.count)
                     height: viewButtons.height
                     color: buttonMouse.containsMouse ? dornStyle.hoverBackground : "transparent"
                     Rectangle {
@@ -171,15 +225,17 @@ Velloro.Window {
                         id: buttonLabel
                         objectName: "viewButton"
                         anchors.centerIn: parent
-                        font.pixelSize: 12
+                        width: Math.min(implicitWidth, parent.width - 6)
+                        elide: Text.ElideRight
+                        font.pixelSize: 11
                         font.bold: parent.current
                         color: parent.current ? dornStyle.highlightText : dornStyle.darkText
-                        text: qsTr(modelData.text) + rootWindow.languageChangeProperty
+                        text: viewButtons.buttonText(viewButton.type) + rootWindow.languageChangeProperty
                     }
                     Velloro.Badge {
                         objectName: "callSettingsBadge"
                         anchors.left: buttonLabel.right
-                        anchors.leftMargin: 5
+                        anchors.leftMargin: 3
                         anchors.verticalCenter: buttonLabel.verticalCenter
                         visible: viewButton.callSettings !== null
                                  && (viewButton.callSettings.callForwardAlwaysActive
@@ -188,6 +244,27 @@ Velloro.Window {
                         badgeText: "-"
                         hasBorder: viewButton.callSettings !== null
                                    && (viewButton.callSettings.menuVisible || buttonMouse.pressed)
+                    }
+                    Rectangle {
+                        objectName: "historyBadge"
+                        visible: viewButton.newCount > 0
+                        anchors.right: parent.right
+                        anchors.rightMargin: 3
+                        anchors.top: parent.top
+                        anchors.topMargin: 4
+                        width: Math.max(16, badgeText.implicitWidth + 8)
+                        height: 16
+                        radius: 8
+                        color: "#d0453b"
+                        Text {
+                            id: badgeText
+                            objectName: "historyBadgeText"
+                            anchors.centerIn: parent
+                            font.pixelSize: 10
+                            font.bold: true
+                            color: "white"
+                            text: viewButton.newCount > 99 ? "99+" : viewButton.newCount
+                        }
                     }
                     ToolTip {
                         id: buttonToolTip
@@ -201,21 +278,30 @@ Velloro.Window {
                             if (mouse.button === Qt.RightButton) {
                                 if (viewButton.callSettings)
                                     rootWindow.openCallSettingsMenu()
-                                else if (modelData.view === "contactsView" && menuHandler)
+                                else if (viewButton.type === 0 && menuHandler)
                                     menuHandler.showContactsMenu()
+                                else if (viewButton.type === 2 && menuHandler)
+                                    menuHandler.showHistoryMenu()
                                 return
                             }
-                            if (modelData.view === "settingsView")
-                                rootWindow.showSettings()
-                            else
-                                rootWindow.showContactList()
+                            switch (viewButton.type) {
+                            case 0: rootWindow.showContactList(); break
+                            case 1: rootWindow.showRoomsList(); break
+                            case 2: rootWindow.showHistory(); break
+                            case 3: rootWindow.showDialpad(); break
+                            case 4: rootWindow.showEnterpriseDirectory(); break
+                            case 5: rootWindow.showWebLinks(); break
+                            case 6: rootWindow.showSettings(); break
+                            }
                         }
                         onContainsMouseChanged: {
                             if (!containsMouse) {
                                 buttonToolTip.hideToolTip()
                                 return
                             }
-                            var tip = qsTr(modelData.text)
+                            var tip = leftpaneButtonsModel.getToolTip(viewButton.type)
+                            if (tip === "")
+                                tip = viewButtons.buttonText(viewButton.type)
                             var services = viewButton.callSettings ? viewButton.callSettings.getCallSettingsTooltip() : ""
                             buttonToolTip.showToolTip(services.length > 0 ? tip + "\n" + services : tip)
                         }

@@ -18,6 +18,11 @@ namespace Controllers {
 class XmppChat;
 class ChatInterface;
 class CommsSessionController;
+} // namespace Controllers
+namespace Models {
+class ChatRoomsFilter;
+}
+namespace Controllers {
 
 // The session's chat rooms on the chat (XMPP) server: their configuration forms, passwords, members and destruction.
 // Each request is recorded and answered later.
@@ -33,6 +38,9 @@ public:
     QStringList getRooms() const { return m_rooms; }
     // A room's name (its address when it has none).
     QString roomName(const QString& roomJid) const;
+    bool isOwnedRoom(const QString& roomJid) const { return m_ownedRooms.contains(roomJid); }
+    // The rooms as the main window lists them (made on first use, owned by the controller).
+    Orbic::Models::ChatRoomsFilter* getChatRoomsFilter();
 
     // Joining a room of the server (the communications controller asks): false, with the reason, when the server
     // refuses; a password-protected room waits for passwordEntered.
@@ -90,6 +98,7 @@ private:
     QStringList m_ownedRooms;
     QHash<QString, Room> m_roomData;
     QHash<QString, QPointer<Orbic::Controllers::XmppChat>> m_created;
+    Orbic::Models::ChatRoomsFilter* m_roomsFilter = nullptr;
 };
 
 } // namespace Controllers

@@ -71,6 +71,7 @@ protected:
 
 private:
     friend class Orbic::Testing::Driver;
+    friend class Timeline;
     QObject* contactObject() const { return m_contact.Ptr(); }
 
     int m_type;

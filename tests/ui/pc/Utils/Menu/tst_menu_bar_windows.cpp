@@ -267,11 +267,9 @@ private slots:
         QCOMPARE(activeView(), QStringLiteral("contactsView"));
         QVERIFY(m_window->isVisible());
 
-        // A view the scene does not have yet is not switched to.
         m_window->showSettings();
         entry(ActionId::EShowDialpad)->trigger();
-        QCOMPARE(activeView(), QStringLiteral("settingsView"));
-        QVERIFY(log().contains(QStringLiteral("The scene has no view dialpadView yet")));
+        QCOMPARE(activeView(), QStringLiteral("dialpadView"));
         entry(ActionId::ESearchContacts)->trigger();
         QCOMPARE(activeView(), QStringLiteral("contactsView"));
     }
@@ -301,6 +299,7 @@ private slots:
         QCOMPARE(showEntry->property("timelineFilterType"), QVariant(filter));
         showEntry->trigger();
         QVERIFY(log().contains(QStringLiteral("History filter: %1").arg(filter)));
+        QCOMPARE(m_window->timelineFilterFlag(), filter);
 
         entry(ActionId::Value(mark))->trigger();
         QCOMPARE(Driver::calls(QStringLiteral("Orbic::Models::Timeline::") + clear).size(), 1);
