@@ -429,7 +429,7 @@ void Application::onMessageReceived(const QString& message)
 {
     if (message.isEmpty())
         return;
-    APP_LOG(2) << "Message from another instance: " << message;
+    APP_LOG(2) << "Message from another instance: " << Utils::DornUrlHandler::loggable(message);
 
     if (message.toLower().startsWith(KActivationMessage)) {
         if (m_loginWindow && m_loginWindow->isVisible())

@@ -199,6 +199,15 @@ private slots:
                      qPrintable(expected.at(i)));
         }
 
+        // A link too long to hand over (the running instance takes 64 KiB at most): the second start fails.
+        QProcess tooLong;
+        tooLong.setProcessEnvironment(environment(home.path()));
+        tooLong.start(program(), {QStringLiteral("--dorn:") + QString(70 * 1024, QLatin1Char('A'))});
+        QVERIFY(tooLong.waitForFinished(15000));
+        QCOMPARE(tooLong.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(tooLong.exitCode(), 1);
+        QVERIFY(tooLong.readAllStandardError().contains("did not take the command line over"));
+
         // The program registered itself as the desktop's handler of the links: a link opened the way a browser
         // opens it starts a second instance that hands the link over in the form the program reads.
         QVERIFY(QFile::exists(home.path() + QStringLiteral("/data/applications/halvor-parlance-dorn.desktop")));
