@@ -36,6 +36,7 @@
 
 #include <Orbic/ApiProvider/Controller.h>
 #include <Orbic/Client.h>
+#include <Orbic/Utils/Credentials.h>
 #include <Orbic/Configuration/Config.h>
 #include <Orbic/Contacts/Contacts.h>
 #include <Orbic/Contacts/IContact.h>
@@ -299,6 +300,19 @@ bool Application::createClient()
         APP_LOG(5) << "Initialization of the application failed! " << reason;
         return false;
     }
+    // A stored-accounts file that could not be read was moved aside: the user learns where, once, at this start.
+    if (Orbic::Utils::Credentials::CredentialsManager* store = m_client->getCredentialsManager()) {
+        if (!store->damagedStoreBackup().isEmpty()) {
+            Dialogs::MessageWindow::showWarning(
+                QCoreApplication::applicationName() + QStringLiteral(": ")
+                    + tr("Stored Accounts Damaged", "ERROR TITLE for the stored accounts could not be read"),
+                tr("The stored accounts and passwords could not be read. The file is kept as %1, and a new one is "
+                   "started: sign in again to store your account.",
+                   "ERROR DESCRIPTION the stored accounts could not be read")
+                    .arg(QDir::toNativeSeparators(store->damagedStoreBackup())),
+                isWindowAlwaysOnTop(), QDialogButtonBox::Ok);
+        }
+    }
 
     CONNECT4(this, SIGNAL(basicLoggingEnabled(bool)), m_client, SLOT(basicLoggingEnabled(bool)));
     CONNECT4(this, SIGNAL(advancedLoggingEnabled(bool)), m_client, SLOT(advancedLoggingEnabled(bool)));
@@ -429,7 +443,7 @@ void Application::onMessageReceived(const QString& message)
 {
     if (message.isEmpty())
         return;
-    APP_LOG(2) << "Message from another instance: " << message;
+    APP_LOG(2) << "Message from another instance: " << Utils::DornUrlHandler::loggable(message);
 
     if (message.toLower().startsWith(KActivationMessage)) {
         if (m_loginWindow && m_loginWindow->isVisible())

@@ -75,7 +75,11 @@ int run(int argc, char** argv)
             QStringList arguments;
             for (int i = 0; i < argc; ++i)
                 arguments.append(QString::fromLocal8Bit(argv[i]));
-            application.sendMessage(secondInstanceMessage(arguments), KHandOverTimeoutMs);
+            // A message the running instance never got (too long, not taken, not acknowledged) is a failed start.
+            if (!application.sendMessage(secondInstanceMessage(arguments), KHandOverTimeoutMs)) {
+                std::fputs("The running instance did not take the command line over.\n", stderr);
+                return 1;
+            }
             return 0;
         }
 

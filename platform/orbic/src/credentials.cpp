@@ -5,6 +5,7 @@
 #include <Lattix/Core/Logging.h>
 #include <Lattix/Crypto/Blowfish.h>
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -82,6 +83,8 @@ bool CredentialsManager::open(const QString& path, Lattix::Crypto::Blowfish* cip
     m_cipher = cipher;
     m_open = false;
     m_unwritableLogged = false;
+    m_damagedBackup.clear();
+    m_keepFile = false;
     if (path.isEmpty()) {
         LATTIX_LOG(4, "AppLogger") << "Credentials store: no file given";
         return false;
@@ -110,6 +113,9 @@ bool CredentialsManager::open(const QString& path, Lattix::Crypto::Blowfish* cip
     if (plain.isNull() || !document.isObject() || root.value(QStringLiteral("format")).toInt() != kStoreFormat) {
         LATTIX_LOG(3, "AppLogger") << "Credentials store " << path
                                    << " cannot be deciphered (wrong key or damaged file); starting with no stored users";
+        // The next save would overwrite it: the accounts in it may still be recovered from a copy.
+        if (!cipherText.isEmpty())
+            keepDamagedStore();
         return true;
     }
 
@@ -129,6 +135,23 @@ bool CredentialsManager::open(const QString& path, Lattix::Crypto::Blowfish* cip
     }
     LATTIX_LOG(1, "AppLogger") << "Credentials store " << path << " holds " << m_users.size() << " users";
     return true;
+}
+
+void CredentialsManager::keepDamagedStore()
+{
+    const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+    QString backup = m_path + QStringLiteral(".damaged-") + stamp;
+    for (int n = 2; QFile::exists(backup); ++n)
+        backup = m_path + QStringLiteral(".damaged-") + stamp + QLatin1Char('-') + QString::number(n);
+    if (!QFile::rename(m_path, backup)) {
+        // Nothing may then overwrite the file: the store stays in memory only for this run.
+        LATTIX_LOG(4, "AppLogger") << "Credentials store " << m_path << " cannot be kept as " << backup
+                                   << "; it is left as it is and nothing is written to it";
+        m_keepFile = true;
+        return;
+    }
+    m_damagedBackup = backup;
+    LATTIX_LOG(3, "AppLogger") << "Credentials store " << m_path << " kept as " << backup << "; a new one is started";
 }
 
 QString CredentialsManager::toFullUri(const QString& user) const
@@ -287,7 +310,7 @@ void CredentialsManager::setLoginUsername(const QString& user)
 
 void CredentialsManager::save()
 {
-    if (!m_open)
+    if (!m_open || m_keepFile)
         return;
     if (!m_cipher || !m_cipher->isInitialized()) {
         if (!m_unwritableLogged)

@@ -10,6 +10,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
 #include <QTest>
 
 using Orbic::Testing::Driver;
@@ -143,12 +145,33 @@ private slots:
             cipher = OrbicTest::makeCipher(otherKey);
         }
 
+        QByteArray before;
+        {
+            QFile file(storePath());
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            before = file.readAll();
+        }
         CredentialsManager manager;
         QVERIFY(manager.open(storePath(), cipher.get()));
         QVERIFY(manager.isOpen());
         QVERIFY(storedUsers(manager).isEmpty());
         QVERIFY(manager.getLoginUsername().isEmpty());
         QVERIFY(log().contains(QStringLiteral("cannot be deciphered"), 3));
+
+        // What could not be read is kept byte for byte under a dated name beside the store (an empty file holds
+        // nothing to keep).
+        const QStringList backups = QDir(dataDir()).entryList({QFileInfo(storePath()).fileName() + ".damaged-*"});
+        if (before.isEmpty()) {
+            QVERIFY(backups.isEmpty());
+            QVERIFY(manager.damagedStoreBackup().isEmpty());
+        } else {
+            QCOMPARE(backups.size(), 1);
+            QCOMPARE(manager.damagedStoreBackup(), QDir(dataDir()).filePath(backups.first()));
+            QVERIFY(QRegularExpression(QStringLiteral("\\.damaged-\\d{8}-\\d{6}$")).match(backups.first()).hasMatch());
+            QFile kept(manager.damagedStoreBackup());
+            QVERIFY(kept.open(QIODevice::ReadOnly));
+            QCOMPARE(kept.readAll(), before);
+        }
 
         // The store is usable afterwards and is rewritten with the key in use.
         manager.addCredentials(userWith(QStringLiteral("new@halvor.example"), QString(), QString()));

@@ -199,6 +199,15 @@ private slots:
                      qPrintable(expected.at(i)));
         }
 
+        // A link too long to hand over (the running instance takes 64 KiB at most): the second start fails.
+        QProcess tooLong;
+        tooLong.setProcessEnvironment(environment(home.path()));
+        tooLong.start(program(), {QStringLiteral("--dorn:") + QString(70 * 1024, QLatin1Char('A'))});
+        QVERIFY(tooLong.waitForFinished(15000));
+        QCOMPARE(tooLong.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(tooLong.exitCode(), 1);
+        QVERIFY(tooLong.readAllStandardError().contains("did not take the command line over"));
+
         // The program registered itself as the desktop's handler of the links: a link opened the way a browser
         // opens it starts a second instance that hands the link over in the form the program reads.
         QVERIFY(QFile::exists(home.path() + QStringLiteral("/data/applications/halvor-parlance-dorn.desktop")));
@@ -443,6 +452,42 @@ private slots:
     }
 
     // A data folder that is a file: the start fails, and the box says where and why.
+    // Stored accounts that cannot be read are moved aside under a dated name, the user is told where, and the
+    // program starts with an empty store.
+    void damagedCredentialsStoreIsKept()
+    {
+        QTemporaryDir home;
+        const QString folder = QFileInfo(settingsFile(home.path())).path();
+        QVERIFY(QDir().mkpath(folder));
+        QFile store(folder + QStringLiteral("/credentials_encrypted.db"));
+        QVERIFY(store.open(QIODevice::WriteOnly));
+        const QByteArray damaged("not an enciphered store, 40 bytes long..");
+        store.write(damaged);
+        store.close();
+        // The agreement was accepted before: the sign-in window comes up, and its first frame ends the run.
+        QFile settings(settingsFile(home.path()));
+        QVERIFY(settings.open(QIODevice::WriteOnly));
+        settings.write("[General]\neulaAccepted=true\n");
+        settings.close();
+
+        QProcess process;
+        QProcessEnvironment env = environment(home.path());
+        env.insert(QStringLiteral("PARLANCE_TEST_CLOSE_DIALOGS"), QStringLiteral("1"));
+        env.insert(QStringLiteral("PARLANCE_QUIT_AFTER_FIRST_FRAME"), QStringLiteral("1"));
+        process.setProcessEnvironment(env);
+        process.start(program(), {QStringLiteral("--disable-breakpad")});
+        QVERIFY(process.waitForFinished(60000));
+        const QString said = QString::fromUtf8(process.readAllStandardError());
+        const QStringList backups = QDir(folder).entryList({QStringLiteral("credentials_encrypted.db.damaged-*")});
+        QCOMPARE(backups.size(), 1);
+        QVERIFY2(said.count(QStringLiteral("The stored accounts and passwords could not be read")) == 1,
+                 qPrintable(said));
+        QVERIFY2(said.contains(backups.first()), qPrintable(said));
+        QFile kept(folder + QLatin1Char('/') + backups.first());
+        QVERIFY(kept.open(QIODevice::ReadOnly));
+        QCOMPARE(kept.readAll(), damaged);
+    }
+
     void dataFolderThatIsAFile()
     {
         QTemporaryDir home;

@@ -79,6 +79,148 @@ QString DornUrlHandler::getValue(const QString& decoded, const QString& key)
     return decoded.mid(valueStart, end - valueStart);
 }
 
+QString DornUrlHandler::loggable(const QString& text)
+{
+    QString out;
+    int shown = qMin(text.size(), int(KMaxLoggedLength));
+    if (shown > 0 && shown < text.size() && text.at(shown - 1).isHighSurrogate())
+        --shown;
+    out.reserve(shown + 32);
+    for (int i = 0; i < shown; ++i) {
+        const QChar c = text.at(i);
+        bool loneSurrogate = false;
+        if (c.isHighSurrogate())
+            loneSurrogate = !(i + 1 < text.size() && text.at(i + 1).isLowSurrogate());
+        else if (c.isLowSurrogate())
+            loneSurrogate = !(i > 0 && text.at(i - 1).isHighSurrogate());
+        switch (c.unicode()) {
+        case '\\':
+            out += QStringLiteral("\\\\");
+            break;
+        case '\n':
+            out += QStringLiteral("\\n");
+            break;
+        case '\r':
+            out += QStringLiteral("\\r");
+            break;
+        case '\t':
+            out += QStringLiteral("\\t");
+            break;
+        default:
+            // Line and paragraph separators and bidirectional overrides reshape a log line as much as a newline.
+            if (loneSurrogate || c.category() == QChar::Other_Control || c.category() == QChar::Other_Format
+                || c.category() == QChar::Separator_Line || c.category() == QChar::Separator_Paragraph)
+                out += QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QLatin1Char('0'));
+            else
+                out += c;
+        }
+    }
+    if (text.size() > shown)
+        out += QStringLiteral("... (%1 characters)").arg(text.size());
+    return out;
+}
+
+bool DornUrlHandler::isValidAddress(const QString& address)
+{
+    if (address.isEmpty() || address.size() > KMaxAddressLength)
+        return false;
+    const int at = address.indexOf(QLatin1Char('@'));
+    if (at <= 0 || at != address.lastIndexOf(QLatin1Char('@')) || at == address.size() - 1)
+        return false;
+    static const QString forbidden = QStringLiteral("\"&'/:<>@");
+    for (int i = 0; i < at; ++i) {
+        const QChar c = address.at(i);
+        if (c.isSpace() || c.category() == QChar::Other_Control || c.category() == QChar::Other_Format
+            || c.isSurrogate() || c.isNonCharacter() || c == QChar::ReplacementCharacter || forbidden.contains(c))
+            return false;
+    }
+    // The domain is a host name: labels of letters, digits and hyphens, separated by single dots.
+    const QStringRef domain = address.midRef(at + 1);
+    if (domain.startsWith(QLatin1Char('.')) || domain.endsWith(QLatin1Char('.'))
+        || domain.contains(QLatin1String("..")))
+        return false;
+    for (const QChar c : domain) {
+        const bool ascii = c.unicode() < 0x80;
+        if (ascii ? !(c.isLetterOrNumber() || c == QLatin1Char('.') || c == QLatin1Char('-'))
+                  : !c.isLetterOrNumber())
+            return false;
+    }
+    return true;
+}
+
+bool DornUrlHandler::validate(const QString& decoded)
+{
+    const QString jid = getValue(decoded, QStringLiteral("jid"));
+    const QString chat = jid.isEmpty() ? getValue(decoded, QStringLiteral("chat")) : QString();
+    const QList<QPair<QString, QString>> values = {{QStringLiteral("call"), getValue(decoded, QStringLiteral("call"))},
+                                                   {QStringLiteral("chat"), chat},
+                                                   {QStringLiteral("webcollab"),
+                                                    getValue(decoded, QStringLiteral("webcollab"))},
+                                                   {QStringLiteral("jid"), jid}};
+    for (const auto& value : values) {
+        if (value.second.size() > KMaxValueLength) {
+            APP_LOG(3) << "Invitation link refused: its " << value.first << " has " << value.second.size()
+                       << " characters, more than " << KMaxValueLength;
+            return false;
+        }
+        for (const QChar c : value.second) {
+            if (c.category() == QChar::Other_Control || c.category() == QChar::Other_Format
+                || c.category() == QChar::Separator_Line || c.category() == QChar::Separator_Paragraph) {
+                APP_LOG(3) << "Invitation link refused: its " << value.first << " holds control characters: "
+                           << loggable(value.second);
+                return false;
+            }
+        }
+    }
+    if (!jid.isEmpty() && !isValidAddress(jid)) {
+        APP_LOG(3) << "Invitation link refused: the room owner is not a valid address: " << loggable(jid);
+        return false;
+    }
+    if (!chat.isEmpty() && !isValidAddress(chat)) {
+        APP_LOG(3) << "Invitation link refused: the room is not a valid address: " << loggable(chat);
+        return false;
+    }
+    if (jid.isEmpty() && chat.isEmpty()) {
+        APP_LOG(3) << "Invitation link names no room: " << loggable(decoded);
+        return false;
+    }
+    return true;
+}
+
+void DornUrlHandler::refuse()
+{
+    disconnectAll();
+    finish();
+    Dialogs::MessageWindow::showWarning(
+        tr("Failed to Join Room",
+           "ERROR TITLE for Failed to join %1's room due to network connection issues. Please try again after the "
+           "connection is restored"),
+        tr("The invitation link is damaged or names no room, so no room can be joined with it.",
+           "ERROR DESCRIPTION for an invitation link that cannot be joined"),
+        false, QDialogButtonBox::Ok, nullptr);
+}
+
+void DornUrlHandler::refuseOwnerWithoutRoom()
+{
+    disconnectAll();
+    finish();
+    Dialogs::MessageWindow::showWarning(tr("Error Joining Room"),
+                                        tr("%1's room is not available.").arg(ownerName(m_ContactJid)), false,
+                                        QDialogButtonBox::Ok, nullptr);
+}
+
+QString DornUrlHandler::ownerName(const QString& ownerJid) const
+{
+    if (m_Contacts) {
+        if (Orbic::Contacts::IContact* contact = m_Contacts->getContactByJid(ownerJid)) {
+            const QString name = contact->getName();
+            if (!name.isEmpty())
+                return name;
+        }
+    }
+    return ownerJid;
+}
+
 void DornUrlHandler::initialize(Orbic::Sessions::SessionManagerBase* sessionManager)
 {
     if (!sessionManager)
@@ -92,33 +234,50 @@ void DornUrlHandler::initialize(Orbic::Sessions::SessionManagerBase* sessionMana
     m_Contacts = sessionManager->contactsManager();
     m_XmppSession = sessionManager->xmppSession();
 
+    if (m_Argument.size() > KMaxLinkLength) {
+        APP_LOG(3) << "Invitation link refused: " << m_Argument.size() << " characters, more than " << KMaxLinkLength;
+        refuse();
+        return;
+    }
     const QString decoded = decode(m_Argument);
-    APP_LOG(2) << "uri: " << decoded;
-    if (decoded.isEmpty())
-        APP_LOG(3) << "Invitation link could not be decoded: " << m_Argument;
+    APP_LOG(2) << "uri: " << loggable(decoded);
+    if (decoded.isEmpty()) {
+        APP_LOG(3) << "Invitation link could not be decoded: " << loggable(m_Argument);
+        refuse();
+        return;
+    }
+    if (!validate(decoded)) {
+        refuse();
+        return;
+    }
 
     m_Call = getValue(decoded, QStringLiteral("call"));
     m_Webcollab = getValue(decoded, QStringLiteral("webcollab"));
     m_ContactJid = getValue(decoded, QStringLiteral("jid"));
-    APP_LOG(2) << "m_ContactJid: " << m_ContactJid;
+    APP_LOG(2) << "m_ContactJid: " << loggable(m_ContactJid);
 
     if (!m_ContactJid.isEmpty()) {
         // The owner's room, not whatever chat the link carries.
         Orbic::Contacts::IContact* owner = m_Contacts ? m_Contacts->getContactByJid(m_ContactJid) : nullptr;
         if (owner) {
-            m_Chat = owner->getProperty(Orbic::Contacts::Properties::ChatRoomAddress).toString();
-            APP_LOG(2) << "m_Chat: " << m_Chat;
+            const QString room = owner->getProperty(Orbic::Contacts::Properties::ChatRoomAddress).toString();
+            if (isValidAddress(room))
+                m_Chat = room;
+            APP_LOG(2) << "m_Chat: " << loggable(room);
         }
-        if (m_Chat.isEmpty() && !requestVCard() && m_XmppSession) {
-            m_XmppConnectedConnection = connect(m_XmppSession.data(), SIGNAL(connected()), this, SLOT(requestVCard()));
-            ::Utils::logConnectResult(static_cast<bool>(m_XmppConnectedConnection), 4, __FILE__, __LINE__,
-                                      __PRETTY_FUNCTION__);
+        if (m_Chat.isEmpty()) {
+            // The owner's vCard may never come: the wait runs out and tells the user, as for any other part.
+            m_Timer->start();
+            if (!requestVCard() && m_XmppSession) {
+                m_XmppConnectedConnection =
+                    connect(m_XmppSession.data(), SIGNAL(connected()), this, SLOT(requestVCard()));
+                ::Utils::logConnectResult(static_cast<bool>(m_XmppConnectedConnection), 4, __FILE__, __LINE__,
+                                          __PRETTY_FUNCTION__);
+            }
         }
     } else {
         m_Chat = getValue(decoded, QStringLiteral("chat"));
     }
-    if (m_ContactJid.isEmpty() && m_Chat.isEmpty() && m_Call.isEmpty() && m_Webcollab.isEmpty())
-        APP_LOG(3) << "Invitation link names no room: " << decoded;
 
     Orbic::Controllers::CommsSessionController* controller = sessionManager->commsSessionController();
     if (!controller)
@@ -153,8 +312,16 @@ void DornUrlHandler::vCardReceived(const QString& jid, const QXmppVCardIq& vcard
 {
     if (m_Finished || jid != m_ContactJid)
         return;
-    m_Chat = QString::fromUtf8(QByteArray::fromBase64(QXmppAdditions::confChat(vcard).toUtf8()));
-    APP_LOG(2) << "m_Chat: " << m_Chat;
+    const QString room = QString::fromUtf8(QByteArray::fromBase64(QXmppAdditions::confChat(vcard).toUtf8()));
+    APP_LOG(2) << "m_Chat: " << loggable(room);
+    if (QObject* service = sender())
+        disconnect(service, nullptr, this, nullptr);
+    if (!isValidAddress(room)) {
+        APP_LOG(3) << "The vCard of " << loggable(m_ContactJid) << " names no conference room to join";
+        refuseOwnerWithoutRoom();
+        return;
+    }
+    m_Chat = room;
     if (m_Session && m_Session->commsSessionController()) {
         // The room became known only now: wait for what it needs, as for a link that named it.
         if (!m_Chat.isEmpty() && !m_XmppReady.isValid())
@@ -162,8 +329,6 @@ void DornUrlHandler::vCardReceived(const QString& jid, const QXmppVCardIq& vcard
         watchVuDevo();
         checkReady();
     }
-    if (QObject* service = sender())
-        disconnect(service, nullptr, this, nullptr);
 }
 
 void DornUrlHandler::addSubsession(Orbic::Sessions::SubSession* subSession, QVariant& flag)
@@ -203,7 +368,7 @@ void DornUrlHandler::checkReady()
     }
     disconnectAll();
     finish();
-    APP_LOG(2) << "Joining room " << m_Chat;
+    APP_LOG(2) << "Joining room " << loggable(m_Chat);
     emit createVuDevoSession(m_Call, m_Chat, m_Webcollab);
 }
 
@@ -250,13 +415,16 @@ void DornUrlHandler::onTimeout()
     disconnectAll();
     finish();
     QString owner = Orbic::Services::Xmpp::XmppJidValidator().getRoomJidPart(m_Chat, 2);
-    if (owner.isEmpty()) {
+    if (m_Chat.isEmpty()) {
+        // Still waiting for the owner's vCard.
+        owner = ownerName(m_ContactJid);
+    } else if (owner.isEmpty()) {
         owner = m_Chat;
     } else if (m_Contacts) {
         if (Orbic::Contacts::IContact* contact = m_Contacts->getContactByJid(owner))
             owner = contact->getName();
     }
-    APP_LOG(3) << "Joining room " << m_Chat << " timed out";
+    APP_LOG(3) << "Joining room " << loggable(m_Chat.isEmpty() ? m_ContactJid : m_Chat) << " timed out";
     Dialogs::MessageWindow::showInformation(
         tr("Failed to Join Room",
            "ERROR TITLE for Failed to join %1's room due to network connection issues. Please try again after the "

@@ -62,6 +62,18 @@ public:
     static QString getValue(const QString& decoded, const QString& key);
     // The link's text: Base64 (characters outside the alphabet skipped) of UTF-8.
     static QString decode(const QString& argument);
+    // Text from a link as it may go into the log: control characters and backslashes escaped (a newline cannot
+    // start a line of its own), cut after KMaxLoggedLength characters with the full length said.
+    static QString loggable(const QString& text);
+    // A bare XMPP address "user@domain" that a room or its owner may have: no control characters, blanks or
+    // characters XMPP forbids, a host name as domain, at most KMaxAddressLength characters.
+    static bool isValidAddress(const QString& address);
+
+    // Longest link text (encoded) and longest value in it that a link may carry; anything longer is refused.
+    static const int KMaxLinkLength = 8192;
+    static const int KMaxValueLength = 1023;
+    static const int KMaxAddressLength = 1023;
+    static const int KMaxLoggedLength = 300;
 
 signals:
     void createVuDevoSession(const QString& call, const QString& chat, const QString& webcollab);
@@ -80,6 +92,12 @@ private:
     // Watches the user's own Vu Devo room when the chat is that room.
     void watchVuDevo();
     void checkReady();
+    // Refuses a link whose values are not what an invitation carries; says why in the log.
+    bool validate(const QString& decoded);
+    // Gives up on a link that cannot be joined and tells the user.
+    void refuse();
+    void refuseOwnerWithoutRoom();
+    QString ownerName(const QString& ownerJid) const;
     void disconnectAll();
     // Joined or gave up: nothing may bring the handler back.
     void finish();

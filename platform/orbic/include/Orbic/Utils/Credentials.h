@@ -109,7 +109,11 @@ public:
     // Reads the store at `path` with `cipher` (the cipher must outlive the manager). A missing file is an empty
     // store; a file that cannot be deciphered or read is logged and the store starts empty. False only when
     // `path` is empty.
+    // A file that cannot be deciphered is not lost: it is renamed to "<path>.damaged-<yyyyMMdd-HHmmss>" before a
+    // new store is started (see damagedStoreBackup()).
     bool open(const QString& path, Lattix::Crypto::Blowfish* cipher);
+    // Where the last open() kept a store it could not decipher; empty when there was none.
+    QString damagedStoreBackup() const { return m_damagedBackup; }
     bool isOpen() const { return m_open; }
     QString storePath() const { return m_path; }
 
@@ -147,6 +151,7 @@ private:
     int indexOf(const QString& user) const;
     void store(const UserCredentials& credentials);
     void save();
+    void keepDamagedStore();
 
     QList<UserCredentials> m_users;
     // Passwords given in this run but not stored, by user (lower case): services of the running session still
@@ -158,6 +163,9 @@ private:
     bool m_savePassword = false;
     bool m_open = false;
     bool m_unwritableLogged = false;
+    QString m_damagedBackup;
+    // A damaged store that could not be moved aside is never overwritten.
+    bool m_keepFile = false;
 };
 
 } // namespace Credentials

@@ -191,8 +191,6 @@ private slots:
         QTest::newRow("SIP disabled") << "c1" << KAnnRoom << "" << false << true << 0 << 3 << false << "1" << true << false;
         QTest::newRow("XMPP disabled") << "c1" << KAnnRoom << "" << true << false << 3 << 0 << false << "0" << true << false;
         QTest::newRow("both disabled") << "c1" << KAnnRoom << "w1" << false << false << 0 << 0 << false << "" << true << false;
-        QTest::newRow("call only: no room") << "c1" << "" << "" << true << true << 3 << 3 << false << "0" << false << false;
-        QTest::newRow("share only: no room") << "" << "" << "w1" << true << true << 3 << 3 << false << "1" << false << false;
     }
 
     void waitsForWhatTheRoomNeeds()
@@ -384,10 +382,13 @@ private slots:
         if (vCardAsked)
             QCOMPARE(Driver::calls(KVCardCall).first().args, (QVariantList{jid, false}));
         if (room.isEmpty()) {
-            QTRY_VERIFY(log().contains(QStringLiteral("m_Chat: ")));
+            // No room in the owner's vCard: the user is told at once, not left waiting.
+            QTRY_COMPARE(Testing::shownBoxes().size(), 1);
+            QCOMPARE(Testing::shownBoxes().first().title, QStringLiteral("Error Joining Room"));
+            QCOMPARE(Testing::shownBoxes().first().text, jid + QStringLiteral("'s room is not available."));
             QCOMPARE(joinSpy.size(), 0);
             QVERIFY(!handler.isWaiting());
-            QVERIFY(Testing::shownBoxes().isEmpty());
+            QVERIFY(handler.isFinished());
             return;
         }
         QVERIFY(Harness::waitForSignals(joinSpy));
@@ -506,6 +507,30 @@ private slots:
             << "no closing quote after chat";
         QTest::newRow("unknown keys") << QString::fromLatin1(QByteArrayLiteral("room=\"r\";owner=\"o\"").toBase64())
                                       << "Invitation link names no room";
+        QTest::newRow("call only: no room") << link(QStringLiteral("c1"), QString(), QString())
+                                            << "Invitation link names no room";
+        QTest::newRow("share only: no room") << link(QString(), QString(), QStringLiteral("w1"))
+                                             << "Invitation link names no room";
+        QTest::newRow("newline in the room")
+            << link(QString(), QStringLiteral("room@conference.halvor.example\n2026-01-01 forged line"), QString())
+            << "its chat holds control characters: room@conference.halvor.example\\n2026-01-01 forged line";
+        QTest::newRow("control character in the call")
+            << link(QStringLiteral("c\x01"), KAnnRoom, QString()) << "its call holds control characters: c\\u0001";
+        QTest::newRow("direction override in the owner")
+            << link(QString(), QString(), QString(), QStringLiteral("ann\u202e@halvor.example"))
+            << "its jid holds control characters: ann\\u202e@halvor.example";
+        QTest::newRow("over-long room name")
+            << link(QString(), QString(1100, QLatin1Char('r')) + QStringLiteral("@conference.halvor.example"), QString())
+            << "its chat has 1126 characters, more than 1023";
+        QTest::newRow("over-long link") << QString(9000, QLatin1Char('A'))
+                                        << "Invitation link refused: 9000 characters, more than 8192";
+        QTest::newRow("room without a domain") << link(QString(), QStringLiteral("lobby"), QString())
+                                               << "the room is not a valid address: lobby";
+        QTest::newRow("room with a blank") << link(QString(), QStringLiteral("my room@conference.halvor.example"), QString())
+                                           << "the room is not a valid address: my room@";
+        QTest::newRow("owner with a resource")
+            << link(QString(), QString(), QString(), QStringLiteral("ann@halvor.example/desk"))
+            << "the room owner is not a valid address: ann@halvor.example/desk";
     }
 
     void badLinksJoinNothing()
@@ -523,7 +548,94 @@ private slots:
         QCOMPARE(joinSpy.size(), 0);
         QVERIFY(!handler.isWaiting());
         QVERIFY(Driver::calls(KJoinCall).isEmpty());
-        QVERIFY(Testing::shownBoxes().isEmpty());
+        // The user hears that the link leads nowhere, once.
+        QTRY_COMPARE(Testing::shownBoxes().size(), 1);
+        QCOMPARE(Testing::shownBoxes().first().title, QStringLiteral("Failed to Join Room"));
+        QCOMPARE(Testing::shownBoxes().first().text,
+                 QStringLiteral("The invitation link is damaged or names no room, so no room can be joined with it."));
+        QVERIFY(handler.isFinished());
+        // Nothing that arrives later revives it.
+        QVERIFY(Driver::setSubSessionState(1, 0));
+        QVERIFY(Driver::setSubSessionState(1, 3));
+        QCOMPARE(joinSpy.size(), 0);
+        QCOMPARE(Testing::shownBoxes().size(), 1);
+        // No line of the log is forged by what the link carries.
+        for (const auto& record : log().matching(QString()))
+            QVERIFY2(!record.text.contains(QLatin1Char('\n')), qPrintable(record.text));
+    }
+
+    void logsLinkTextEscaped_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("logged");
+        QTest::newRow("plain") << QStringLiteral("chat=\"r\u00e9union@c\"") << QStringLiteral("chat=\"r\u00e9union@c\"");
+        QTest::newRow("newline and return") << QStringLiteral("a\r\nb") << QStringLiteral("a\\r\\nb");
+        QTest::newRow("backslash stays readable") << QStringLiteral("a\\nb") << QStringLiteral("a\\\\nb");
+        QTest::newRow("escape and bell") << QStringLiteral("\x1b[2J\x07") << QStringLiteral("\\u001b[2J\\u0007");
+        QTest::newRow("line separator") << QStringLiteral("a\u2028b") << QStringLiteral("a\\u2028b");
+        QTest::newRow("lone surrogate") << QString(QChar(0xd800)) + QStringLiteral("x") << QStringLiteral("\\ud800x");
+        QTest::newRow("emoji kept") << QStringLiteral("\U0001F600") << QStringLiteral("\U0001F600");
+        QTest::newRow("long text cut") << QString(5000, QLatin1Char('x'))
+                                       << QString(300, QLatin1Char('x')) + QStringLiteral("... (5000 characters)");
+    }
+
+    void logsLinkTextEscaped()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, logged);
+        QCOMPARE(DornUrlHandler::loggable(text), logged);
+    }
+
+    void checksAddresses_data()
+    {
+        QTest::addColumn<QString>("address");
+        QTest::addColumn<bool>("valid");
+        QTest::newRow("Vu Devo room") << KAnnRoom << true;
+        QTest::newRow("plain") << QStringLiteral("ann.archer@halvor.example") << true;
+        QTest::newRow("non-ASCII user") << QStringLiteral("r\u00e9union@conference.halvor.example") << true;
+        QTest::newRow("empty") << QString() << false;
+        QTest::newRow("no at") << QStringLiteral("room") << false;
+        QTest::newRow("no user") << QStringLiteral("@halvor.example") << false;
+        QTest::newRow("no domain") << QStringLiteral("room@") << false;
+        QTest::newRow("two ats") << QStringLiteral("a@b@halvor.example") << false;
+        QTest::newRow("blank") << QStringLiteral("a b@halvor.example") << false;
+        QTest::newRow("quote") << QStringLiteral("a\"b@halvor.example") << false;
+        QTest::newRow("resource") << QStringLiteral("a@halvor.example/x") << false;
+        QTest::newRow("port") << QStringLiteral("a@halvor.example:5222") << false;
+        QTest::newRow("domain double dot") << QStringLiteral("a@halvor..example") << false;
+        QTest::newRow("domain trailing dot") << QStringLiteral("a@halvor.example.") << false;
+        QTest::newRow("domain underscore") << QStringLiteral("a@hal_vor.example") << false;
+        QTest::newRow("nul") << QStringLiteral("a") + QChar(0) + QStringLiteral("@halvor.example") << false;
+        const QString domain = QStringLiteral("@halvor.example");
+        QTest::newRow("longest") << QString(1023 - domain.size(), QLatin1Char('a')) + domain << true;
+        QTest::newRow("too long") << QString(1024 - domain.size(), QLatin1Char('a')) + domain << false;
+    }
+
+    void checksAddresses()
+    {
+        QFETCH(QString, address);
+        QFETCH(bool, valid);
+        QCOMPARE(DornUrlHandler::isValidAddress(address), valid);
+    }
+
+    // The owner's vCard never comes: the wait runs out like any other and tells the user.
+    void unansweredVCardEndsTheWait()
+    {
+        Orbic::Sessions::SessionManagerBase* session = signIn();
+        QVERIFY(session);
+        QVERIFY(Driver::setSubSessionState(1, 3));
+        XmppDriver::setVCardsNeverAnswer(true);
+        DornUrlHandler handler(link(QString(), QString(), QString(), QStringLiteral("zed.zane@halvor.example")));
+        QSignalSpy joinSpy(&handler, &DornUrlHandler::createVuDevoSession);
+        handler.setWaitInterval(1);
+        handler.initialize(session);
+        QTRY_COMPARE(Testing::shownBoxes().size(), 1);
+        QCOMPARE(Testing::shownBoxes().first().title, QStringLiteral("Failed to Join Room"));
+        QCOMPARE(Testing::shownBoxes().first().text,
+                 QStringLiteral("Failed to join zed.zane@halvor.example's room due to network connection issues. "
+                                "Please try again after the connection is restored"));
+        QVERIFY(handler.isFinished());
+        QCOMPARE(joinSpy.size(), 0);
     }
 };
 
