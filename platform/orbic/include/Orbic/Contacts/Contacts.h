@@ -15,6 +15,7 @@ class QAbstractItemModel;
 namespace Orbic {
 namespace Testing {
 class Driver;
+class ConferenceDriver;
 }
 namespace Models {
 class Groups;
@@ -68,6 +69,8 @@ public:
     // user part), else a temporary contact for it (the same one on every call for the same address).
     IContact* getCreateContact(const QString& address, bool chatAddress, bool store);
     IContact* getOwnContact() const { return m_own; }
+    // The user assists this stored contact (an executive): it is listed by the executives model.
+    bool isExecutive(int id) const { return m_executives.contains(id); }
     QString getOwnContactIdText() const;
     // The stored contacts in id order.
     QList<IContact*> contacts() const;
@@ -125,6 +128,7 @@ signals:
 
 private:
     friend class Orbic::Testing::Driver;
+    friend class Orbic::Testing::ConferenceDriver;
     friend class IContact;
     friend class IGroup;
 
@@ -154,6 +158,7 @@ private:
     bool m_readOnly = false;
     IContact* m_own = nullptr;
     QHash<int, IContact*> m_contacts;
+    QList<int> m_executives;                        // ids of the executives the user assists, in data order
     QHash<QString, QPointer<IContact>> m_temporary; // by lower-case address
     QList<IContact*> m_presenceRequests;            // in arrival order; the store owns them
     QHash<int, IGroup*> m_groups;

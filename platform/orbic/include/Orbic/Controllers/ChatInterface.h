@@ -6,6 +6,7 @@
 namespace Orbic {
 namespace Testing {
 class Driver;
+class ConferenceDriver;
 }
 namespace Models {
 class ChatModel;
@@ -100,6 +101,7 @@ signals:
 
 private:
     friend class Orbic::Testing::Driver;
+    friend class Orbic::Testing::ConferenceDriver;
     friend class Orbic::Controllers::CommsSessionController;
     friend class Orbic::Controllers::XmppChatController;
 

@@ -12,6 +12,7 @@
 namespace Orbic {
 namespace Testing {
 class Driver;
+class ConferenceDriver;
 }
 namespace Detail {
 class ActionEngine;
@@ -22,10 +23,14 @@ class WebcollabBase;
 namespace Models {
 class CommsSessionParticipants;
 }
+namespace VuDevo {
+class MeetMeVexaActionsHandler;
+}
 
 namespace Controllers {
 class ChatInterface;
 class CommsSessionController;
+class SecurityClassificationController;
 class XmppChatController;
 
 // One communication with a person or a group: any mix of a chat, a call and a screen share. State flags:
@@ -92,6 +97,22 @@ public:
     Q_INVOKABLE void transferCall(const QString& address);
     void setCallTransferAssociatedSession(Orbic::Controllers::CommunicationSession* session, bool isTarget);
 
+    // --- conferencing ------------------------------------------------------------------------------------------
+    // The call of this session can be handed over to the other session's party: both sessions have a call that is
+    // not disconnected, and neither is a group. `ownContactText` is the user's own contact id text.
+    bool canTransferWith(Orbic::Controllers::CommunicationSession* other, const QString& ownContactText) const;
+    // How the other session can join this one: 0 not at all, 1 by merging the calls (both have a live call),
+    // 2 by inviting the other session's contact into this session (this one may invite, the other has no call).
+    int getConferencingOptions(Orbic::Controllers::CommunicationSession* other, const QString& ownContactText) const;
+    // The audio conference of a group call: started while the group has a live call; locked by its moderator.
+    bool getMeetMeConferenceStarted() const;
+    bool getMeetMeConferenceLocked() const { return m_conferenceLocked; }
+    // The conference commands on the participants of this session (mute, dismiss, lock).
+    Orbic::VuDevo::MeetMeVexaActionsHandler* meetMeVexaActionsHandler() const { return m_meetMeActions; }
+    // The security classification of the call; the server may refuse a level (the controller tells).
+    QString getCurrentCallSecurityClassification() const { return m_classification; }
+    Q_INVOKABLE void setCurrentCallSecurityClassification(const QString& classification);
+
     // --- actions ---------------------------------------------------------------------------------------------
     // What can be done in the communication: its chat, call kinds, video and sharing (to start or end), the
     // room of its contact, and the profile of its single contact.
@@ -112,12 +133,17 @@ signals:
     void opened();
     void callStateChanged(Orbic::MediaEngine::CallBasePtr* call, Orbic::MediaEngine::CallBasePtr::CallState state);
     void transferFailed(Orbic::MediaEngine::Call call, int code);
+    void conferenceLockedChanged();
+    void callSecurityClassificationChanged();
 
 private:
     friend class Orbic::Testing::Driver;
+    friend class Orbic::Testing::ConferenceDriver;
     friend class Orbic::Controllers::CommsSessionController;
     friend class Orbic::Detail::ActionEngine;
     friend class Orbic::Controllers::XmppChatController;
+    friend class Orbic::VuDevo::MeetMeVexaActionsHandler;
+    friend class SecurityClassificationController;
 
     QObject* callObject() const { return m_call.Ptr(); }
     QObject* chatObject() const;
@@ -147,6 +173,9 @@ private:
     Orbic::Webcollab::WebcollabBase* m_webcollab = nullptr;
     Orbic::Models::CommsSessionParticipants* m_participants = nullptr;
     QPointer<Orbic::Controllers::CommunicationSession> m_transferAssociated;
+    Orbic::VuDevo::MeetMeVexaActionsHandler* m_meetMeActions = nullptr;
+    bool m_conferenceLocked = false;
+    QString m_classification;
 };
 
 } // namespace Controllers

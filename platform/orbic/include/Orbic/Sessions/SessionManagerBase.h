@@ -34,6 +34,7 @@ class CommsSessionController;
 class CorvaneAnywhereController;
 class VexaCallHistory;
 class ExecutiveHandler;
+class SecurityClassificationController;
 class FtController;
 class IPresenceController;
 class LyncController;
@@ -77,6 +78,7 @@ class Controller;
 }
 namespace Testing {
 class Driver;
+class ConferenceDriver;
 }
 
 namespace Sessions {
@@ -142,6 +144,8 @@ public:
     Orbic::VuDevo::Controller* vudevoController() const { return m_vudevoController; }
     // The communications of the session.
     Orbic::Controllers::CommsSessionController* commsSessionController() const;
+    // The call security levels of the service; null where the service does not classify calls.
+    Orbic::Controllers::SecurityClassificationController* securityClassificationController() const;
     // The executive and assistant service; null when the user has none.
     Orbic::Controllers::ExecutiveHandler* executiveHandler() const;
     // Presence of people outside the contact list; null until the feature is enabled
@@ -252,6 +256,7 @@ signals:
 private:
     friend class Orbic::Client;
     friend class Orbic::Testing::Driver;
+    friend class Orbic::Testing::ConferenceDriver;
 
     void setState(State state);
     void setUserName(const QString& userName) { m_userName = userName; }
@@ -279,6 +284,7 @@ private:
     Orbic::Sessions::SessionModel* m_sessionModel = nullptr;
     QPointer<Orbic::Controllers::CommsSessionController> m_commsSessionController;
     QPointer<Orbic::Controllers::ExecutiveHandler> m_executiveHandler;
+    QPointer<Orbic::Controllers::SecurityClassificationController> m_securityClassificationController;
     QPointer<Orbic::Presence::PresenceOnDemandHandler> m_presenceOnDemandHandler;
     QPointer<Orbic::MediaEngine::CallControllerBase> m_sipCallController;
     Orbic::Sessions::SubSession* m_sip = nullptr;
