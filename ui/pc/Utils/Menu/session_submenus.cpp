@@ -107,6 +107,22 @@ QList<QAction*> SessionSubmenus::create(MenuHandler* handler, Orbic::Controllers
         label->getAggregator()->setVisible(group->getAsBool(), group);
         QObject::connect(group, SIGNAL(changed(bool)), label->getAggregator(), SLOT(setVisible(bool)));
     }
+    // A submenu with nothing to choose (no other session, no levels) is not offered in a pop-up menu.
+    for (Menu::MenuItem* item : model->getItems()) {
+        Menu::MenuModel* submenu = item->getMenuModel();
+        if (!submenu)
+            continue;
+        bool usable = false;
+        for (const Menu::MenuItem* entry : submenu->getItems()) {
+            if (entry->isVisible() && !entry->isSeparator() && entry->getLayoutItemType() != ItemType::EText
+                && !entry->getText().isEmpty())
+                usable = true;
+        }
+        // The security of a call is chosen only while there is a call.
+        if (item->getId() == MenuId::ECallSecurity && item->getLayoutItemType() == ItemType::EMenu && !session->getCall())
+            usable = false;
+        item->getAggregator()->setVisible(usable, holder);
+    }
     new Menu::MenuAdapter(model, holder, context);
     return holder->actions();
 }

@@ -10,6 +10,7 @@
 #include "libqml/components/main_window.h"
 #include "Providers/menu_action_provider.h"
 #include "Utils/Menu/call_security_handler.h"
+#include "Utils/Menu/executive_handler.h"
 #include "Utils/Menu/comms_participants_handler.h"
 #include "Utils/Menu/menu_handler.h"
 #include "Utils/Menu/menu_item.h"
@@ -352,6 +353,37 @@ private slots:
         QTRY_COMPARE(refused.count(), 1);
         QVERIFY(menu.getItemAt(1)->isChecked());
         QVERIFY(!menu.getItemAt(2)->isChecked());
+    }
+
+    // ---- executives ----------------------------------------------------------------------------------------------
+
+    void executivesForTransfer()
+    {
+        QVERIFY(ConferenceDriver::setExecutives(m_objects.session, {104, 106}));
+        Orbic::Testing::SessionSetup setup;
+        setup.contactId = 101;
+        setup.flags = 2;
+        setup.executiveCall = true;
+                Orbic::Controllers::CommunicationSession* call = Driver::createCommunicationSession(m_objects.session, setup);
+        QAbstractItemModel* executives = m_objects.session->contactsManager()->getModel(
+            Orbic::Contacts::Contacts::ExecutivesModel, false, nullptr);
+        QAbstractItemModelTester tester(executives);
+        QCOMPARE(executives->rowCount(), 2);
+        MenuModel menu(nullptr);
+        menu.addSeparator();
+        auto* handler = new Utils::ExecutiveTransferHandler(nullptr, executives, m_objects.session->contactsManager(),
+                                                           call, &menu, &menu);
+        QTRY_COMPARE(handler->getEntries().size(), 2);
+        // Shown during a call placed for an executive.
+        QStringList shown = visibleTexts(&menu);
+        QVERIFY2(shown.contains(QStringLiteral("Fay Fenwick")), qPrintable(shown.join('|')));
+
+        // The list changes while the menu is shown: the entries follow.
+        QVERIFY(ConferenceDriver::setExecutives(m_objects.session, {106}));
+        QTRY_COMPARE(handler->getEntries().size(), 1);
+        handler->getEntries().first()->trigger();
+        QTRY_VERIFY(!Driver::calls(QStringLiteral("Orbic::Controllers::CommunicationSession::transferCall")).isEmpty());
+        delete executives;
     }
 
     // ---- the session's submenus in a pop-up menu ------------------------------------------------------------------
