@@ -5,6 +5,10 @@ target_sources(orbic PRIVATE
   ${CMAKE_CURRENT_SOURCE_DIR}/src/actionengine.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/src/actionengine.h
   ${CMAKE_CURRENT_SOURCE_DIR}/src/commsactions.cpp
+  ${CMAKE_CURRENT_SOURCE_DIR}/src/conferencing.cpp
+  ${CMAKE_CURRENT_SOURCE_DIR}/include/Orbic/Controllers/SecurityClassificationController.h
+  ${CMAKE_CURRENT_SOURCE_DIR}/include/Orbic/VuDevo/MeetMeVexaActionsHandler.h
+  ${CMAKE_CURRENT_SOURCE_DIR}/include/Orbic/Testing/ConferenceDriver.h
   ${CMAKE_CURRENT_SOURCE_DIR}/src/contactactions.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/include/Orbic/Actions/Enabler.h
   ${CMAKE_CURRENT_SOURCE_DIR}/include/Orbic/Controllers/GuestHandler.h

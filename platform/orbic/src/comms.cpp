@@ -4,6 +4,7 @@
 #include <Orbic/Controllers/ChatInterface.h>
 #include <Orbic/Controllers/CommsSessionController.h>
 #include <Orbic/Controllers/CommunicationSession.h>
+#include <Orbic/VuDevo/MeetMeVexaActionsHandler.h>
 #include <Orbic/Data/CommsSessionParticipant.h>
 #include <Orbic/Models/ActiveCommsModel.h>
 #include <Orbic/Models/ChatModel.h>
@@ -139,6 +140,7 @@ CommunicationSession::CommunicationSession(CommsSessionController* controller)
 {
     m_participants = new Models::CommsSessionParticipants(this);
     m_glintHandler = new GlintHandler(this);
+    m_meetMeActions = new VuDevo::MeetMeVexaActionsHandler(this);
     // What can be done in the communication follows its media and its contact.
     connect(this, &CommunicationSession::stateFlagsChanged, this, &CommunicationSession::actionsChanged);
     connect(this, &CommunicationSession::contactChanged, this, &CommunicationSession::actionsChanged);

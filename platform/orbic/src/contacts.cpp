@@ -921,7 +921,7 @@ QAbstractItemModel* Contacts::getModel(int kind, bool withContactRoles, QObject*
         accepts = [](const IContact* c) { return c->getBlfState() != IContact::BlfUnknown; };
         break;
     case ExecutivesModel:
-        accepts = [](const IContact*) { return false; };
+        accepts = [this](const IContact* c) { return isExecutive(c->getId()); };
         break;
     case PresenceRequestsModel:
         return new Detail::PresenceRequestListModel(this, parent ? parent : this);
@@ -934,6 +934,9 @@ QAbstractItemModel* Contacts::getModel(int kind, bool withContactRoles, QObject*
 
 void Contacts::load(const QJsonObject& data)
 {
+    const QJsonArray executives = data.value(QStringLiteral("executives")).toArray();
+    for (const QJsonValue& id : executives)
+        m_executives.append(id.toInt());
     const QJsonObject own = data.value(QStringLiteral("ownContact")).toObject();
     if (!own.isEmpty()) {
         for (const auto& field : fieldNames()) {

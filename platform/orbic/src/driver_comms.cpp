@@ -157,7 +157,12 @@ Controllers::CommunicationSession* Driver::createCommunicationSession(Sessions::
 
     if (setup.flags & Controllers::CommunicationSession::Chat) {
         const auto* contact = qobject_cast<const Contacts::IContact*>(comms->getContact());
-        auto* chat = new Controllers::ChatInterface(setup.chatType, contact ? contact->getJid() : QString(), comms);
+        // A group's chat is a room of its own.
+        static int groupRooms = 0;
+        const QString roomJid = contact ? contact->getJid()
+                                        : (setup.group ? QStringLiteral("group-%1@conference.halvor.example").arg(++groupRooms)
+                                                       : QString());
+        auto* chat = new Controllers::ChatInterface(setup.chatType, roomJid, comms);
         chat->m_broadcast = setup.broadcast;
         chat->m_vuDevo = comms->m_vuDevo;
         chat->m_title = setup.chatTitle;

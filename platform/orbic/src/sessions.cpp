@@ -7,6 +7,7 @@
 #include <Orbic/Presence/PresenceOnDemandHandler.h>
 #include <Orbic/Services/ShortcutDialController.h>
 #include <Orbic/Sessions/SessionManagerBase.h>
+#include <Orbic/Controllers/SecurityClassificationController.h>
 #include <Orbic/Sessions/SessionModel.h>
 #include <Orbic/Sessions/SipSession.h>
 #include <Orbic/Sessions/SubSession.h>
@@ -245,6 +246,14 @@ SessionManagerBase::SessionManagerBase(QObject* parent)
     m_webcollabController = new Webcollab::WebcollabControllerBase(this);
     if (simulator.dataFlag(QStringLiteral("executiveService"), false))
         m_executiveHandler = new Controllers::ExecutiveHandler(this);
+    const QStringList securityLevels = simulator.dataTexts(QStringLiteral("callSecurityLevels"));
+    if (!securityLevels.isEmpty()) {
+        m_securityClassificationController = new Controllers::SecurityClassificationController(this);
+        auto* levels = static_cast<Controllers::CallClassificationsModel*>(
+            m_securityClassificationController->getCallClassificationsModel());
+        levels->setStringList(securityLevels);
+        levels->setCurrent(securityLevels.first());
+    }
 
     QList<SubSession*> subSessions;
     for (int type = SubSession::SIP; type <= SubSession::Vexa; ++type) {

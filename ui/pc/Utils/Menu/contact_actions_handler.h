@@ -129,33 +129,4 @@ private:
     QList<QSharedPointer<Orbic::Utils::PropertyNotifier>> m_NameNotifiers;
 };
 
-// The communication actions of a session (chat, calls, video) linked to the store's entries.
-class CommsActionsHandler : public QObject
-{
-    Q_OBJECT
-
-public:
-    CommsActionsHandler(Utils::MenuActionStore* store, const Utils::MenuBarLayout& layout,
-                        Orbic::Controllers::CommunicationSession* session, Orbic::Actions::Provider* provider,
-                        QObject* parent)
-        : QObject(parent)
-        , m_Store(store)
-        , m_Layout(layout)
-        , m_Session(session)
-        , m_Provider(provider)
-    {
-    }
-
-    Utils::MenuActionStore* getStore() const { return m_Store; }
-    const Utils::MenuBarLayout& getLayout() const { return m_Layout; }
-    Orbic::Controllers::CommunicationSession* getSession() const { return m_Session; }
-    Orbic::Actions::Provider* getProvider() const { return m_Provider; }
-
-private:
-    Utils::MenuActionStore* m_Store;
-    Utils::MenuBarLayout m_Layout;
-    Orbic::Controllers::CommunicationSession* m_Session;
-    Orbic::Actions::Provider* m_Provider;
-};
-
 } // namespace Utils

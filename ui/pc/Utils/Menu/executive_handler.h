@@ -4,7 +4,10 @@
 #include <Orbic/Utils/SharedPointer.h>
 
 #include <QAbstractItemModel>
+#include <QEvent>
+#include <QList>
 #include <QObject>
+#include <QPair>
 #include <QPointer>
 
 namespace Orbic {
@@ -21,42 +24,76 @@ namespace Utils {
 class MenuActionStore;
 
 namespace Menu {
+class MenuItem;
 class MenuModel;
-}
+} // namespace Menu
 
-// Fills the "Call As" menu with one entry per executive the user assists and follows the executives model and the
-// main window's executive call contact. The entries arrive with the executive submenus; until then the menu holds
-// only its label.
-class ExecutiveHandler : public QObject
+// Keeps one entry per executive the user assists in a menu, in the executives model's order, each titled with the
+// executive's name. The first fill waits until the menu bar has finished the menu.
+class ExecutiveHandlerBase : public QObject
+{
+    Q_OBJECT
+
+public:
+    ExecutiveHandlerBase(Utils::MenuActionStore* store, QAbstractItemModel* executives, Utils::Menu::MenuModel* menu,
+                         QObject* parent);
+    ~ExecutiveHandlerBase() override;
+
+    Utils::MenuActionStore* getActionStore() const { return m_ActionStore; }
+    // The listed executives' entries, in model order.
+    QList<Utils::Menu::MenuItem*> getEntries() const;
+
+protected slots:
+    virtual void onModelReset();
+
+private slots:
+    void onRowsInserted(const QModelIndex& parent, int start, int end);
+    void onRowsRemoved(const QModelIndex& parent, int start, int end);
+
+protected:
+    virtual Utils::Menu::MenuItem* createMenuItem(QObject* contact, int position) = 0;
+    virtual void modelUpdated() = 0;
+
+    Utils::MenuActionStore* m_ActionStore;
+    QPointer<QAbstractItemModel> m_Model;
+    QPointer<Utils::Menu::MenuModel> m_Menu;
+    // One pair per model row; a row whose data is no contact keeps its place with null members.
+    QList<QPair<QPointer<QObject>, QPointer<Utils::Menu::MenuItem>>> m_Executives;
+};
+
+// The Call As menu: a checkable entry per executive below the "Call As:" label (data: the contact id); the checked
+// one is the executive the next call is placed for. The menu shows only with more than one executive.
+class ExecutiveHandler : public ExecutiveHandlerBase
 {
     Q_OBJECT
 
 public:
     ExecutiveHandler(Utils::MenuActionStore* store, QAbstractItemModel* executives,
-                     Orbic::Utils::PropertyNotifier* executiveCallContact, Utils::Menu::MenuModel* menu, QObject* parent)
-        : QObject(parent)
-        , m_Store(store)
-        , m_Executives(executives)
-        , m_ExecutiveCallContact(executiveCallContact)
-        , m_Menu(menu)
-    {
-    }
+                     Orbic::Utils::PropertyNotifier* executiveCallContact, Utils::Menu::MenuModel* menu, QObject* parent);
+    ~ExecutiveHandler() override;
 
-    Utils::MenuActionStore* getStore() const { return m_Store; }
-    QAbstractItemModel* getExecutives() const { return m_Executives.data(); }
-    Orbic::Utils::PropertyNotifier* getExecutiveCallContact() const { return m_ExecutiveCallContact; }
-    Utils::Menu::MenuModel* getMenu() const { return m_Menu.data(); }
+    bool event(QEvent* event) override;
+
+protected slots:
+    void onModelReset() override;
+
+private slots:
+    void onExecutiveContactChanged(QObject* contact);
+    void onContactIdChanged();
+
+protected:
+    Utils::Menu::MenuItem* createMenuItem(QObject* contact, int position) override;
+    void modelUpdated() override;
 
 private:
-    Utils::MenuActionStore* m_Store;
-    QPointer<QAbstractItemModel> m_Executives;
-    Orbic::Utils::PropertyNotifier* m_ExecutiveCallContact;
-    QPointer<Utils::Menu::MenuModel> m_Menu;
+    void setExecutiveLabelText();
+
+    QPointer<Orbic::Utils::PropertyNotifier> m_ExecContactNotifier;
 };
 
-// Fills the Transfer To menu with transfer-to-executive entries and follows the session's call. The entries
-// arrive with the executive submenus; until then the place stays empty.
-class ExecutiveTransferHandler : public QObject
+// The executives in the Transfer To menu: an entry per executive that transfers the session's call to them, shown
+// only during a call placed for an executive, and never for the executive the call is for.
+class ExecutiveTransferHandler : public ExecutiveHandlerBase
 {
     Q_OBJECT
 
@@ -64,27 +101,18 @@ public:
     ExecutiveTransferHandler(Utils::MenuActionStore* store, QAbstractItemModel* executives,
                              Orbic::Utils::SharedPointer<Orbic::Contacts::Contacts> contacts,
                              Orbic::Controllers::CommunicationSession* session, Utils::Menu::MenuModel* menu,
-                             QObject* parent)
-        : QObject(parent)
-        , m_Store(store)
-        , m_Executives(executives)
-        , m_Contacts(contacts)
-        , m_Session(session)
-        , m_Menu(menu)
-    {
-    }
+                             QObject* parent);
+    ~ExecutiveTransferHandler() override;
 
-    Utils::MenuActionStore* getStore() const { return m_Store; }
-    QAbstractItemModel* getExecutives() const { return m_Executives.data(); }
-    Orbic::Controllers::CommunicationSession* getSession() const { return m_Session; }
-    Utils::Menu::MenuModel* getMenu() const { return m_Menu.data(); }
+public slots:
+    void modelUpdated() override;
+
+protected:
+    Utils::Menu::MenuItem* createMenuItem(QObject* contact, int position) override;
 
 private:
-    Utils::MenuActionStore* m_Store;
-    QPointer<QAbstractItemModel> m_Executives;
+    QPointer<Orbic::Controllers::CommunicationSession> m_Session;
     Orbic::Utils::SharedPointer<Orbic::Contacts::Contacts> m_Contacts;
-    Orbic::Controllers::CommunicationSession* m_Session;
-    QPointer<Utils::Menu::MenuModel> m_Menu;
 };
 
 } // namespace Utils

@@ -185,6 +185,8 @@ private:
     void populateCallPullAndPark(Utils::Menu::MenuModel* menu);
     void populateContactListStyle(Utils::Menu::MenuModel* menu);
     void populateVoiceMailActions(Utils::Menu::MenuModel* menu, const Utils::MenuBarLayout::Item& item);
+    // The conference entries: one participant's (the store's parent) or the whole conference's.
+    void connectParticipantMenuItem(Utils::MenuBar::ActionId::Value id, Utils::Menu::MenuItem* item);
     // Connects the item's trigger to the main window's slot.
     void connectToMainWindow(Utils::Menu::MenuItem* item, const char* slot);
     // Connects the item's trigger to a signal of the menu handler.

@@ -6,6 +6,9 @@
 #include "libqml/components/main_window.h"
 #include "Providers/default_call_action_provider.h"
 #include "Providers/factory.h"
+#include "Utils/Menu/call_security_handler.h"
+#include "Utils/Menu/comms_actions_handler.h"
+#include "Utils/Menu/comms_participants_handler.h"
 #include "Utils/Menu/contact_actions_handler.h"
 #include "Utils/Menu/current_communications_handler.h"
 #include "Utils/Menu/executive_handler.h"
@@ -19,12 +22,16 @@
 #include "Utils/aggregation_enabler.h"
 #include "Utils/call_settings_toolbar_helper.h"
 #include "Utils/communications_window_manager.h"
+#include "Dialogs/message_window.h"
 #include "Utils/logging.h"
+#include "Utils/participant_menu_actions.h"
 #include "Utils/presence_helper.h"
 #include "Utils/property_notifier_11.h"
 
 #include <Orbic/Contacts/IContact.h>
 #include <Orbic/Controllers/CommunicationSession.h>
+#include <Orbic/Controllers/SecurityClassificationController.h>
+#include <Orbic/Models/CommsSessionParticipants.h>
 #include <Orbic/Sessions/SessionManagerBase.h>
 #include <Orbic/Utils/PropertyNotifier.h>
 
@@ -161,9 +168,27 @@ void MenuActionStore::populateActionGroup(Menu::MenuModel* menu, const MenuBarLa
         break;
     case GroupId::ECallSecurityLevels: {
         APP_ASSERT_BREAK(m_SessionMgr);
-        // The session's security-classification controller gives the levels; this session has none.
-        QObject* securityClassCtrl = nullptr;
+        Orbic::Controllers::SecurityClassificationController* securityClassCtrl =
+            m_SessionMgr->securityClassificationController();
         APP_ASSERT_BREAK(securityClassCtrl);
+        new CallSecurityHandler(menu, securityClassCtrl->getCallClassificationsModel(), menu);
+        // The entries carry no data: the chosen classification is the entry's text.
+        QPointer<Orbic::Controllers::CommunicationSession> session = m_Session;
+        connect(menu, &Menu::MenuModel::triggered, menu, [session](Menu::MenuItem* chosen) {
+            if (!chosen || !session)
+                return;
+            const QString classification = chosen->getData().isValid() && !chosen->getData().toString().isEmpty()
+                                               ? chosen->getData().toString()
+                                               : chosen->getText();
+            session->setCurrentCallSecurityClassification(classification);
+        });
+        connect(securityClassCtrl, &Orbic::Controllers::SecurityClassificationController::classificationRefused, menu,
+                [](const QString& name) {
+                    Dialogs::MessageWindow::showInformation(
+                        tr("Call Security"),
+                        tr("The server did not accept the security classification \"%1\" for this call.").arg(name),
+                        false, 0, QDialogButtonBox::Ok, false, nullptr);
+                });
         break;
     }
     case GroupId::EContactListStyle:
@@ -194,10 +219,9 @@ void MenuActionStore::populateActionGroup(Menu::MenuModel* menu, const MenuBarLa
         break;
     }
     case GroupId::ECommsParticipants: {
-        APP_ASSERT_BREAK(m_SessionMgr);
-        QObject* commsWnd = parent() && parent()->inherits("QML::CommunicationsWindow") ? parent() : nullptr;
-        APP_ASSERT_BREAK(commsWnd);
-        // The participants of the window's session are listed by the window's participants handler.
+        APP_ASSERT_BREAK(m_SessionMgr && m_Session && m_ParticipantMenuActions);
+        new CommsParticipantsHandler(menu, m_Session->getParticipants(), m_SessionMgr->contactsManager(),
+                                     getProvidersFactory(), m_ParticipantMenuActions, m_Session, menu);
         break;
     }
     default:

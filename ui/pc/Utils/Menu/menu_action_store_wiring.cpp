@@ -285,6 +285,19 @@ void MenuActionStore::connectMenuItem(MenuBar::ActionId::Value id, Menu::MenuIte
         break;
     }
 
+    case ActionId::EMuteParticipant:
+    case ActionId::EUnmuteParticipant:
+    case ActionId::EDismissParticipant:
+    case ActionId::EPromoteToModerator:
+    case ActionId::EDemoteFromModerator:
+    case ActionId::ELockAudioConference:
+    case ActionId::EUnlockAudioConference:
+    case ActionId::EDismissAllParticipants:
+    case ActionId::EMuteAllParticipants:
+    case ActionId::EUnmuteAllParticipants:
+        connectParticipantMenuItem(id, item);
+        break;
+
     default:
         // The entries of the communications window, the contact card and the conference participants are
         // wired with those windows.

@@ -1,4 +1,5 @@
 #include "Utils/Menu/menu_handler.h"
+#include "Utils/Menu/session_submenus.h"
 
 #include "Providers/factory.h"
 #include "Providers/menu_action_provider.h"
@@ -616,13 +617,12 @@ void MenuHandler::showMixedPopupMenu()
 QList<QAction*> MenuHandler::getSessionWindowActions(Orbic::Controllers::CommunicationSession* session, QMenu* menu,
                                                      bool moreButtonClicked)
 {
-    Q_UNUSED(menu)
     Q_UNUSED(moreButtonClicked)
-    // The window entries (transfer, conference, recording, park) belong to the session's communications window;
-    // without one there are none.
-    if (!session || !m_WindowManager)
+    // The window entries (recording, park) belong to the session's communications window; the conference
+    // submenus (transfer, conference, security, participants) are the session's own.
+    if (!session)
         return QList<QAction*>();
-    return QList<QAction*>();
+    return SessionSubmenus::create(this, session, menu);
 }
 
 void MenuHandler::showActiveCommsPopupMenu(bool moreButtonClicked)

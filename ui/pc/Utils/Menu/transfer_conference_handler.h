@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -16,45 +17,51 @@ namespace Utils {
 class CommunicationsWindowManager;
 
 namespace Menu {
+class MenuItem;
 class MenuModel;
-}
+} // namespace Menu
 
-// Lists the other sessions as transfer (or conference) targets of a communications window's session and follows
-// sessions being created, removed and changed. The targets arrive with the transfer and conference submenus;
-// until then the place stays empty.
+// Lists the user's other sessions as transfer (or conference) targets of one session: one entry per other session,
+// titled with that session's name, shown only while the core allows the operation between the two (transfers never
+// during a call placed for an executive). Choosing an entry asks the session controller to carry it out; a session
+// that has ended meanwhile, or an operation no longer allowed, is refused with a message.
 class TransferConferenceHandler : public QObject
 {
     Q_OBJECT
 
 public:
-    TransferConferenceHandler(Utils::Menu::MenuModel* menu, bool transfer, const QString& ownIdentity,
+    TransferConferenceHandler(Utils::Menu::MenuModel* menu, bool transfer, const QString& ownContactText,
                               Utils::CommunicationsWindowManager* windowManager,
-                              Orbic::Controllers::CommsSessionController* controller,
-                              Orbic::Controllers::CommunicationSession* session, QObject* parent)
-        : QObject(parent)
-        , m_Menu(menu)
-        , m_Transfer(transfer)
-        , m_OwnIdentity(ownIdentity)
-        , m_WindowManager(windowManager)
-        , m_Controller(controller)
-        , m_Session(session)
-    {
-    }
+                              Orbic::Controllers::CommsSessionController* sessionController,
+                              Orbic::Controllers::CommunicationSession* session, QObject* parent);
+    ~TransferConferenceHandler() override;
 
-    Utils::Menu::MenuModel* getMenu() const { return m_Menu.data(); }
-    bool isTransfer() const { return m_Transfer; }
-    QString getOwnIdentity() const { return m_OwnIdentity; }
-    Utils::CommunicationsWindowManager* getWindowManager() const { return m_WindowManager; }
-    Orbic::Controllers::CommsSessionController* getController() const { return m_Controller; }
-    Orbic::Controllers::CommunicationSession* getSession() const { return m_Session; }
+    // The entry of a listed session, or null.
+    Utils::Menu::MenuItem* getMenuItem(Orbic::Controllers::CommunicationSession* session) const;
+    // The name an entry shows for the session.
+    static QString sessionTitle(const Orbic::Controllers::CommunicationSession* session);
+
+private slots:
+    void onSessionCreated(Orbic::Controllers::CommunicationSession* sess);
+    void onSessionRemoved(Orbic::Controllers::CommunicationSession* sess);
+    void onSessionModified(Orbic::Controllers::CommunicationSession* sess);
+    void onSessionModified();
 
 private:
+    void connectToSession(Orbic::Controllers::CommunicationSession* session);
+    void createMenuItem(Orbic::Controllers::CommunicationSession* session);
+    void checkMenuItemVisibility(Orbic::Controllers::CommunicationSession* sess);
+    void execute(Orbic::Controllers::CommunicationSession* target);
+    int insertionRow() const;
+    bool isAllowed(Orbic::Controllers::CommunicationSession* sess) const;
+
+    QHash<Orbic::Controllers::CommunicationSession*, QPointer<Utils::Menu::MenuItem>> m_MenuItems;
     QPointer<Utils::Menu::MenuModel> m_Menu;
+    QPointer<Orbic::Controllers::CommunicationSession> m_Session;
+    QPointer<Orbic::Controllers::CommsSessionController> m_CommsSessionController;
+    Utils::CommunicationsWindowManager* m_CommsWindowManager;
     bool m_Transfer;
-    QString m_OwnIdentity;
-    Utils::CommunicationsWindowManager* m_WindowManager;
-    Orbic::Controllers::CommsSessionController* m_Controller;
-    Orbic::Controllers::CommunicationSession* m_Session;
+    QString m_OwnContactText;
 };
 
 } // namespace Utils

@@ -15,6 +15,7 @@ class QAbstractItemModel;
 namespace Orbic {
 namespace Testing {
 class Driver;
+class ConferenceDriver;
 }
 namespace Models {
 class Groups;
@@ -73,6 +74,8 @@ public:
     // address); null when no stored contact has it.
     IContact* getContactByUri(const QString& address) const;
     IContact* getOwnContact() const { return m_own; }
+    // The user assists this stored contact (an executive): it is listed by the executives model.
+    bool isExecutive(int id) const { return m_executives.contains(id); }
     QString getOwnContactIdText() const;
     // The stored contacts in id order.
     QList<IContact*> contacts() const;
@@ -130,6 +133,7 @@ signals:
 
 private:
     friend class Orbic::Testing::Driver;
+    friend class Orbic::Testing::ConferenceDriver;
     friend class IContact;
     friend class IGroup;
 
@@ -159,6 +163,7 @@ private:
     bool m_readOnly = false;
     IContact* m_own = nullptr;
     QHash<int, IContact*> m_contacts;
+    QList<int> m_executives;                        // ids of the executives the user assists, in data order
     QHash<QString, QPointer<IContact>> m_temporary; // by lower-case address
     QList<IContact*> m_presenceRequests;            // in arrival order; the store owns them
     QHash<int, IGroup*> m_groups;

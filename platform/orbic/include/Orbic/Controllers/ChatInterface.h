@@ -8,6 +8,7 @@ namespace Orbic {
 namespace Testing {
 class Driver;
 class CommsDriver;
+class ConferenceDriver;
 }
 namespace Models {
 class ChatModel;
@@ -118,6 +119,7 @@ signals:
 private:
     friend class Orbic::Testing::Driver;
     friend class Orbic::Testing::CommsDriver;
+    friend class Orbic::Testing::ConferenceDriver;
     friend class Orbic::Controllers::CommsSessionController;
     friend class Orbic::Controllers::XmppChatController;
 

@@ -72,6 +72,11 @@ public slots:
     // Places a test call to the provider's echo service: an outgoing call session, announced by sessionCreated,
     // that the service answers.
     void createTestCall();
+    // Carries out a core action between two sessions: 29 (Transfer) hands the call of `session` to the party of
+    // `other`; 28 (Conference) joins `other` into `session`. A session that has ended, or an operation the two
+    // sessions do not allow, is refused with actionRefused.
+    void handleAction(int action, Orbic::Controllers::CommunicationSession* session,
+                      Orbic::Controllers::CommunicationSession* other);
 
 signals:
     // The user's preferences changed (relayed from the program's settings watcher).
@@ -92,6 +97,8 @@ signals:
     void emergencyCallNotification();
     // The room of a contact cannot be joined.
     void errorJoiningRoom(Orbic::Contacts::IContact* contact);
+    // handleAction could not be carried out (`reason`: 1 a session has ended, 2 not allowed between the two).
+    void actionRefused(int action, int reason);
 
 private:
     friend class Orbic::Testing::Driver;

@@ -14,6 +14,7 @@ namespace Testing {
 class Driver;
 class CommsDriver;
 class WebcollabDriver;
+class ConferenceDriver;
 }
 namespace Actions {
 class Action;
@@ -29,11 +30,15 @@ class WebcollabBase;
 namespace Models {
 class CommsSessionParticipants;
 }
+namespace VuDevo {
+class MeetMeVexaActionsHandler;
+}
 
 namespace Controllers {
 class ChatInterface;
 class CommsSessionController;
 class GlintHandler;
+class SecurityClassificationController;
 class XmppChatController;
 
 // One communication with a person or a group: any mix of a chat, a call and a screen share. State flags:
@@ -119,6 +124,22 @@ public:
     Q_INVOKABLE void handleNewGuestRequestAccepted(const QString& guestJid);
     Q_INVOKABLE void handleNewGuestRequestRejected(const QString& guestJid);
 
+    // --- conferencing ------------------------------------------------------------------------------------------
+    // The call of this session can be handed over to the other session's party: both sessions have a call that is
+    // not disconnected, and neither is a group. `ownContactText` is the user's own contact id text.
+    bool canTransferWith(Orbic::Controllers::CommunicationSession* other, const QString& ownContactText) const;
+    // How the other session can join this one: 0 not at all, 1 by merging the calls (both have a live call),
+    // 2 by inviting the other session's contact into this session (this one may invite, the other has no call).
+    int getConferencingOptions(Orbic::Controllers::CommunicationSession* other, const QString& ownContactText) const;
+    // The audio conference of a group call: started while the group has a live call; locked by its moderator.
+    bool getMeetMeConferenceStarted() const;
+    bool getMeetMeConferenceLocked() const { return m_conferenceLocked; }
+    // The conference commands on the participants of this session (mute, dismiss, lock).
+    Orbic::VuDevo::MeetMeVexaActionsHandler* meetMeVexaActionsHandler() const { return m_meetMeActions; }
+    // The security classification of the call; the server may refuse a level (the controller tells).
+    QString getCurrentCallSecurityClassification() const { return m_classification; }
+    Q_INVOKABLE void setCurrentCallSecurityClassification(const QString& classification);
+
     // --- actions ---------------------------------------------------------------------------------------------
     // What can be done in the communication: its chat, call kinds, video and sharing (to start or end), the
     // room of its contact, and the profile of its single contact.
@@ -151,16 +172,21 @@ signals:
     void actionsProviderChanged();
     // The user asked to share the screen here: the program lets them choose what to share.
     void openGlintShareSelector();
+    void conferenceLockedChanged();
+    void callSecurityClassificationChanged();
 
 private:
     friend class Orbic::Testing::Driver;
     friend class Orbic::Testing::CommsDriver;
+    friend class Orbic::Testing::ConferenceDriver;
     friend class Orbic::Controllers::CommsSessionController;
     friend class Orbic::Detail::ActionEngine;
     friend class Orbic::Detail::CallEngine;
     friend class Orbic::Controllers::XmppChatController;
     friend class Orbic::Controllers::GlintHandler;
     friend class Orbic::Testing::WebcollabDriver;
+    friend class Orbic::VuDevo::MeetMeVexaActionsHandler;
+    friend class SecurityClassificationController;
 
     QObject* callObject() const { return m_call.Ptr(); }
     QObject* chatObject() const;
@@ -195,6 +221,9 @@ private:
     Orbic::Models::CommsSessionParticipants* m_participants = nullptr;
     QPointer<Orbic::Controllers::CommunicationSession> m_transferAssociated;
     QPointer<Orbic::Actions::Provider> m_actionsProvider;
+    Orbic::VuDevo::MeetMeVexaActionsHandler* m_meetMeActions = nullptr;
+    bool m_conferenceLocked = false;
+    QString m_classification;
 };
 
 } // namespace Controllers

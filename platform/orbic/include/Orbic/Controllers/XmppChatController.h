@@ -49,6 +49,11 @@ public:
     void roomCreated(const QString& roomJid, Orbic::Controllers::XmppChat* chat);
 
 public slots:
+    // Moderation of a room's participants (by chat user id or contact chat address); answered by the
+    // participants model of the room's session (removed, or a new affiliation).
+    void kickParticipant(const QString& roomJid, const QString& userId);
+    void promoteParticipant(const QString& roomJid, const QString& userId);
+    void demoteParticipant(const QString& roomJid, const QString& userId);
     // Fetches the room's configuration form: xmppRoomConfigReceived answers (without a chat), or
     // roomConfigurationForbidden for a room the user does not own.
     void requestRoomConfiguration(const QString& roomJid);

@@ -8,6 +8,14 @@
 namespace Orbic {
 namespace Testing {
 class Driver;
+class ConferenceDriver;
+}
+
+namespace VuDevo {
+class MeetMeVexaActionsHandler;
+}
+namespace Controllers {
+class XmppChatController;
 }
 
 namespace Data {
@@ -58,6 +66,9 @@ signals:
 
 private:
     friend class Orbic::Testing::Driver;
+    friend class Orbic::Testing::ConferenceDriver;
+    friend class Orbic::VuDevo::MeetMeVexaActionsHandler;
+    friend class Orbic::Controllers::XmppChatController;
     QObject* contactObject() const { return m_contact.Ptr(); }
 
     QString m_id;

@@ -34,6 +34,7 @@ class CommsSessionController;
 class CorvaneAnywhereController;
 class VexaCallHistory;
 class ExecutiveHandler;
+class SecurityClassificationController;
 class FtController;
 class IPresenceController;
 class LyncController;
@@ -80,6 +81,7 @@ class WebcollabControllerBase;
 }
 namespace Testing {
 class Driver;
+class ConferenceDriver;
 }
 
 namespace Sessions {
@@ -145,6 +147,8 @@ public:
     Orbic::VuDevo::Controller* vudevoController() const { return m_vudevoController; }
     // The communications of the session.
     Orbic::Controllers::CommsSessionController* commsSessionController() const;
+    // The call security levels of the service; null where the service does not classify calls.
+    Orbic::Controllers::SecurityClassificationController* securityClassificationController() const;
     // The executive and assistant service; null when the user has none.
     Orbic::Controllers::ExecutiveHandler* executiveHandler() const;
     // Presence of people outside the contact list; null until the feature is enabled
@@ -259,6 +263,7 @@ signals:
 private:
     friend class Orbic::Client;
     friend class Orbic::Testing::Driver;
+    friend class Orbic::Testing::ConferenceDriver;
 
     void setState(State state);
     void setUserName(const QString& userName) { m_userName = userName; }
@@ -286,6 +291,7 @@ private:
     Orbic::Sessions::SessionModel* m_sessionModel = nullptr;
     QPointer<Orbic::Controllers::CommsSessionController> m_commsSessionController;
     QPointer<Orbic::Controllers::ExecutiveHandler> m_executiveHandler;
+    QPointer<Orbic::Controllers::SecurityClassificationController> m_securityClassificationController;
     QPointer<Orbic::Presence::PresenceOnDemandHandler> m_presenceOnDemandHandler;
     QPointer<Orbic::MediaEngine::CallControllerBase> m_sipCallController;
     QPointer<Orbic::MediaEngine::CallControllerBase> m_vexaCallController;

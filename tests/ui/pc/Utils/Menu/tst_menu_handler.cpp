@@ -329,9 +329,11 @@ private slots:
         QTest::newRow("a chat") << 1 << 1u
                                 << QStringList{"Add Call", "Add Video", "Start Sharing", "-", "View Profile",
                                                "Edit Profile"};
+        // A call offers the choice of its security level (the demo service classifies calls).
         QTest::newRow("a call") << 1 << 2u
-                                << QStringList{"Add Chat", "Add Video", "Start Sharing", "-", "View Profile",
-                                               "Edit Profile"};
+                                << QStringList{"Add Chat", "Add Video", "Start Sharing", "-",
+                                               "Call Sec&urity [Unclassified, Restricted, Confidential, Secret]",
+                                               "-", "View Profile", "Edit Profile"};
         QTest::newRow("two calls") << 2 << 2u << QStringList{"End All Calls", "Conference", "Transfer"};
         QTest::newRow("two chats") << 2 << 1u << QStringList{"End All Chats"};
     }
