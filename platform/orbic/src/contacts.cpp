@@ -921,6 +921,46 @@ void Contacts::load(const QJsonObject& data)
         if (own.contains(QStringLiteral("presence")))
             m_own->getPresence()->setInternalPresence(own.value(QStringLiteral("presence")).toInt());
     }
+    loadGroupsAndContacts(data);
+    const QJsonArray requests = data.value(QStringLiteral("presenceRequests")).toArray();
+    for (const QJsonValue& value : requests)
+        addPresenceRequest(value.toObject());
+
+    // A large made-up list ("generatedContacts": {"count": N, "groups": G}, or ORBIC_GENERATED_CONTACTS="N:G"),
+    // for trying the lists at scale.
+    const QJsonObject generated = data.value(QStringLiteral("generatedContacts")).toObject();
+    int count = generated.value(QStringLiteral("count")).toInt();
+    int groupCount = generated.value(QStringLiteral("groups")).toInt();
+    const QString fromEnvironment = QString::fromLocal8Bit(qgetenv("ORBIC_GENERATED_CONTACTS"));
+    if (!fromEnvironment.isEmpty()) {
+        count = fromEnvironment.section(QLatin1Char(':'), 0, 0).toInt();
+        groupCount = fromEnvironment.section(QLatin1Char(':'), 1, 1).toInt();
+    }
+    if (count > 0)
+        loadGenerated(count, groupCount);
+}
+
+int Contacts::loadGenerated(int count, int groupCount)
+{
+    count = qBound(0, count, 1000000);
+    groupCount = qBound(0, groupCount, 1000);
+    int firstContactId = 200000;
+    for (auto it = m_contacts.constBegin(); it != m_contacts.constEnd(); ++it)
+        firstContactId = qMax(firstContactId, it.key() + 1);
+    int firstGroupId = 1;
+    int firstOrder = 1;
+    for (const IGroup* group : qAsConst(m_groups)) {
+        firstGroupId = qMax(firstGroupId, group->getId() + 1);
+        if (!group->isBuiltIn())
+            firstOrder = qMax(firstOrder, group->getOrder() + 1);
+    }
+    const int before = m_contacts.size();
+    loadGroupsAndContacts(Detail::generatedContacts(count, groupCount, firstGroupId, firstOrder, firstContactId));
+    return m_contacts.size() - before;
+}
+
+void Contacts::loadGroupsAndContacts(const QJsonObject& data)
+{
     const QJsonArray groups = data.value(QStringLiteral("groups")).toArray();
     for (const QJsonValue& value : groups) {
         const QJsonObject object = value.toObject();
@@ -940,9 +980,6 @@ void Contacts::load(const QJsonObject& data)
         else
             Detail::applyContactPresence(contact, object);
     }
-    const QJsonArray requests = data.value(QStringLiteral("presenceRequests")).toArray();
-    for (const QJsonValue& value : requests)
-        addPresenceRequest(value.toObject());
 }
 
 IContact* Contacts::contactFromData(const QJsonObject& object, int id)

@@ -64,6 +64,11 @@ private:
 // missing gives none) of a data-file contact.
 void applyContactPresence(Orbic::Contacts::IContact* contact, const QJsonObject& description);
 
+// `count` contacts of made-up people in `groupCount` groups, in the data file's form ("groups", "contacts"): the
+// groups get ids and order values from the first ones given, the contacts ids from `firstContactId` on, each one
+// group, a presence state and an initials picture. The same arguments give the same list.
+QJsonObject generatedContacts(int count, int groupCount, int firstGroupId, int firstGroupOrder, int firstContactId);
+
 // A round picture with the initials of a name on a colour made from the id.
 QImage initialsPicture(const QString& name, int id);
 

@@ -47,6 +47,11 @@ void PresenceData::setAvatar(const QImage& image)
     emit avatarChanged();
 }
 
+QImage PresenceData::avatarImage() const
+{
+    return m_avatar;
+}
+
 QString PresenceData::avatarId() const
 {
     return QStringLiteral("image://avatars/") + objectName();
