@@ -7,6 +7,8 @@
 
 #include "contactsupport.h"
 
+#include <QCache>
+#include <QCollator>
 #include <QColor>
 #include <QFont>
 #include <QGuiApplication>
@@ -24,8 +26,10 @@ ContactListModel::ContactListModel(Contacts::Contacts* store, std::function<bool
     , m_store(store)
     , m_accepts(std::move(accepts))
 {
-    if (store)
+    if (store) {
         connect(store, &Contacts::Contacts::contactListChanged, this, &ContactListModel::rebuild);
+        connect(store, &Contacts::Contacts::contactPresenceChanged, this, &ContactListModel::presenceChanged);
+    }
     rebuild();
 }
 
@@ -58,6 +62,26 @@ void ContactListModel::rebuild()
     }
     sync(rows);
     refreshAll();
+}
+
+void ContactListModel::presenceChanged(Contacts::IContact* contact)
+{
+    if (!m_store || !contact || contact->isSearchResult() || m_store->getContact(contact->getId()) != contact)
+        return;
+    bool present = false;
+    const int position = contactRowIn(*this, rows(), 0, rows().size(), contact, &present);
+    const bool accepted = m_accepts(contact);
+    if (present && accepted) {
+        rowChanged(position);
+    } else if (present) {
+        removeRowAt(position);
+    } else if (accepted) {
+        Row row;
+        row.key = QString::number(contact->getId());
+        row.kind = Models::ItemKind::Contact;
+        row.object = contact;
+        insertRowAt(position, row);
+    }
 }
 
 PresenceRequestListModel::PresenceRequestListModel(Contacts::Contacts* store, QObject* parent)
@@ -136,7 +160,103 @@ void applyContactPresence(Contacts::IContact* contact, const QJsonObject& descri
     }
     const QString avatar = description.value(QStringLiteral("avatar")).toString();
     if (avatar == QLatin1String("initials") && qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
-        presence->setAvatar(initialsPicture(contact->getName(), contact->getId()));
+        presence->setInitialsPicture(contact->getName(), contact->getId());
+}
+
+namespace {
+
+const QCollator& nameCollator()
+{
+    static const QCollator collator = [] {
+        QCollator c(QLocale::c());
+        c.setCaseSensitivity(Qt::CaseInsensitive);
+        return c;
+    }();
+    return collator;
+}
+
+// Collation keys by name: comparing two keys is far cheaper than comparing two names, and a sort of a long list
+// compares each name many times.
+const QCollatorSortKey& sortKeyOf(const QString& name)
+{
+    static QHash<QString, QCollatorSortKey> keys;
+    auto found = keys.constFind(name);
+    if (found == keys.constEnd()) {
+        if (keys.size() > 200000)
+            keys.clear();
+        found = keys.insert(name, nameCollator().sortKey(name));
+    }
+    return found.value();
+}
+
+} // namespace
+
+bool contactLess(const Contacts::IContact* a, const Contacts::IContact* b)
+{
+    const int order = sortKeyOf(a->getName()).compare(sortKeyOf(b->getName()));
+    return order != 0 ? order < 0 : a->getId() < b->getId();
+}
+
+void sortByName(QList<Contacts::IContact*>& contacts)
+{
+    struct Keyed
+    {
+        QCollatorSortKey key;
+        Contacts::IContact* contact;
+    };
+    std::vector<Keyed> keyed;
+    keyed.reserve(size_t(contacts.size()));
+    for (Contacts::IContact* contact : qAsConst(contacts))
+        keyed.push_back(Keyed{sortKeyOf(contact->getName()), contact});
+    std::sort(keyed.begin(), keyed.end(), [](const Keyed& a, const Keyed& b) {
+        const int order = a.key.compare(b.key);
+        return order != 0 ? order < 0 : a.contact->getId() < b.contact->getId();
+    });
+    for (int i = 0; i < contacts.size(); ++i)
+        contacts[i] = keyed.at(size_t(i)).contact;
+}
+
+int contactRowIn(const Models::RowListModel& model, const QList<Models::RowListModel::Row>& rows, int first, int end,
+                 const Contacts::IContact* contact, bool* present)
+{
+    Q_UNUSED(model)
+    // The rows of the range are contact rows.
+    auto contactAt = [&rows](int row) { return static_cast<const Contacts::IContact*>(rows.at(row).object.data()); };
+    int low = first;
+    int high = end;
+    while (low < high) {
+        const int middle = low + (high - low) / 2;
+        const Contacts::IContact* other = contactAt(middle);
+        if (other && other != contact && contactLess(other, contact))
+            low = middle + 1;
+        else
+            high = middle;
+    }
+    *present = low < end && contactAt(low) == contact;
+    if (!*present) {
+        // Out of its place (renamed since the list was built): found by looking through the range.
+        for (int row = first; row < end; ++row) {
+            if (contactAt(row) == contact) {
+                *present = true;
+                return row;
+            }
+        }
+    }
+    return low;
+}
+
+QImage cachedInitialsPicture(const QString& name, int id)
+{
+    if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+        return QImage();
+    // About a hundred pictures (in KB): more than a list shows at once.
+    static QCache<QString, QImage> pictures(4096);
+    const QString key = QString::number(id) + QLatin1Char('/') + name;
+    if (const QImage* found = pictures.object(key))
+        return *found;
+    const QImage picture = initialsPicture(name, id);
+    pictures.insert(key, new QImage(picture), qMax(1, int(picture.sizeInBytes() / 1024)));
+    return picture;
 }
 
 QImage initialsPicture(const QString& name, int id)
@@ -172,8 +292,10 @@ Groups::Groups(Contacts::Contacts* store, QObject* parent)
     : RowListModel(parent)
     , m_store(store)
 {
-    if (store)
+    if (store) {
         connect(store, &Contacts::Contacts::contactListChanged, this, &Groups::rebuild);
+        connect(store, &Contacts::Contacts::contactPresenceChanged, this, &Groups::presenceChanged);
+    }
     rebuild();
 }
 
@@ -206,8 +328,20 @@ void Groups::rebuild()
 {
     QList<Row> rows;
     if (m_store) {
+        // Every group's members in one pass over the contacts sorted by name.
+        QHash<int, QList<Contacts::IContact*>> membersOf;
+        const QList<Contacts::IContact*> everyone = m_store->groupMembers(Contacts::IGroup::KMyContactsId);
+        for (Contacts::IContact* contact : everyone) {
+            if (contact->isFavorite())
+                membersOf[Contacts::IGroup::KFavoritesId].append(contact);
+            for (int groupId : contact->getGroupIds()) {
+                if (groupId != Contacts::IGroup::KFavoritesId && groupId != Contacts::IGroup::KMyContactsId)
+                    membersOf[groupId].append(contact);
+            }
+        }
+        membersOf.insert(Contacts::IGroup::KMyContactsId, everyone);
         for (const Contacts::GroupPtr& group : m_store->getGroups()) {
-            QList<Contacts::IContact*> members = m_store->groupMembers(group->getId());
+            QList<Contacts::IContact*> members = membersOf.value(group->getId());
             if (m_filter == FilterOnline) {
                 members.erase(std::remove_if(members.begin(), members.end(),
                                              [](const Contacts::IContact* c) {
@@ -225,9 +359,10 @@ void Groups::rebuild()
             rows.append(header);
             if (!group->isOpen())
                 continue;
+            const QString keyPrefix = QLatin1String("c:") + QString::number(group->getId()) + QLatin1Char(':');
             for (Contacts::IContact* contact : members) {
                 Row row;
-                row.key = QStringLiteral("c:%1:%2").arg(group->getId()).arg(contact->getId());
+                row.key = keyPrefix + QString::number(contact->getId());
                 row.kind = ItemKind::Contact;
                 row.object = contact;
                 rows.append(row);
@@ -236,6 +371,85 @@ void Groups::rebuild()
     }
     sync(rows);
     refreshAll();
+    m_headerRows.clear();
+    m_headerGroups.clear();
+    for (int row = 0; row < this->rows().size(); ++row) {
+        if (kindAt(row) != ItemKind::Header)
+            continue;
+        const auto* group = qobject_cast<const Contacts::IGroup*>(objectAt(row));
+        m_headerRows.append(row);
+        m_headerGroups.append(group ? group->getId() : -1);
+    }
+}
+
+bool Groups::sectionOf(int groupId, int* first, int* end) const
+{
+    for (int i = 0; i < m_headerGroups.size(); ++i) {
+        if (m_headerGroups.at(i) != groupId)
+            continue;
+        *first = m_headerRows.at(i) + 1;
+        *end = i + 1 < m_headerRows.size() ? m_headerRows.at(i + 1) : rows().size();
+        return true;
+    }
+    return false;
+}
+
+void Groups::presenceChanged(Contacts::IContact* contact)
+{
+    if (!m_store || !contact || contact->isSearchResult() || m_store->getContact(contact->getId()) != contact)
+        return;
+    const bool shown =
+        m_filter != FilterOnline || (contact->getPresence() && contact->getPresence()->online());
+    QList<int> groupIds{Contacts::IGroup::KMyContactsId};
+    if (contact->isFavorite())
+        groupIds.append(Contacts::IGroup::KFavoritesId);
+    for (int groupId : contact->getGroupIds()) {
+        if (!groupIds.contains(groupId))
+            groupIds.append(groupId);
+    }
+    for (int groupId : qAsConst(groupIds)) {
+        const Contacts::GroupPtr group = m_store->getGroup(groupId);
+        if (!group)
+            continue;
+        int first = 0;
+        int end = 0;
+        if (!sectionOf(groupId, &first, &end)) {
+            // A group without a header (Favorites without members online) may have to show: worked out afresh.
+            if (shown) {
+                rebuild();
+                return;
+            }
+            continue;
+        }
+        if (!group->isOpen())
+            continue;
+        bool present = false;
+        const int position = Detail::contactRowIn(*this, rows(), first, end, contact, &present);
+        if (present && shown) {
+            rowChanged(position);
+        } else if (present) {
+            if (groupId == Contacts::IGroup::KFavoritesId && end - first == 1) {
+                // The last favourite online goes, and the heading with it.
+                rebuild();
+                return;
+            }
+            removeRowAt(position);
+            for (int& headerRow : m_headerRows) {
+                if (headerRow > position)
+                    --headerRow;
+            }
+        } else if (shown) {
+            Row row;
+            row.key = QStringLiteral("c:%1:%2").arg(groupId).arg(contact->getId());
+            row.kind = ItemKind::Contact;
+            row.object = contact;
+            insertRowAt(position, row);
+            for (int& headerRow : m_headerRows) {
+                if (headerRow >= position)
+                    ++headerRow;
+            }
+        }
+    }
 }
 
 // --- SelectionHandler --------------------------------------------------------------------------------------------

@@ -13,6 +13,7 @@
 #include <QCollator>
 #include <QJsonArray>
 #include <QRegularExpression>
+#include <QTimer>
 
 #include <algorithm>
 #include <limits>
@@ -21,6 +22,27 @@ namespace Orbic {
 namespace Contacts {
 
 namespace {
+
+// The stored contacts sorted by name, per store: every list is a part of it, so a long list is sorted once per change
+// rather than once per list and group.
+struct SortedContacts
+{
+    QList<IContact*> contacts;
+    bool valid = false;
+};
+
+QHash<const Contacts*, SortedContacts>& sortedContacts()
+{
+    static QHash<const Contacts*, SortedContacts> lists;
+    return lists;
+}
+
+void invalidateSorted(const Contacts* store)
+{
+    auto found = sortedContacts().find(store);
+    if (found != sortedContacts().end())
+        found->valid = false;
+}
 
 // The counter after an id read from the data: ids run up to the top of int, where the counter stays (adding one
 // would overflow); freeId below steps over the ids taken.
@@ -93,13 +115,7 @@ QString userPart(const QString& address)
 
 bool lessByName(const IContact* a, const IContact* b)
 {
-    static const QCollator collator = [] {
-        QCollator c(QLocale::c());
-        c.setCaseSensitivity(Qt::CaseInsensitive);
-        return c;
-    }();
-    const int order = collator.compare(a->getName(), b->getName());
-    return order != 0 ? order < 0 : a->getId() < b->getId();
+    return Detail::contactLess(a, b);
 }
 
 } // namespace
@@ -551,6 +567,8 @@ Contacts::Contacts(QObject* parent)
     : QObject(parent)
     , m_furiganaSelected(IContact::isFuriganaSelected())
 {
+    // Connected first: the lists that rebuild on the signal find the sorted contacts renewed.
+    connect(this, &Contacts::contactListChanged, this, [this]() { invalidateSorted(this); });
     m_own = new IContact(this);
     m_own->setId(0);
     m_own->createPresence();
@@ -560,6 +578,7 @@ Contacts::Contacts(QObject* parent)
 
 Contacts::~Contacts()
 {
+    sortedContacts().remove(this);
     notifyDestruction();
 }
 
@@ -591,12 +610,14 @@ bool Contacts::addContact(IContact* contact, bool notify, bool fromSource)
     contact->setTemporary(false);
     emit contact->actionsChanged();
     m_contacts.insert(id, contact);
+    invalidateSorted(this);
     if (!contact->isSearchResult())
         contact->createPresence();
     watch(contact);
     if (notify)
         emit contactAdded(*contact, nullptr);
-    emit contactListChanged();
+    if (!m_batching)
+        emit contactListChanged();
     return true;
 }
 
@@ -605,6 +626,7 @@ bool Contacts::removeContact(IContact* contact)
     if (!contact || m_contacts.value(contact->getId()) != contact)
         return false;
     m_contacts.remove(contact->getId());
+    invalidateSorted(this);
     emit contactRemoved(*contact, nullptr);
     emit contactListChanged();
     contact->deleteLater();
@@ -885,17 +907,25 @@ bool Contacts::removeContactFromGroup(int contactId, int groupId)
 
 QList<IContact*> Contacts::groupMembers(int groupId) const
 {
-    QList<IContact*> members;
-    for (IContact* contact : m_contacts) {
+    SortedContacts& sorted = sortedContacts()[this];
+    if (!sorted.valid) {
+        sorted.contacts.clear();
         // A list of search results (ContactsImpl) lists all of them.
-        if (contact->isSearchResult() && !inherits("Orbic::Contacts::ContactsImpl"))
-            continue;
-        const bool member = groupId == IGroup::KMyContactsId
-            || (groupId == IGroup::KFavoritesId && contact->isFavorite()) || contact->getGroupIds().contains(groupId);
-        if (member)
+        const bool searchList = inherits("Orbic::Contacts::ContactsImpl");
+        for (IContact* contact : m_contacts) {
+            if (searchList || !contact->isSearchResult())
+                sorted.contacts.append(contact);
+        }
+        Detail::sortByName(sorted.contacts);
+        sorted.valid = true;
+    }
+    if (groupId == IGroup::KMyContactsId)
+        return sorted.contacts;
+    QList<IContact*> members;
+    for (IContact* contact : qAsConst(sorted.contacts)) {
+        if ((groupId == IGroup::KFavoritesId && contact->isFavorite()) || contact->getGroupIds().contains(groupId))
             members.append(contact);
     }
-    std::sort(members.begin(), members.end(), lessByName);
     return members;
 }
 
@@ -946,6 +976,46 @@ void Contacts::load(const QJsonObject& data)
         if (own.contains(QStringLiteral("presence")))
             m_own->getPresence()->setInternalPresence(own.value(QStringLiteral("presence")).toInt());
     }
+    loadGroupsAndContacts(data);
+    const QJsonArray requests = data.value(QStringLiteral("presenceRequests")).toArray();
+    for (const QJsonValue& value : requests)
+        addPresenceRequest(value.toObject());
+
+    // A large made-up list ("generatedContacts": {"count": N, "groups": G}, or ORBIC_GENERATED_CONTACTS="N:G"),
+    // for trying the lists at scale.
+    const QJsonObject generated = data.value(QStringLiteral("generatedContacts")).toObject();
+    int count = generated.value(QStringLiteral("count")).toInt();
+    int groupCount = generated.value(QStringLiteral("groups")).toInt();
+    const QString fromEnvironment = QString::fromLocal8Bit(qgetenv("ORBIC_GENERATED_CONTACTS"));
+    if (!fromEnvironment.isEmpty()) {
+        count = fromEnvironment.section(QLatin1Char(':'), 0, 0).toInt();
+        groupCount = fromEnvironment.section(QLatin1Char(':'), 1, 1).toInt();
+    }
+    if (count > 0)
+        loadGenerated(count, groupCount);
+}
+
+int Contacts::loadGenerated(int count, int groupCount)
+{
+    count = qBound(0, count, 1000000);
+    groupCount = qBound(0, groupCount, 1000);
+    int firstContactId = 200000;
+    for (auto it = m_contacts.constBegin(); it != m_contacts.constEnd(); ++it)
+        firstContactId = qMax(firstContactId, it.key() + 1);
+    int firstGroupId = 1;
+    int firstOrder = 1;
+    for (const IGroup* group : qAsConst(m_groups)) {
+        firstGroupId = qMax(firstGroupId, group->getId() + 1);
+        if (!group->isBuiltIn())
+            firstOrder = qMax(firstOrder, group->getOrder() + 1);
+    }
+    const int before = m_contacts.size();
+    loadGroupsAndContacts(Detail::generatedContacts(count, groupCount, firstGroupId, firstOrder, firstContactId));
+    return m_contacts.size() - before;
+}
+
+void Contacts::loadGroupsAndContacts(const QJsonObject& data)
+{
     const QJsonArray groups = data.value(QStringLiteral("groups")).toArray();
     for (const QJsonValue& value : groups) {
         const QJsonObject object = value.toObject();
@@ -956,18 +1026,32 @@ void Contacts::load(const QJsonObject& data)
                               object.value(QStringLiteral("order")).toInt(id), this));
         m_nextGroupId = counterAfter(m_nextGroupId, id);
     }
-    const QJsonArray contacts = data.value(QStringLiteral("contacts")).toArray();
-    for (const QJsonValue& value : contacts) {
-        const QJsonObject object = value.toObject();
+    loadContactsInSteps(data.value(QStringLiteral("contacts")).toArray(), 0);
+}
+
+void Contacts::loadContactsInSteps(const QJsonArray& contacts, int from)
+{
+    // A few hundred contacts take a few milliseconds; the first step is taken at once, so that a list of usual
+    // length is there as soon as load() returns.
+    constexpr int KStep = 250;
+    const int end = qMin(contacts.size(), from + KStep);
+    m_batching = true;
+    int added = 0;
+    for (int i = from; i < end; ++i) {
+        const QJsonObject object = contacts.at(i).toObject();
         IContact* contact = contactFromData(object, object.value(QStringLiteral("id")).toInt());
-        if (!addContact(contact, false, false))
+        if (!addContact(contact, false, false)) {
             delete contact;
-        else
-            Detail::applyContactPresence(contact, object);
+            continue;
+        }
+        Detail::applyContactPresence(contact, object);
+        ++added;
     }
-    const QJsonArray requests = data.value(QStringLiteral("presenceRequests")).toArray();
-    for (const QJsonValue& value : requests)
-        addPresenceRequest(value.toObject());
+    m_batching = false;
+    if (added > 0)
+        emit contactListChanged();
+    if (end < contacts.size())
+        QTimer::singleShot(0, this, [this, contacts, end]() { loadContactsInSteps(contacts, end); });
 }
 
 IContact* Contacts::contactFromData(const QJsonObject& object, int id)
@@ -1007,8 +1091,14 @@ void Contacts::watch(IContact* contact)
 {
     connect(contact, &IContact::nameChanged, this, &Contacts::contactListChanged);
     connect(contact, &IContact::groupIdsChanged, this, &Contacts::contactListChanged);
+    // A presence change touches the contact's rows only; it moves no row (the lists are ordered by name).
     if (Presence::PresenceData* presence = contact->getPresence())
-        connect(presence, &Presence::PresenceData::presenceStateChanged, this, &Contacts::contactListChanged);
+        connect(presence, &Presence::PresenceData::presenceStateChanged, this,
+                [this, contact]() {
+                    // A contact arriving in a step of loading reaches the lists with the step.
+                    if (!m_batching)
+                        emit contactPresenceChanged(contact);
+                });
 }
 
 void Contacts::setReadOnlyMode(bool readOnly)

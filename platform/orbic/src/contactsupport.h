@@ -7,6 +7,9 @@
 #include <QJsonObject>
 #include <QPointer>
 
+#include <QImage>
+#include <QList>
+
 #include <functional>
 
 namespace Orbic {
@@ -34,6 +37,8 @@ protected:
 
 private:
     void rebuild();
+    // A contact's presence changed: its row changes, or comes or goes when the test follows presence.
+    void presenceChanged(Orbic::Contacts::IContact* contact);
 
     QPointer<Orbic::Contacts::Contacts> m_store;
     std::function<bool(const Orbic::Contacts::IContact*)> m_accepts;
@@ -63,6 +68,23 @@ private:
 // Applies "presence" (an IMPState number) and "avatar" ("initials" draws a picture from the name, "none" or
 // missing gives none) of a data-file contact.
 void applyContactPresence(Orbic::Contacts::IContact* contact, const QJsonObject& description);
+
+// `count` contacts of made-up people in `groupCount` groups, in the data file's form ("groups", "contacts"): the
+// groups get ids and order values from the first ones given, the contacts ids from `firstContactId` on, each one
+// group, a presence state and an initials picture. The same arguments give the same list.
+QJsonObject generatedContacts(int count, int groupCount, int firstGroupId, int firstGroupOrder, int firstContactId);
+
+// The order of the contact lists: by name (case-insensitive, the collation's order), then by id.
+bool contactLess(const Orbic::Contacts::IContact* a, const Orbic::Contacts::IContact* b);
+void sortByName(QList<Orbic::Contacts::IContact*>& contacts);
+// The first position in rows [first, end) of `model` whose contact does not come before `contact`, and whether the
+// contact is there (a row found out of order, after a rename the list has not followed yet, counts too).
+int contactRowIn(const Orbic::Models::RowListModel& model, const QList<Orbic::Models::RowListModel::Row>& rows,
+                 int first, int end, const Orbic::Contacts::IContact* contact, bool* present);
+
+// The initials picture of a name and id from a small cache (drawn when missing): the pictures of long lists are made
+// as rows need them, and only the recently used ones are kept. A null image without a GUI application.
+QImage cachedInitialsPicture(const QString& name, int id);
 
 // A round picture with the initials of a name on a colour made from the id.
 QImage initialsPicture(const QString& name, int id);

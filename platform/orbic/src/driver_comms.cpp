@@ -60,6 +60,11 @@ bool Driver::removeContact(Contacts::Contacts* store, int contactId)
     return store && store->removeContact(store->getContact(contactId));
 }
 
+int Driver::loadGeneratedContacts(Contacts::Contacts* store, int count, int groups)
+{
+    return store ? store->loadGenerated(count, groups) : 0;
+}
+
 Contacts::IContact* Driver::addPresenceRequest(Contacts::Contacts* store, const QJsonObject& description)
 {
     return store ? store->addPresenceRequest(description) : nullptr;

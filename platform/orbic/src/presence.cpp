@@ -1,6 +1,7 @@
 #include <Orbic/Presence/PresenceData.h>
 #include <Orbic/Presence/PresenceOnDemandHandler.h>
 
+#include "contactsupport.h"
 #include "simulator.h"
 
 #include <QAbstractItemModel>
@@ -36,15 +37,33 @@ bool PresenceData::online() const
 
 QPixmap PresenceData::getAvatar() const
 {
-    return m_avatar.isNull() ? QPixmap() : QPixmap::fromImage(m_avatar);
+    const QImage image = avatarImage();
+    return image.isNull() ? QPixmap() : QPixmap::fromImage(image);
 }
 
 void PresenceData::setAvatar(const QImage& image)
 {
-    if (image.isNull() && m_avatar.isNull())
+    if (image.isNull() && m_avatar.isNull() && m_initialsId < 0)
         return;
+    m_initialsId = -1;
+    m_initialsName.clear();
     m_avatar = image;
     emit avatarChanged();
+}
+
+void PresenceData::setInitialsPicture(const QString& name, int id)
+{
+    m_avatar = QImage();
+    m_initialsName = name;
+    m_initialsId = qMax(0, id);
+    emit avatarChanged();
+}
+
+QImage PresenceData::avatarImage() const
+{
+    if (!m_avatar.isNull() || m_initialsId < 0)
+        return m_avatar;
+    return Detail::cachedInitialsPicture(m_initialsName, m_initialsId);
 }
 
 QString PresenceData::avatarId() const

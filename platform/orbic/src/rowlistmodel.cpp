@@ -1,11 +1,16 @@
 #include <Orbic/Models/RowListModel.h>
 
 #include <QSet>
+#include <QVector>
 
 #include <algorithm>
 
 namespace Orbic {
 namespace Models {
+
+namespace {
+const int KMaxInsertionBlocks = 32;
+}
 
 RowListModel::RowListModel(QObject* parent)
     : QAbstractListModel(parent)
@@ -74,6 +79,28 @@ QString RowListModel::displayText(const Row& row) const
 
 void RowListModel::sync(const QList<Row>& rows, const QList<QString>& changedKeys)
 {
+    // The usual change of a long list keeps every row in its order and adds some (or none): found with one walk
+    // over both lists, without hashing every key.
+    {
+        int at = 0;
+        int blocks = 0;
+        bool inBlock = false;
+        for (int i = 0; i < rows.size(); ++i) {
+            if (at < m_rows.size() && m_rows.at(at).key == rows.at(i).key) {
+                ++at;
+                inBlock = false;
+            } else if (!inBlock) {
+                ++blocks;
+                inBlock = true;
+            }
+        }
+        if (at == m_rows.size() && blocks > KMaxInsertionBlocks) {
+            beginResetModel();
+            m_rows = rows;
+            endResetModel();
+            return;
+        }
+    }
     QSet<QString> wanted;
     for (const Row& row : rows)
         wanted.insert(row.key);
@@ -97,14 +124,23 @@ void RowListModel::sync(const QList<Row>& rows, const QList<QString>& changedKey
     QHash<QString, int> newPosition;
     for (int i = 0; i < rows.size(); ++i)
         newPosition.insert(rows.at(i).key, i);
-    QList<Row> reordered = m_rows;
-    std::stable_sort(reordered.begin(), reordered.end(), [&newPosition](const Row& a, const Row& b) {
-        return newPosition.value(a.key) < newPosition.value(b.key);
-    });
+    // Each kept row's place in the new list, looked up once; the usual case is that they are in order already.
+    QVector<int> placeOfRow(m_rows.size());
     bool orderChanged = false;
-    for (int i = 0; i < reordered.size() && !orderChanged; ++i)
-        orderChanged = reordered.at(i).key != m_rows.at(i).key;
+    for (int i = 0; i < m_rows.size(); ++i) {
+        placeOfRow[i] = newPosition.value(m_rows.at(i).key);
+        orderChanged = orderChanged || (i > 0 && placeOfRow.at(i) < placeOfRow.at(i - 1));
+    }
     if (orderChanged) {
+        QVector<int> order(m_rows.size());
+        for (int i = 0; i < order.size(); ++i)
+            order[i] = i;
+        std::stable_sort(order.begin(), order.end(),
+                         [&placeOfRow](int a, int b) { return placeOfRow.at(a) < placeOfRow.at(b); });
+        QList<Row> reordered;
+        reordered.reserve(m_rows.size());
+        for (int i : qAsConst(order))
+            reordered.append(m_rows.at(i));
         emit layoutAboutToBeChanged(QList<QPersistentModelIndex>(), QAbstractItemModel::VerticalSortHint);
         QHash<int, QString> keyOfOldRow;
         for (int i = 0; i < m_rows.size(); ++i)
@@ -122,7 +158,23 @@ void RowListModel::sync(const QList<Row>& rows, const QList<QString>& changedKey
         emit layoutChanged(QList<QPersistentModelIndex>(), QAbstractItemModel::VerticalSortHint);
     }
 
-    // 3. Insertions: the current list is now a subsequence of the new one, in the same order.
+    // 3. Insertions: the current list is now a subsequence of the new one, in the same order. Rows that arrive
+    // scattered over a long list by the hundred (a long contact list loading) are taken as one reset: each insertion
+    // costs every view and proxy a pass over the list, a reset costs one.
+    int blocks = 0;
+    for (int i = 0, at = 0; i < rows.size(); ++i) {
+        if (at < m_rows.size() && m_rows.at(at).key == rows.at(i).key) {
+            ++at;
+        } else if (i == 0 || (at > 0 && m_rows.at(at - 1).key == rows.at(i - 1).key)) {
+            ++blocks;
+        }
+    }
+    if (blocks > KMaxInsertionBlocks) {
+        beginResetModel();
+        m_rows = rows;
+        endResetModel();
+        return;
+    }
     int position = 0;
     for (int i = 0; i < rows.size();) {
         if (position < m_rows.size() && m_rows.at(position).key == rows.at(i).key) {
@@ -151,6 +203,31 @@ void RowListModel::sync(const QList<Row>& rows, const QList<QString>& changedKey
             emit dataChanged(changed, changed);
         }
     }
+}
+
+void RowListModel::insertRowAt(int position, const Row& row)
+{
+    position = qBound(0, position, m_rows.size());
+    beginInsertRows(QModelIndex(), position, position);
+    m_rows.insert(position, row);
+    endInsertRows();
+}
+
+void RowListModel::removeRowAt(int position)
+{
+    if (position < 0 || position >= m_rows.size())
+        return;
+    beginRemoveRows(QModelIndex(), position, position);
+    m_rows.removeAt(position);
+    endRemoveRows();
+}
+
+void RowListModel::rowChanged(int position)
+{
+    if (position < 0 || position >= m_rows.size())
+        return;
+    const QModelIndex changed = index(position, 0);
+    emit dataChanged(changed, changed);
 }
 
 void RowListModel::refreshAll()

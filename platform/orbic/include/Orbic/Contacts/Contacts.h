@@ -4,6 +4,7 @@
 #include <Orbic/Utils/SharedPointer.h>
 
 #include <QHash>
+#include <QJsonArray>
 #include <QJsonObject>
 #include <QList>
 #include <QObject>
@@ -110,7 +111,8 @@ public:
     // A flat list of one kind (rows of kind 1 with the contact in role 320); owned by `parent`, else by the store.
     QAbstractItemModel* getModel(int kind, bool withContactRoles = false, QObject* parent = nullptr);
 
-    // Fills the store from data of the data file's form ("ownContact", "groups", "contacts", "presenceRequests").
+    // Fills the store from data of the data file's form ("ownContact", "groups", "contacts", "presenceRequests",
+    // "generatedContacts").
     void load(const QJsonObject& data);
 
 public slots:
@@ -126,8 +128,10 @@ signals:
     void groupRemoved(Orbic::Contacts::GroupPtr group);
     void groupModified();
     void ownProfileChanged();
-    // A stored contact or a group changed in a way lists show (name, presence, membership).
+    // A stored contact or a group changed in a way lists show (name, membership, new or removed contacts).
     void contactListChanged();
+    // A stored contact's presence changed: lists update that contact's rows only.
+    void contactPresenceChanged(Orbic::Contacts::IContact* contact);
     // A presence request arrived or ended.
     void presenceRequestsChanged();
 
@@ -141,6 +145,13 @@ private:
     enum class RequestEnd { Stored, Dropped };
 
     IContact* contactFromData(const QJsonObject& object, int id);
+    // The "groups" and "contacts" of data of the data file's form.
+    void loadGroupsAndContacts(const QJsonObject& data);
+    // Adds `count` made-up contacts in `groupCount` new groups; returns how many were stored.
+    int loadGenerated(int count, int groupCount);
+    // Stores data-file contacts from `from` on, a step at a time (one event each), so that a long list never holds
+    // the GUI thread up for long; lists hear of each step once.
+    void loadContactsInSteps(const QJsonArray& contacts, int from);
     // A pending request from the person described (data-file form); null (logged) without a chat address, or when
     // that address is a stored contact's or has a request pending already.
     IContact* addPresenceRequest(const QJsonObject& description);
@@ -161,6 +172,7 @@ private:
 
     bool m_furiganaSelected = false;
     bool m_readOnly = false;
+    bool m_batching = false; // contactListChanged() waits for the end of a step of loading
     IContact* m_own = nullptr;
     QHash<int, IContact*> m_contacts;
     QList<int> m_executives;                        // ids of the executives the user assists, in data order

@@ -7,6 +7,7 @@
 namespace Orbic {
 namespace Contacts {
 class Contacts;
+class IContact;
 }
 
 namespace Models {
@@ -37,9 +38,16 @@ protected:
 
 private:
     void rebuild();
+    // A contact's presence changed: its rows change, or (showing only online contacts) come or go.
+    void presenceChanged(Orbic::Contacts::IContact* contact);
+    // The row range [first, end) of a group's contacts, or false when the group has no header row.
+    bool sectionOf(int groupId, int* first, int* end) const;
 
     QPointer<Orbic::Contacts::Contacts> m_store;
     int m_filter = FilterAll;
+    // Where each header row is and its group's id, in row order (kept with single-row changes).
+    QList<int> m_headerRows;
+    QList<int> m_headerGroups;
 };
 
 } // namespace Models

@@ -59,6 +59,10 @@ protected:
     void sync(const QList<Row>& rows, const QList<QString>& changedKeys = QList<QString>());
     // Marks every row as changed.
     void refreshAll();
+    // Single-row changes, for updates that touch few rows of a long list.
+    void insertRowAt(int position, const Row& row);
+    void removeRowAt(int position);
+    void rowChanged(int position);
     const QList<Row>& rows() const { return m_rows; }
 
 private:

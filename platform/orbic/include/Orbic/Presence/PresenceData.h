@@ -61,7 +61,7 @@ public:
 
     // The published picture; a null pixmap when the person published none.
     QPixmap getAvatar() const;
-    QImage avatarImage() const { return m_avatar; }
+    QImage avatarImage() const;
     void setAvatar(const QImage& image);
     QString avatarId() const;
     // The location published with the presence (empty until one is published).
@@ -87,11 +87,15 @@ private:
     friend void Orbic::Detail::applyContactPresence(Orbic::Contacts::IContact*, const QJsonObject&);
     // A location another person published, as the server reports it (not a publication of this user's).
     void applyLocation(const Orbic::Utils::Location::Info& info);
+    // The picture is the initials of the name on a colour made from the id, drawn when someone asks for it.
+    void setInitialsPicture(const QString& name, int id);
 
     QString m_avatarKey;
     int m_state = 1;
     QString m_statusText;
     QImage m_avatar;
+    QString m_initialsName; // with m_initialsId >= 0 and no m_avatar: the picture is drawn from these
+    int m_initialsId = -1;
     bool m_callOnly = false;
     bool m_initialReceived = false;
     bool m_manual = false;

@@ -165,6 +165,11 @@ public:
     // returns the stored contact, or null when the id is taken.
     static Orbic::Contacts::IContact* addContact(Orbic::Contacts::Contacts* store, const QJsonObject& description);
     static bool removeContact(Orbic::Contacts::Contacts* store, int contactId);
+    // Stores `count` made-up contacts (names, chat addresses, numbers, presence states, initials pictures) spread
+    // over `groups` new groups, with ids after the stored ones. As with a long data file, the first 250 are stored
+    // at once and the rest a step at a time from the event loop; returns how many were stored at once. The same
+    // arguments give the same people.
+    static int loadGeneratedContacts(Orbic::Contacts::Contacts* store, int count, int groups);
     // A person described like a data-file contact (a "jid" is needed) asks to see the user's presence: a temporary
     // contact, not stored, joins the store's pending requests (model 132) until the program answers through the
     // contact's acceptRequest(), keepRequest() or declineRequest(). Null when the address is missing, is a stored

@@ -12,6 +12,8 @@
 #include <Orbic/Models/CommsSessionParticipants.h>
 #include <Orbic/Models/Groups.h>
 #include <Orbic/Models/SelectionHandler.h>
+#include <Orbic/Presence/PresenceData.h>
+#include <Orbic/Testing/Driver.h>
 #include <Orbic/Controllers/ChatInterface.h>
 
 #include <QAbstractItemModelTester>
@@ -43,6 +45,8 @@ private slots:
     void onlineFilter();
     void selectionSurvivesChangesThatRemoveNoRow();
     void randomChangesMatchAFreshList();
+    void presenceChangeTouchesOnlyItsRows();
+    void longListLoadsInSteps();
     void flatContactLists();
     void activeCommunications();
     void participants();
@@ -170,6 +174,68 @@ void TstCoreListModels::randomChangesMatchAFreshList()
         if (selected && model->rowCount() >= rowsBefore && !selection.selectedIndexes().isEmpty())
             QCOMPARE(selection.selectedIndexes().first().data(320).value<QObject*>(), selected);
     }
+}
+
+void TstCoreListModels::presenceChangeTouchesOnlyItsRows()
+{
+    // With a long list a presence change must not rebuild or signal the whole list: only the contact's own rows
+    // (here in Team and My Contacts) report a change, nothing is reset, moved, inserted or removed.
+    CoreFixture::Session core;
+    QCOMPARE(Orbic::Testing::Driver::loadGeneratedContacts(core.store(), 200, 4), 200);
+    QAbstractItemModel* model = core.store()->getGroupsModel();
+    QAbstractItemModelTester tester(model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    QSignalSpy changed(model, &QAbstractItemModel::dataChanged);
+    QSignalSpy reset(model, &QAbstractItemModel::modelReset);
+    QSignalSpy layout(model, &QAbstractItemModel::layoutChanged);
+    QSignalSpy inserted(model, &QAbstractItemModel::rowsInserted);
+    QSignalSpy removed(model, &QAbstractItemModel::rowsRemoved);
+    Orbic::Contacts::IContact* ben = core.contact(CoreFixture::Ben);
+    QVERIFY(Orbic::Testing::Driver::setPresenceState(ben, ben->getPresence()->internalPresence() == 4 ? 12 : 4));
+    QCOMPARE(changed.count(), 2);
+    for (const QList<QVariant>& signal : qAsConst(changed)) {
+        const auto topLeft = signal.at(0).value<QModelIndex>();
+        QCOMPARE(signal.at(1).value<QModelIndex>(), topLeft);
+        QCOMPARE(topLeft.data(320).value<QObject*>(), ben);
+    }
+    QCOMPARE(reset.count() + layout.count() + inserted.count() + removed.count(), 0);
+
+    // The flat list of every contact changes one row too.
+    std::unique_ptr<QAbstractItemModel> all(core.store()->getModel(Orbic::Contacts::Contacts::LocalSearchModel));
+    QSignalSpy flatChanged(all.get(), &QAbstractItemModel::dataChanged);
+    QVERIFY(Orbic::Testing::Driver::setPresenceState(ben, 8));
+    QCOMPARE(flatChanged.count(), 1);
+    QCOMPARE(flatChanged.first().at(0).value<QModelIndex>(), flatChanged.first().at(1).value<QModelIndex>());
+    QCOMPARE(flatChanged.first().at(0).value<QModelIndex>().data(320).value<QObject*>(), ben);
+}
+
+void TstCoreListModels::longListLoadsInSteps()
+{
+    // A long data file fills the store a step at a time; the lists follow every step, end equal to lists built
+    // afresh, and the pictures are drawn only when asked for.
+    const QByteArray saved = qgetenv("ORBIC_GENERATED_CONTACTS");
+    qputenv("ORBIC_GENERATED_CONTACTS", "900:7");
+    CoreFixture::Session core;
+    if (saved.isNull())
+        qunsetenv("ORBIC_GENERATED_CONTACTS");
+    else
+        qputenv("ORBIC_GENERATED_CONTACTS", saved);
+    auto* model = qobject_cast<Orbic::Models::Groups*>(core.store()->getGroupsModel());
+    QAbstractItemModelTester tester(model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    std::unique_ptr<QAbstractItemModel> online(core.store()->getModel(Orbic::Contacts::Contacts::OnlineModel));
+    QAbstractItemModelTester onlineTester(online.get(), QAbstractItemModelTester::FailureReportingMode::QtTest);
+    const int builtIn = core.store()->contacts().size();
+    QVERIFY(builtIn < 900);
+    QTRY_COMPARE(core.store()->contacts().size(), 900 + 6);
+    Orbic::Models::Groups fresh(core.store());
+    QCOMPARE(rowsOf(*model), rowsOf(fresh));
+    std::unique_ptr<QAbstractItemModel> freshOnline(core.store()->getModel(Orbic::Contacts::Contacts::OnlineModel));
+    QCOMPARE(rowsOf(*online), rowsOf(*freshOnline));
+    QCOMPARE(core.store()->getGroups().size(), 3 + 7);
+
+    const Orbic::Contacts::IContact* someone = core.store()->contacts().last();
+    const QImage picture = someone->getPresence()->avatarImage();
+    QCOMPARE(picture.size(), QSize(96, 96));
+    QCOMPARE(someone->getPresence()->avatarImage(), picture);
 }
 
 void TstCoreListModels::flatContactLists()
