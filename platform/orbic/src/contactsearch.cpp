@@ -312,7 +312,11 @@ QString PhoneNumberParser::normalizePhoneNumber(const QString& number)
     return kept;
 }
 
-bool PhoneNumberParser::isValidPhoneNumber(const QString& number)
+namespace {
+
+// What the search-and-dial entry accepts once the writing signs are gone: digits with an optional leading "+" and
+// "*", "#", ",": at least one digit (short extensions are dialled too).
+bool isDialString(const QString& number)
 {
     bool digit = false;
     for (int i = 0; i < number.size(); ++i) {
@@ -326,6 +330,8 @@ bool PhoneNumberParser::isValidPhoneNumber(const QString& number)
     return digit;
 }
 
+} // namespace
+
 QString PhoneNumberParser::getCallableAddress(const QString& text)
 {
     const QString trimmed = text.trimmed();
@@ -338,7 +344,7 @@ QString PhoneNumberParser::getCallableAddress(const QString& text)
     if (trimmed.contains(QLatin1Char('@')))
         return trimmed.contains(QLatin1Char(' ')) ? QString() : trimmed;
     const QString number = normalizePhoneNumber(trimmed);
-    return isValidPhoneNumber(number) ? number : QString();
+    return isDialString(number) ? number : QString();
 }
 
 } // namespace Utils

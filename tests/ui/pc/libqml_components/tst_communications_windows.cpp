@@ -359,7 +359,8 @@ private slots:
         QTRY_VERIFY(m_fixture.notifications()->notifications().isEmpty());
         Fixture::settle();
         QCOMPARE(topLevelWindows(), baseline);
-        QVERIFY(CommsDriver::playingSounds().isEmpty());
+        // The last chat's message sound may still be sounding out its length; nothing keeps playing.
+        QTRY_VERIFY2(CommsDriver::playingSounds().isEmpty(), qPrintable(CommsDriver::playingSounds().join(QLatin1Char(' '))));
         QCOMPARE(calls()->ringingCallCount(), 0);
     }
 

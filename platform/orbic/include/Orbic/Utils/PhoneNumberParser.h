@@ -14,8 +14,9 @@ public:
     static QString getCallableAddress(const QString& text);
     // The number without the signs it is written with (blanks, brackets, dashes, dots).
     static QString normalizePhoneNumber(const QString& number);
-    // Digits with an optional leading "+" and "*", "#", ",": at least one digit.
-    static bool isValidPhoneNumber(const QString& number);
+    // A telephone number as the provider dials it: digits (at least three), optionally led by "+", with spaces,
+    // dashes, dots and brackets between them.
+    static bool isValidPhoneNumber(const QString& text);
 
 private:
     PhoneNumberParser() = delete;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <Orbic/Utils/PhoneNumberParser.h>
+
 #include <Lattix/Sip/Uri.h>
 
 #include <QString>
@@ -28,16 +30,6 @@ public:
 
 private:
     const Orbic::Configuration::Config* m_config;
-};
-
-// Telephone numbers as the provider dials them.
-class PhoneNumberParser
-{
-public:
-    PhoneNumberParser() = delete;
-
-    // Digits (at least three), optionally led by "+", with spaces, dashes, dots and brackets between them.
-    static bool isValidPhoneNumber(const QString& text);
 };
 
 } // namespace Utils
