@@ -205,6 +205,135 @@
         <comment>ERROR DESCRIPTION the settings file could not be read</comment>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Stored Accounts Damaged</source>
+        <comment>ERROR TITLE for the stored accounts could not be read</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The stored accounts and passwords could not be read. The file is kept as %1, and a new one is started: sign in again to store your account.</source>
+        <comment>ERROR DESCRIPTION the stored accounts could not be read</comment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>AutoAcceptanceCounter</name>
+    <message>
+        <source>Auto-accepted in %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>BlfDelegate</name>
+    <message>
+        <source>Available</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ringing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Busy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is calling</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Answer</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CallAnswerButtons</name>
+    <message>
+        <source>Video</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Answer with Video</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Accept</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Audio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Answer with audio only</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Answer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chat</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Decline</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CallAnswerNotification</name>
+    <message>
+        <source>Group Call (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Group Call</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Executive Call (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chat</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Incoming call</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 - %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ChatNotification</name>
+    <message>
+        <source>Vu Devo (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Group Chat (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Incoming file transfer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Click to open share</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ChatroomPassword</name>
@@ -226,6 +355,126 @@
     </message>
     <message>
         <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CommunicationNotification</name>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CommunicationsWindow</name>
+    <message>
+        <source>Screen sharing is on in this communication</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unmute</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mute</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Resume</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hold</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keypad</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>End</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Type a message</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connecting...</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ConferenceRoomApp</name>
+    <message>
+        <source>This room is not configured correctly. Please contact your administrator.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The room calendar cannot be reached: its sign-in has failed. Please contact your administrator.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not join &quot;%1&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Meetings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dial pad</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>In a call with %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ready for your meeting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Join a meeting from the list or dial a number.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>End call</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ConferenceRoomAppWindow</name>
+    <message>
+        <source>Application is unable to connect to the server. Check your internet connection. If the problem persists please contact your administrator.</source>
+        <comment>ERROR</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unable to sign in because of an authentication issue. Please contact your administrator.</source>
+        <comment>ERROR</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connection to server failed. Try again later. If the problem persists please contact your administrator.</source>
+        <comment>ERROR</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Configuration error, please contact your administrator.</source>
+        <comment>ERROR</comment>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -269,6 +518,25 @@
     </message>
     <message>
         <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ConfirmRediVavezodedWindowClose</name>
+    <message>
+        <source>Warning</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Always ask before closing the RediVavezoded window</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -630,6 +898,17 @@
     </message>
 </context>
 <context>
+    <name>Dialogs::RediVavezodedCloseDialog</name>
+    <message>
+        <source>By closing this window, you will no longer be able to receive team call status updates. To open the window again, go to Preferences &gt; Redi Vavezoded.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure you want to close the window?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Dialogs::SimpleCredentialsDialog</name>
     <message>
         <source>OK</source>
@@ -637,6 +916,27 @@
     </message>
     <message>
         <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DialpadView</name>
+    <message>
+        <source>Call</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DisplayDelegate</name>
+    <message>
+        <source>Display %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ErrorInfo</name>
+    <message>
+        <source>More</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -672,6 +972,99 @@
     </message>
     <message>
         <source>No</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>GlintShareSelector</name>
+    <message>
+        <source>Owner has disabled sharing for participants. Sharing is view only.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Loading Preview</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select Display or Application</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start Sharing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>GuestNotification</name>
+    <message>
+        <source>%1 (guest) requests to join your room.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Accept</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Decline</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HistoryView</name>
+    <message>
+        <source>Chat</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Voicemail</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Calls</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New voice message</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Voice message</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Incoming chat</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Outgoing chat</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Missed call</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Incoming call</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Outgoing call</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No history</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -783,11 +1176,50 @@
         <source>Preferences</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Type a name or number to search the directory</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rooms</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dialpad</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Directory</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Links</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>MediaEngineConfigurator</name>
     <message>
         <source>My Recording Files</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MeetingList</name>
+    <message>
+        <source>No more meetings today</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Now</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Join</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -889,6 +1321,187 @@
     </message>
     <message>
         <source>Type of selected file(s) is not allowed to be sent.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Models::ConfRoomErrorInfoModel</name>
+    <message>
+        <source>All network-based features are unavailable. Check your network connection. If the problem persists, contact your administrator.</source>
+        <comment>ERROR</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Calls are currently unavailable. If the problem persists, contact your administrator.</source>
+        <comment>ERROR</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chat is currently unavailable. If the problem persists, contact your administrator.</source>
+        <comment>ERROR</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Calls and chat are currently unavailable. If the problem persists, contact your administrator.</source>
+        <comment>ERROR</comment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Models::ErrorInfoModel</name>
+    <message>
+        <source>Network connection lost</source>
+        <comment>ERROR TITLE for All network based features are unavailable. Please check your network connection. If the problem persists contact your service provider.</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All network based features are unavailable. Please check your network connection. If the problem persists contact your service provider.</source>
+        <comment>ERROR DESCRIPTION All network based features are unavailable. Please check your network connection. If the problem persists contact your service provider.</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Calls unavailable</source>
+        <comment>ERROR TITLE for Calling is unavailable. Please check your network connection to ensure that your system allows calls (SIP). If the problem persists contact your service provider.</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Calling is unavailable. Please check your network connection to ensure that your system allows calls (SIP). If the problem persists contact your service provider.</source>
+        <comment>ERROR DESCRIPTION Calling is unavailable. Please check your network connection to ensure that your system allows calls (SIP). If the problem persists contact your service provider.</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chat unavailable</source>
+        <comment>ERROR TITLE for Chat is unavailable. Please check your network connection to ensure that your system allows messaging (XMPP). If the problem persists contact your service provider.</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chat is unavailable. Please check your network connection to ensure that your system allows messaging (XMPP). If the problem persists contact your service provider.</source>
+        <comment>ERROR DESCRIPTION Chat is unavailable. Please check your network connection to ensure that your system allows messaging (XMPP). If the problem persists contact your service provider.</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Some events are unavailable</source>
+        <comment>ERROR TITLE for Call settings and calling from phone are unavailable. Please check your network connection. If the problem persists contact your service provider.</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Call settings and calling from phone are unavailable. Please check your network connection. If the problem persists contact your service provider.</source>
+        <comment>ERROR DESCRIPTION Call settings and calling from phone are unavailable. Please check your network connection. If the problem persists contact your service provider.</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Call from phone unavailable</source>
+        <comment>ERROR TITLE for Calling from phone is unavailable. Please check your network connection and ensure that your account is properly provisioned. If the problem persists contact your service provider.</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Calling from phone is unavailable. Please check your network connection and ensure that your account is properly provisioned. If the problem persists contact your service provider.</source>
+        <comment>ERROR DESCRIPTION Calling from phone is unavailable. Please check your network connection and ensure that your account is properly provisioned. If the problem persists contact your service provider.</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error retrieving history</source>
+        <comment>ERROR TITLE for Unable to retrieve updated call logs. Please check your network connection. If the problem persists contact your service provider.</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unable to retrieve updated call logs. Please check your network connection. If the problem persists contact your service provider.</source>
+        <comment>ERROR DESCRIPTION Unable to retrieve updated call logs. Please check your network connection. If the problem persists contact your service provider.</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Desktop share unavailable</source>
+        <comment>ERROR TITLE for Unable to start desktop share. Please try again later. If the problem persists, please contact your service provider.</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unable to start desktop share. Please try again later. If the problem persists, please contact your service provider.</source>
+        <comment>ERROR DESCRIPTION Unable to start desktop share. Please try again later. If the problem persists, please contact your service provider.</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Desktop share credential error</source>
+        <comment>ERROR TITLE for Your Desktop Share credentials seem to be unavailable or invalid. You can update your credentials from the Preferences.</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your Desktop Share credentials seem to be unavailable or invalid. You can update your credentials from the Preferences.</source>
+        <comment>ERROR DESCRIPTION Your Desktop Share credentials seem to be unavailable or invalid. You can update your credentials from the Preferences.</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Desktop share credential error</source>
+        <comment>ERROR TITLE for Your Desktop Share credentials seem to be unavailable or invalid.</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your Desktop Share credentials seem to be unavailable or invalid.</source>
+        <comment>ERROR DESCRIPTION Your Desktop Share credentials seem to be unavailable or invalid.</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Corporate directory credential error</source>
+        <comment>ERROR TITLE for Your LDAP credentials seem to be unavailable or invalid. You can update your credentials from the Preferences.</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your LDAP credentials seem to be unavailable or invalid. You can update your credentials from the Preferences.</source>
+        <comment>ERROR DESCRIPTION Your LDAP credentials seem to be unavailable or invalid. You can update your credentials from the Preferences.</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Outlook not detected</source>
+        <comment>ERROR TITLE for There was an error locating Microsoft Outlook on your system. If you have Outlook installed, please exit and restart your client. If you do not have Outlook installed, you can disable Outlook features via Preferences.</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There was an error locating Microsoft Outlook on your system. If you have Outlook installed, please exit and restart your client. If you do not have Outlook installed, you can disable Outlook features via Preferences.</source>
+        <comment>ERROR DESCRIPTION There was an error locating Microsoft Outlook on your system. If you have Outlook installed, please exit and restart your client. If you do not have Outlook installed, you can disable Outlook features via Preferences.</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Emergency calls unavailable</source>
+        <comment>ERROR TITLE for Emergency calls are not supported. Please use another phone.</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Emergency calls are not supported. Please use another phone.</source>
+        <comment>ERROR DESCRIPTION Emergency calls are not supported. Please use another phone.</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Contact list version mismatch</source>
+        <comment>ERROR TITLE for Contact list version mismatch - contact list is read only.</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Contact list version mismatch - contact list is read only.</source>
+        <comment>ERROR DESCRIPTION Contact list version mismatch - contact list is read only.</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No new communications allowed</source>
+        <comment>ERROR TITLE for The maximum amount of communication windows has been reached. Please close some to open new ones.</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The maximum amount of communication windows has been reached. Please close some to open new ones.</source>
+        <comment>ERROR DESCRIPTION The maximum amount of communication windows has been reached. Please close some to open new ones.</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Password has expired</source>
+        <comment>WARNING</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Password expires soon</source>
+        <comment>WARNING</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Corporate Directory (LDAP) Error</source>
+        <comment>ERROR TITLE for Your LDAP credentials seem to be unavailable or invalid. You can update your credentials from the Preferences.</comment>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1209,6 +1822,93 @@ Allow? </source>
     </message>
 </context>
 <context>
+    <name>QML::BlfWindow</name>
+    <message>
+        <source>Redi Vavezoded</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QML::CommunicationsWindow</name>
+    <message>
+        <source>Unknown</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Transfer Call</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Closing this window will end the communication (stop any sharing and end any call). In some configurations closing this window will end the communication for all participants.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Closing this window will end the communication.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ending Communication</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>End</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error Sending Message</source>
+        <comment>ERROR TITLE for Your message could not be sent due to a network issue. Because of this some chat messages might not be visible in the history.</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your message could not be sent due to a network issue. Because of this some chat messages might not be visible in the history.</source>
+        <comment>ERROR DESCRIPTION Your message could not be sent due to a network issue. Because of this some chat messages might not be visible in the history.</comment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QML::ConferenceRoomAppWindow</name>
+    <message>
+        <source>Vu Devo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Room</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Conference PIN</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Conference ID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Participant PIN</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Access code</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pass code</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>pc</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>QML::ConnectorNotification</name>
     <message>
         <source>New Add-ins</source>
@@ -1288,6 +1988,13 @@ Allow? </source>
     </message>
 </context>
 <context>
+    <name>QML::GlintShareSelector</name>
+    <message>
+        <source>Share</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>QML::LoginWindow</name>
     <message>
         <source>Version: %1</source>
@@ -1324,6 +2031,18 @@ Allow? </source>
     </message>
     <message>
         <source>Confirm Deletion</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Contacts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete this message?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete these messages?</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1383,6 +2102,13 @@ Allow? </source>
     </message>
     <message>
         <source>Private</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QML::ShareControlPanel</name>
+    <message>
+        <source>Share Controls</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1498,6 +2224,58 @@ Allow? </source>
     </message>
     <message>
         <source>Group</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Participants</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Directory</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Corporate Directory</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Outlook</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RoomDialpad</name>
+    <message>
+        <source>Call</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Video call</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RoomsView</name>
+    <message>
+        <source>No chat rooms</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SearchBar</name>
+    <message>
+        <source>Search or dial</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SearchView</name>
+    <message>
+        <source>Searching...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No matches found</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1651,6 +2429,72 @@ Allow? </source>
     </message>
 </context>
 <context>
+    <name>ShareControlPanel</name>
+    <message>
+        <source>Sharing Paused</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Now Sharing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preparing...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>to %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pause Sharing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Resume Sharing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop Sharing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select What to Share</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hide Preview</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unmute Microphone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mute Microphone</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ShareSelectorTooltip</name>
+    <message>
+        <source>Loading Preview</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 cannot be shared because the application window is minimized or not compatible with application share. Try to expand the application window or select display to share.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 cannot be shared because the application window is minimized, not compatible with application share or Aero is disabled on your Windows 7. Try to expand the application window, select display to share or enable Aero.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>TextFieldMenu</name>
     <message>
         <source>Cut</source>
@@ -1666,6 +2510,81 @@ Allow? </source>
     </message>
     <message>
         <source>Select All</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Utils::Actions::ParticipantMenuActions</name>
+    <message>
+        <source>Promote to Moderator</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Demote from Moderator</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Private Group Chat</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unlock Audio Conference</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lock Audio Conference</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unmute</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mute</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mute All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unmute All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dismiss All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dismiss</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dismiss All from Chat and Share</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dismiss from Chat and Share</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dismiss All from Chat</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dismiss from Chat</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Private Chat</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Participant Left</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The participant is no longer in this communication.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2125,6 +3044,37 @@ Allow? </source>
     <message>
         <source>Failed to join %1&apos;s room due to network connection issues. Please try again after the connection is restored</source>
         <comment>ERROR DESCRIPTION Failed to join %1&apos;s room due to network connection issues. Please try again after the connection is restored</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The invitation link is damaged or names no room, so no room can be joined with it.</source>
+        <comment>ERROR DESCRIPTION for an invitation link that cannot be joined</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error Joining Room</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1&apos;s room is not available.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Utils::ExecutiveHandler</name>
+    <message>
+        <source>Call As:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Utils::ExecutiveTransferHandler</name>
+    <message>
+        <source>Unable to Transfer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The call or the executive is no longer available.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2708,6 +3658,14 @@ Allow? </source>
         <source>...</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Call Security</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The server did not accept the security classification &quot;%1&quot; for this call.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Utils::MenuHandler</name>
@@ -2876,6 +3834,37 @@ Allow? </source>
     </message>
     <message>
         <source>Availability Rules</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Utils::ScreenShareController</name>
+    <message>
+        <source>Your share will close in %1 minute(s) due to inactivity unless you continue using the share before that.</source>
+        <comment>ERROR</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unable to continue share, selected application or screen not available.</source>
+        <comment>ERROR</comment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Utils::Search::SearchOutlook</name>
+    <message>
+        <source>Outlook search is initializing</source>
+        <comment>ERROR</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Operation timeout</source>
+        <comment>ERROR</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unknown error while obtaining contacts from Outlook</source>
+        <comment>ERROR</comment>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3790,6 +4779,33 @@ Allow? </source>
     </message>
 </context>
 <context>
+    <name>Utils::TransferConferenceHandler</name>
+    <message>
+        <source>Group Communication</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unable to Transfer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unable to Conference</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The other communication has ended.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This call cannot be transferred to that communication now.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>These communications cannot be joined now.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Utils::WebButtonUiHelper</name>
     <message>
         <source>Configuration error</source>
@@ -3803,6 +4819,120 @@ Allow? </source>
     </message>
     <message>
         <source>Web Link</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Utils::WindowManagerCallHelper</name>
+    <message>
+        <source>Confirm Call</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Answering a call will put ongoing call on hold. Continue?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Transfer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Action Failed</source>
+        <comment>ERROR TITLE for Action failed</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Adding %1 to the conference failed. Try again later or contact your service provider for more information.</source>
+        <comment>ERROR DESCRIPTION Adding [NAME] to the conference failed. Try again later or contact your service provider for more information.</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Call to Phone failed!</source>
+        <comment>ERROR TITLE for GENERIC ERROR for Vexa call</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Audio Device Error</source>
+        <comment>ERROR TITLE for Could not detect a working audio device. Please confirm that your audio device is connected and working.</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not detect a working audio device. Please confirm that your audio device is connected and working.</source>
+        <comment>ERROR DESCRIPTION Could not detect a working audio device. Please confirm that your audio device is connected and working.</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Output Device Error</source>
+        <comment>ERROR TITLE for Could not detect a working output device. Please confirm that your audio device is connected and working.</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not detect a working output device. Please confirm that your audio device is connected and working.</source>
+        <comment>ERROR DESCRIPTION Could not detect a working output device. Please confirm that your audio device is connected and working.</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Input Device Error</source>
+        <comment>ERROR TITLE for Could not detect a working input device. Please confirm that your audio device is connected and working.</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not detect a working input device. Please confirm that your audio device is connected and working.</source>
+        <comment>ERROR DESCRIPTION Could not detect a working input device. Please confirm that your audio device is connected and working.</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Audio Device Error</source>
+        <comment>ERROR TITLE for The current output device is not supported. Check your device settings to ensure that the sample rate is no more than 96 kHz or change output device.</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The current output device is not supported. Check your device settings to ensure that the sample rate is no more than 96 kHz or change output device.</source>
+        <comment>ERROR DESCRIPTION The current output device is not supported. Check your device settings to ensure that the sample rate is no more than 96 kHz or change output device.</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Video Call Failed</source>
+        <comment>ERROR TITLE for Unable to start video, please check that other applications are not using the camera. Please also ensure that your web-camera drivers are up to date.</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unable to start video, please check that other applications are not using the camera. Please also ensure that your web-camera drivers are up to date.</source>
+        <comment>ERROR DESCRIPTION Unable to start video, please check that other applications are not using the camera. Please also ensure that your web-camera drivers are up to date.</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error Joining Room</source>
+        <comment>ERROR TITLE for [NAME]&apos;s room is not available.</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1&apos;s room is not available.</source>
+        <comment>ERROR DESCRIPTION [NAME]&apos;s room is not available.</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Call Failed</source>
+        <comment>ERROR TITLE for Emergency calls are not supported. Please use another phone.</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Emergency calls are not supported. Please use another phone.</source>
+        <comment>ERROR DESCRIPTION Emergency calls are not supported. Please use another phone.</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error Transferring Call</source>
+        <comment>ERROR TITLE for There was an error while transferring your call. Please check the number and try again.</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There was an error while transferring your call. Please check the number and try again.</source>
+        <comment>ERROR DESCRIPTION There was an error while transferring your call. Please check the number and try again.</comment>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3893,6 +5023,13 @@ Allow? </source>
     </message>
     <message>
         <source>Muted</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>WebcollabSharingNotification</name>
+    <message>
+        <source>You are now sharing your desktop. Stop the sharing from the communications window.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
