@@ -199,6 +199,23 @@ private slots:
         QCOMPARE(qobject_cast<IContact*>(m_window->contactForDialpad())->getProperty(20).toString(), QStringLiteral("1900"));
         QCOMPARE(Driver::calls(QStringLiteral("Orbic::Actions::Action::trigger")).size(), 1);
         QCOMPARE(Driver::calls(QStringLiteral("Orbic::Actions::Action::trigger")).first().args.first().toInt(), 4);
+
+        // The directory: a name typed finds its match a moment later, whose button calls it (no room to join).
+        WindowTest::click(m_window, WindowTest::items(m_window, QStringLiteral("roomTab")).at(2));
+        QQuickItem* field = WindowTest::item(m_window, QStringLiteral("roomSearchField"));
+        QVERIFY(field);
+        QTRY_VERIFY(field->isVisible());
+        field->setProperty("text", QStringLiteral("archer"));
+        QTRY_COMPARE(WindowTest::items(m_window, QStringLiteral("roomSearchMatch")).size(), 1);
+        QTest::qWait(100);
+        QVERIFY(WindowTest::saveScreenshot(m_window, QStringLiteral("conference_room_directory")));
+        Driver::clearCalls();
+        WindowTest::click(m_window, WindowTest::item(m_window, QStringLiteral("roomSearchJoin")));
+        QTRY_COMPARE(Driver::calls(QStringLiteral("Orbic::Actions::Action::trigger")).size(), 1);
+        // A text that finds nothing says so.
+        field->setProperty("text", QStringLiteral("nobody by this name"));
+        QTRY_VERIFY(WindowTest::item(m_window, QStringLiteral("roomSearchState")));
+        QTRY_COMPARE(WindowTest::items(m_window, QStringLiteral("roomSearchMatch")).size(), 0);
         QVERIFY2(warnings.warnings().isEmpty(), qPrintable(warnings.warnings().join(QLatin1Char('\n'))));
     }
 

@@ -167,7 +167,7 @@ Rectangle {
         }
     }
 
-    // ---- the left pane: meetings or the dial pad ---------------------------------------------------------------
+    // ---- the left pane: meetings, the dial pad or the directory -------------------------------------------------
     Rectangle {
         id: leftPane
         anchors.top: notices.bottom
@@ -189,13 +189,16 @@ Rectangle {
             anchors.right: parent.right
             height: sizeHelper.getSize("buttonHeight")
             Repeater {
+                id: tabButtons
                 model: rootWindow.calendarIntegrationEnabled
                        ? [{ "view": "meetings", "text": QT_TR_NOOP("Meetings") },
-                          { "view": "dialpad", "text": QT_TR_NOOP("Dial pad") }]
-                       : [{ "view": "dialpad", "text": QT_TR_NOOP("Dial pad") }]
+                          { "view": "dialpad", "text": QT_TR_NOOP("Dial pad") },
+                          { "view": "directory", "text": QT_TR_NOOP("Directory") }]
+                       : [{ "view": "dialpad", "text": QT_TR_NOOP("Dial pad") },
+                          { "view": "directory", "text": QT_TR_NOOP("Directory") }]
                 delegate: Rectangle {
                     objectName: "roomTab"
-                    width: tabs.width / (rootWindow.calendarIntegrationEnabled ? 2 : 1)
+                    width: tabs.width / Math.max(1, tabButtons.count)
                     height: tabs.height
                     color: "transparent"
                     readonly property bool current: leftPane.view === modelData.view
@@ -232,6 +235,19 @@ Rectangle {
             anchors.right: parent.right
             anchors.margins: root.spacing
             visible: leftPane.view === "meetings"
+            fontLarge: root.fontLarge
+            fontMedium: root.fontMedium
+            fontSmall: root.fontSmall
+        }
+
+        RoomSearch {
+            objectName: "roomSearch"
+            anchors.top: tabs.bottom
+            anchors.bottom: parent.bottom
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.margins: root.spacing
+            visible: leftPane.view === "directory"
             fontLarge: root.fontLarge
             fontMedium: root.fontMedium
             fontSmall: root.fontSmall
