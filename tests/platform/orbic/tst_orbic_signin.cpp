@@ -72,6 +72,21 @@ class TestOrbicSignin : public OrbicTest::OrbicTestCase
     Q_OBJECT
 
 private slots:
+    // The driver's record of calls on the client keeps the recent ones only: a program signed in all day does not
+    // grow with every call it makes.
+    void recordOfCallsIsBounded()
+    {
+        Fixture f;
+        Driver::clearCalls();
+        for (int i = 0; i < 20000; ++i)
+            f.client->clearLogs();
+        const int kept = Driver::calls().size();
+        QVERIFY2(kept > 1000 && kept <= 4096, qPrintable(QString::number(kept)));
+        // The newest call is always there.
+        f.client->clearLogs();
+        QCOMPARE(Driver::calls().last().name, QStringLiteral("Orbic::Client::clearLogs"));
+    }
+
     void signinReportsStatesThenOpens()
     {
         Fixture f;
