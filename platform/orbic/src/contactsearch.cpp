@@ -11,6 +11,8 @@
 #include <Orbic/Models/SearchGroups.h>
 #include <Orbic/Utils/PhoneNumberParser.h>
 
+#include <QRegularExpression>
+
 namespace Orbic {
 
 namespace Contacts {
@@ -331,6 +333,18 @@ bool isDialString(const QString& number)
 }
 
 } // namespace
+
+bool PhoneNumberParser::isValidPhoneNumber(const QString& text)
+{
+    static const QRegularExpression number(QStringLiteral("^\\+?[0-9 ().\\-]+$"));
+    const QString trimmed = text.trimmed();
+    if (!number.match(trimmed).hasMatch())
+        return false;
+    int digits = 0;
+    for (const QChar c : trimmed)
+        digits += c.isDigit() ? 1 : 0;
+    return digits >= 3;
+}
 
 QString PhoneNumberParser::getCallableAddress(const QString& text)
 {

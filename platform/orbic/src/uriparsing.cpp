@@ -2,8 +2,6 @@
 
 #include <Lattix/Bytes.h>
 
-#include <QRegularExpression>
-
 namespace Orbic {
 namespace Utils {
 
@@ -49,18 +47,6 @@ QString SipUriParser::displayNameFromUri(const QString& address) const
     if (!display.isEmpty())
         return display;
     return BTQS(Lattix::Sip::UrlDecode(uri->Username()));
-}
-
-bool PhoneNumberParser::isValidPhoneNumber(const QString& text)
-{
-    static const QRegularExpression number(QStringLiteral("^\\+?[0-9 ().\\-]+$"));
-    const QString trimmed = text.trimmed();
-    if (!number.match(trimmed).hasMatch())
-        return false;
-    int digits = 0;
-    for (const QChar c : trimmed)
-        digits += c.isDigit() ? 1 : 0;
-    return digits >= 3;
 }
 
 } // namespace Utils

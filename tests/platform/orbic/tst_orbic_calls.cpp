@@ -13,6 +13,7 @@
 #include <Orbic/MediaEngine/IMediaHandlerAudio.h>
 #include <Orbic/MediaEngine/MediaHandlerBase.h>
 #include <Orbic/Testing/CommsDriver.h>
+#include <Orbic/Utils/PhoneNumberParser.h>
 #include <Orbic/Utils/SipUriParser.h>
 
 #include <QJsonArray>

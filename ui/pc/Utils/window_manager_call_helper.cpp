@@ -20,6 +20,7 @@
 #include <Orbic/MediaEngine/CallControllerBase.h>
 #include <Orbic/Sessions/SessionManagerBase.h>
 #include <Orbic/Settings.h>
+#include <Orbic/Utils/PhoneNumberParser.h>
 #include <Orbic/Utils/SipUriParser.h>
 
 #include <QAction>
@@ -282,13 +283,7 @@ void WindowManagerCallHelper::notificationIgnored()
         session = qobject_cast<CommunicationSession*>(notification->session());
     else if (auto* window = qobject_cast<QML::CommunicationsWindow*>(sender()))
         session = window->session();
-    const Orbic::MediaEngine::Call call = session ? session->getCall() : Orbic::MediaEngine::Call();
-    if (call && ringingCallCount() > 1) {
-        releaseRinger(call.Ptr(), false);
-        return;
-    }
-    m_RingingCalls.clear();
-    m_StopRingerAction->trigger();
+    stopRingerFor(session);
 }
 
 void WindowManagerCallHelper::notificationAccepted()
@@ -328,7 +323,12 @@ void WindowManagerCallHelper::notificationAccepted()
         if (window)
             window->showAndActivate();
     }
-    // The accepted call stops holding the ringer; another call that still rings keeps it on.
+    stopRingerFor(session);
+}
+
+void WindowManagerCallHelper::stopRingerFor(CommunicationSession* session)
+{
+    // Another call that still rings keeps the ringer on: only this call lets go of it.
     const Orbic::MediaEngine::Call call = session ? session->getCall() : Orbic::MediaEngine::Call();
     if (call && ringingCallCount() > 1) {
         releaseRinger(call.Ptr(), false);

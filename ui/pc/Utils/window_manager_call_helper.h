@@ -122,6 +122,8 @@ private:
     void raiseCallWindow(Orbic::Controllers::CommunicationSession* session);
     // The call stops holding the ringer on; the ringer stops when no call holds it any more.
     void releaseRinger(const Orbic::MediaEngine::CallBasePtr* call, bool announce);
+    // The user answered or silenced the session's call: its ringer stops, unless another call still rings.
+    void stopRingerFor(Orbic::Controllers::CommunicationSession* session);
     Dialogs::MessageWindow* showError(const QString& title, const QString& text, bool information = false);
 
     Orbic::Utils::SharedPointer<Orbic::Contacts::Contacts> m_Contacts;

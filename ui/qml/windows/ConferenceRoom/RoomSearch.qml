@@ -10,11 +10,16 @@ Item {
     property int fontSmall: 14
     property alias text: field.text
 
+    function searchNow() {
+        delay.stop()
+        rootWindow.searchContacts(field.text.trim())
+    }
+
     // A search a moment after the last key, so each key does not start one of its own.
     Timer {
         id: delay
         interval: 500
-        onTriggered: rootWindow.searchContacts(field.text.trim())
+        onTriggered: search.searchNow()
     }
 
     Rectangle {
@@ -40,11 +45,8 @@ Item {
             maximumLength: 256
             selectByMouse: true
             onTextChanged: delay.restart()
-            Keys.onReturnPressed: {
-                delay.stop()
-                rootWindow.searchContacts(field.text.trim())
-            }
-            Keys.onEnterPressed: Keys.onReturnPressed(event)
+            Keys.onReturnPressed: search.searchNow()
+            Keys.onEnterPressed: search.searchNow()
         }
 
         Velloro.TextLabel {
@@ -70,8 +72,7 @@ Item {
                 anchors.margins: -10
                 onClicked: {
                     field.text = ""
-                    delay.stop()
-                    rootWindow.searchContacts("")
+                    search.searchNow()
                 }
             }
         }

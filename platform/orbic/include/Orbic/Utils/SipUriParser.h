@@ -1,7 +1,5 @@
 #pragma once
 
-#include <Orbic/Utils/PhoneNumberParser.h>
-
 #include <Lattix/Sip/Uri.h>
 
 #include <QString>
