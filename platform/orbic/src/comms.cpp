@@ -647,14 +647,20 @@ void CallEngine::attach(Controllers::CommunicationSession* session, MediaEngine:
                      &Controllers::CommunicationSession::actionsChanged);
     QObject::connect(call, &MediaEngine::CallBasePtr::opened, session, &Controllers::CommunicationSession::opened);
     // A call the other side started that ends (declined, given up, hung up) takes its session with it unless a
-    // chat or a share is left in it.
+    // chat or a share is left in it; a call that ends beside a chat or a share leaves the session without it.
     QPointer<Controllers::CommunicationSession> guard(session);
-    QObject::connect(call, &MediaEngine::CallBasePtr::closed, session, [guard]() {
-        Simulator::instance().schedule(QStringLiteral("answer"), guard.data(), [guard]() {
-            if (!guard || !guard->m_incoming || guard->m_closing
-                || (guard->m_flags & (Controllers::CommunicationSession::Chat | Controllers::CommunicationSession::Webcollab)))
+    QPointer<MediaEngine::CallBasePtr> ended(call);
+    QObject::connect(call, &MediaEngine::CallBasePtr::closed, session, [guard, ended]() {
+        Simulator::instance().schedule(QStringLiteral("answer"), guard.data(), [guard, ended]() {
+            if (!guard || guard->m_closing)
                 return;
-            guard->shutDown();
+            if (guard->m_flags & (Controllers::CommunicationSession::Chat | Controllers::CommunicationSession::Webcollab)) {
+                if (ended && guard->m_call.Ptr() == ended.data())
+                    guard->dropCall();
+                return;
+            }
+            if (guard->m_incoming)
+                guard->shutDown();
         });
     });
     // The call's confirmations come from the session's call controller of its kind.

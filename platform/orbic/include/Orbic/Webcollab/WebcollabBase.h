@@ -101,6 +101,8 @@ signals:
     void stoppedForContentDestroyed();
     // A picture of the share that another participant sends.
     void frameChanged(QImage frame);
+    // A moderator dismissed the user from the share.
+    void kicked();
 
 protected:
     friend class Orbic::Testing::Driver;
