@@ -10,6 +10,7 @@
 #include "Utils/presence_helper.h"
 #include "Utils/text_selection_helper.h"
 #include "Utils/windowmanager.h"
+#include "libqml/config_xml.h"
 #include "libqml/components/communication_window_dialpad.h"
 
 #include <Orbic/Actions/Action.h>
@@ -21,6 +22,9 @@
 #include <Orbic/Controllers/CommunicationSession.h>
 #include <Orbic/MediaEngine/Call.h>
 #include <Orbic/Models/CommsSessionParticipants.h>
+#include <Orbic/Models/SearchFilter.h>
+#include <Orbic/Configuration/Config.h>
+#include <Orbic/Sessions/SubSession.h>
 #include <Orbic/Presence/PresenceData.h>
 #include <Orbic/Sessions/SessionManagerBase.h>
 #include <Orbic/Settings.h>
@@ -28,7 +32,9 @@
 
 #include <QCursor>
 #include <QGuiApplication>
+#include <QQuickItem>
 #include <QScreen>
+#include <QTimer>
 
 namespace QML {
 
@@ -80,6 +86,10 @@ CommunicationsWindow::CommunicationsWindow(Orbic::Sessions::SessionManagerBase* 
     emit sessionChanged();
     callChanged();
     connectCommSessionSignals();
+    if (sessionManager && sessionManager->xmppSession())
+        CONNECT3(this, sessionManager->xmppSession(),
+                 SIGNAL(stateChanged(const Orbic::Sessions::SubSession*, Orbic::Sessions::SubSession::State)),
+                 SIGNAL(xmppConnectedChanged()));
     if (session && (session->getState() & Session::Group))
         setRoomTitle();
     else
@@ -89,6 +99,12 @@ CommunicationsWindow::CommunicationsWindow(Orbic::Sessions::SessionManagerBase* 
 CommunicationsWindow::~CommunicationsWindow()
 {
     emit aboutToBeDestroyed();
+    // The media engine must not paint into video items that go with this window.
+    if (m_UiHelper && m_Session && m_Session->getCall()) {
+        QObject* call = m_Session->getCall().Ptr();
+        m_UiHelper->setVideoRenderer(true, nullptr, call);
+        m_UiHelper->setVideoRenderer(false, nullptr, call);
+    }
     if (m_CloseConfirmation)
         m_CloseConfirmation->close();
     delete m_Dialpad;
@@ -113,6 +129,10 @@ void CommunicationsWindow::connectCommSessionSignals()
     CONNECT3(this, session, SIGNAL(participantUpdated()), SLOT(setRoomTitle()));
     CONNECT3(this, session, SIGNAL(hasAssociatedFirstCallChanged()), SLOT(contactNameOrPresenceChanged()));
     CONNECT3(this, session, SIGNAL(chatActiveChanged()), SLOT(chatActiveChanged()));
+    if (Orbic::Webcollab::WebcollabBase* share = session->getWebCollab()) {
+        CONNECT3(this, share, SIGNAL(kicked()), SLOT(onKickedFromShare()));
+        CONNECT3(this, share, SIGNAL(stoppedForContentDestroyed()), SLOT(raise()));
+    }
 }
 
 bool CommunicationsWindow::Activate()
@@ -124,7 +144,13 @@ bool CommunicationsWindow::Activate()
         m_Dialpad->loadQML(QStringLiteral("qrc:/windows/CommunicationsWindow/Dialpad/Dialpad.qml"), true);
         CONNECT3(this, m_Dialpad, SIGNAL(dialpadVisibleChanged()), SIGNAL(dialpadVisibleChanged()));
     }
-    resize(QSize(560, 440).expandedTo(minimumWindowSize()));
+    if (m_SessionManager && m_SessionManager->commsSessionController())
+        CONNECT3(m_SessionManager->commsSessionController(), this, SIGNAL(dropped()),
+                 SIGNAL(droppedOnCommunication()));
+    if (QQuickItem* root = rootObject())
+        CONNECT3(root, this, SIGNAL(openFileSelectionDialog()), SLOT(openFileSelectionDialog()));
+    // The scene has set the minimum its parts need by now.
+    resize(QSize(640, 480).expandedTo(minimumWindowSize()).expandedTo(minimumSize()));
     Utils::WindowManager::positionCascadingWindow(this);
     return true;
 }
@@ -134,6 +160,19 @@ void CommunicationsWindow::ActivateCall()
     if (!m_Session)
         return;
     APP_LOG(2) << "CommunicationsWindow::ActivateCall";
+    // A fresh list of contacts to add or transfer to for every call.
+    if (m_SearchFilter)
+        m_SearchFilter->deleteLater();
+    m_SearchFilter = nullptr;
+    Orbic::Contacts::Contacts* store = m_SessionManager ? m_SessionManager->contactsManager().Ptr() : nullptr;
+    if (store) {
+        auto* filter = new Orbic::Models::SearchFilter(store->getModel(0x101, false, this), false, this);
+        filter->setFilterCaseSensitivity(Qt::CaseInsensitive);
+        filter->setDynamicSortFilter(true);
+        filter->sort(0, Qt::AscendingOrder);
+        m_SearchFilter = filter;
+    }
+    emit contactModelChanged();
 }
 
 void CommunicationsWindow::ActivateChat()
@@ -195,9 +234,7 @@ void CommunicationsWindow::setMessageModel(Models::Chat::MessageModel* model)
         if (m_Session && m_Session->getChatInterface()) {
             model->setCurrentHistoryAge(0);
             connect(m_Session->getChatInterface(), &Orbic::Controllers::ChatInterface::kicked, this,
-                    [this](const QString& kicker) {
-                        APP_LOG(2) << "Removed from the chat by " << kicker;
-                    });
+                    &CommunicationsWindow::onKickedFromChat, Qt::UniqueConnection);
         }
     }
     delete m_SortedMessageModel.data();
@@ -653,6 +690,140 @@ void CommunicationsWindow::messageSendingFailed()
            "ERROR DESCRIPTION Your message could not be sent due to a network issue. Because of this some chat "
            "messages might not be visible in the history."),
         alwaysOnTopForBoxes(), QDialogButtonBox::Ok);
+}
+
+// --- scene state ----------------------------------------------------------------------------------------------
+
+QObject* CommunicationsWindow::configXML() const
+{
+    return m_Factory ? static_cast<QObject*>(m_Factory->getConfigXML()) : nullptr;
+}
+
+QAbstractItemModel* CommunicationsWindow::contactModel() const
+{
+    return m_SearchFilter.data();
+}
+
+QAbstractItemModel* CommunicationsWindow::smileysModel() const
+{
+    return qobject_cast<QAbstractItemModel*>(m_Smileys.Ptr());
+}
+
+void CommunicationsWindow::setShowOwnVideo(bool show)
+{
+    if (show == m_ShowOwnVideo)
+        return;
+    m_ShowOwnVideo = show;
+    emit showOwnVideoChanged();
+}
+
+bool CommunicationsWindow::audioEnabled() const
+{
+    Orbic::Configuration::Config* config = m_SessionManager ? m_SessionManager->configuration() : nullptr;
+    return config && config->value(108).toBool();
+}
+
+bool CommunicationsWindow::xmppConnected() const
+{
+    Orbic::Sessions::SubSession* xmpp = m_SessionManager ? m_SessionManager->xmppSession() : nullptr;
+    return xmpp && xmpp->getState() == Orbic::Sessions::SubSession::State(3);
+}
+
+QString CommunicationsWindow::ownName() const
+{
+    auto* own = qobject_cast<Orbic::Contacts::IContact*>(ownContact());
+    return own ? own->getDisplayName() : QString();
+}
+
+void CommunicationsWindow::setVideoPanelVisible(bool visible)
+{
+    if (visible == m_VideoPanelVisible)
+        return;
+    m_VideoPanelVisible = visible;
+    emit videoPanelVisibleChanged(visible);
+}
+
+void CommunicationsWindow::setLeftPaneVisible(bool visible)
+{
+    if (visible == m_LeftPaneVisible)
+        return;
+    m_LeftPaneVisible = visible;
+    emit leftPaneVisibleChanged(visible);
+}
+
+// --- following the session further -----------------------------------------------------------------------------
+
+void CommunicationsWindow::backgroundActivateWindow()
+{
+    if (!m_Session)
+        return;
+    APP_LOG(0) << "Bringing the communication forward";
+    Utils::WindowManager::forceRaiseAllWindowsInFront(this);
+}
+
+void CommunicationsWindow::shareActiveInWindow()
+{
+    if (m_Session && !isActive())
+        addAlert(4);
+}
+
+// --- dismissed by a moderator ----------------------------------------------------------------------------------
+
+Dialogs::MessageWindow* CommunicationsWindow::dismissedDialog() const
+{
+    return m_DismissedDialog.data();
+}
+
+bool CommunicationsWindow::showDismissedDialog(const QString& title, const QString& text)
+{
+    if (m_DismissedDialog)
+        return false;
+    auto* box = new Dialogs::MessageWindow(nullptr, title, text, false, QDialogButtonBox::Ok, alwaysOnTopForBoxes(),
+                                           false, false);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    m_DismissedDialog = box;
+    return true;
+}
+
+void CommunicationsWindow::onKickedFromChat(QString kickerName)
+{
+    if (!m_Session)
+        return;
+    const Orbic::Webcollab::WebcollabBase* share = m_Session->getWebCollab();
+    const bool withShare = m_Session->webCollabActive() || (share && share->getState() != 0);
+    const QString title = withShare ? tr("Dismissed from Chat and Share") : tr("Dismissed from Chat");
+    const QString text = withShare ? tr("You have been dismissed from chat and share by %1.").arg(kickerName)
+                                   : tr("You have been dismissed from chat by %1.").arg(kickerName);
+    if (!showDismissedDialog(title, text)) {
+        // A notice is open already: it tells the newer story.
+        m_DismissedDialog->setWindowTitle(title);
+        m_DismissedDialog->setText(text);
+    }
+    handleDismissedFromSession();
+}
+
+void CommunicationsWindow::onKickedFromShare()
+{
+    if (!m_Session)
+        return;
+    if (showDismissedDialog(tr("Dismissed from Share"), tr("You have been dismissed from share.")))
+        handleDismissedFromSession();
+}
+
+void CommunicationsWindow::handleDismissedFromSession()
+{
+    if (!m_DismissedDialog)
+        APP_LOG(4) << "m_DismissedDialog failed";
+    // Ending what the user was dismissed from needs no question, now or when the window closes.
+    m_CloseConfirmed = true;
+    if (m_Session) {
+        m_Session->closeWebcollab();
+        m_Session->closeChat();
+    }
+    if (m_DismissedDialog)
+        m_DismissedDialog->showAndActivate();
+    // A coarse timer may fire up to 5% early: the user is promised the full time.
+    QTimer::singleShot(KDismissedCloseDelayMs, Qt::PreciseTimer, this, &QWindow::close);
 }
 
 } // namespace QML

@@ -63,6 +63,17 @@ class CommunicationsWindow : public Window
     // without a chat.
     Q_PROPERTY(QObject* messageModel READ messageModelObject NOTIFY messageModelChanged)
     Q_PROPERTY(int newMessageCount READ newMessageCount NOTIFY newMessageCountChanged)
+    // What the scene lays out by: configuration, contacts to pick from, smileys, own video, audio, chat connection,
+    // the user's name and the panes shown.
+    Q_PROPERTY(QObject* configXML READ configXML CONSTANT)
+    Q_PROPERTY(QAbstractItemModel* contactModel READ contactModel NOTIFY contactModelChanged)
+    Q_PROPERTY(QAbstractItemModel* smileys READ smileysModel NOTIFY smileysChanged)
+    Q_PROPERTY(bool showOwnVideo READ showOwnVideo WRITE setShowOwnVideo NOTIFY showOwnVideoChanged)
+    Q_PROPERTY(bool audioEnabled READ audioEnabled CONSTANT)
+    Q_PROPERTY(bool xmppConnected READ xmppConnected NOTIFY xmppConnectedChanged)
+    Q_PROPERTY(QString ownName READ ownName NOTIFY ownNameChanged)
+    Q_PROPERTY(bool videoPanelVisible READ videoPanelVisible WRITE setVideoPanelVisible NOTIFY videoPanelVisibleChanged)
+    Q_PROPERTY(bool leftPaneVisible READ leftPaneVisible WRITE setLeftPaneVisible NOTIFY leftPaneVisibleChanged)
 
 public:
     CommunicationsWindow(Orbic::Sessions::SessionManagerBase* sessionManager,
@@ -117,6 +128,23 @@ public:
     bool needsCloseConfirmation() const;
     Dialogs::MessageWindow* closeConfirmation() const;
 
+    // Scene state: the contacts to pick from during a call, own video, the panes, the chat connection.
+    QObject* configXML() const;
+    QAbstractItemModel* contactModel() const;
+    QAbstractItemModel* smileysModel() const;
+    bool showOwnVideo() const { return m_ShowOwnVideo; }
+    void setShowOwnVideo(bool show);
+    bool audioEnabled() const;
+    bool xmppConnected() const;
+    QString ownName() const;
+    bool videoPanelVisible() const { return m_VideoPanelVisible; }
+    void setVideoPanelVisible(bool visible);
+    bool leftPaneVisible() const { return m_LeftPaneVisible; }
+    void setLeftPaneVisible(bool visible);
+    // The notice of a moderator's dismissal; the window closes itself this long after it shows.
+    Dialogs::MessageWindow* dismissedDialog() const;
+    static const int KDismissedCloseDelayMs = 5000;
+
 public slots:
     void updateSession();
     void showAndActivate() override;
@@ -134,6 +162,11 @@ public slots:
     void setHistoryAgeSelected(int modelValue);
     void incomingMessage();
     void chatActiveChanged();
+    // Following the session further and being dismissed by a moderator.
+    void backgroundActivateWindow();
+    void shareActiveInWindow();
+    void onKickedFromChat(QString kickerName);
+    void onKickedFromShare();
 
 signals:
     void startFileTransfer(Orbic::Controllers::ChatInterface* chat, QString path);
@@ -155,6 +188,17 @@ signals:
                               Utils::Settings::SettingsSectionType::Value section,
                               Utils::Settings::SettingsItemTextId::Value item);
     void aboutToBeDestroyed();
+    // Scene state and the scene's own requests.
+    void openFileSelectionDialog();
+    void transferCall(Orbic::Controllers::CommunicationSession* session, QString uri);
+    void contactModelChanged();
+    void ftModelChanged();
+    void showOwnVideoChanged();
+    void xmppConnectedChanged();
+    void ownNameChanged();
+    void dropped();
+    void videoPanelVisibleChanged(bool visible);
+    void leftPaneVisibleChanged(bool visible);
 
 protected:
     bool event(QEvent* event) override;
@@ -193,6 +237,14 @@ private:
     QPointer<Models::Chat::SortedMessageModel> m_SortedMessageModel;
     Lattix::Core::Refcounting::SmartPtr<Orbic::Models::SmileysPtr> m_Smileys;
     int m_NewMessageCount = 0;
+    // Scene state and the dismissal notice.
+    QPointer<QAbstractItemModel> m_SearchFilter;
+    bool m_ShowOwnVideo = true;
+    bool m_VideoPanelVisible = true;
+    bool m_LeftPaneVisible = false;
+    QPointer<Dialogs::MessageWindow> m_DismissedDialog;
+    bool showDismissedDialog(const QString& title, const QString& text);
+    void handleDismissedFromSession();
 };
 
 } // namespace QML
