@@ -1,476 +1,446 @@
 import QtQuick 2.15
 import QtQuick.Layouts 1.15
+import QtQuick.Window 2.2
 import Velloro 2.0
 import Velloro.Controls 2.0 as Velloro
+import "AudioCall"
+import "Chat"
+import "LeftPane"
+import "VideoCall"
 
-// The window of one communication: who it is with and what goes on (header), the call with its controls, the chat's
-// messages and the share, each part shown while the session has it (state flags 2 call, 1 chat, 4 share).
-Rectangle {
+// The communications window's scene. It shows what the session has: the chat, the audio call, the video, a shared
+// screen and, for several parties, the participants; and it places them by what is there: the larger part (video,
+// shared screen) takes the right side and the chat and video move into the left pane beside it. Notices run across
+// the top and the footer carries the status and the call's buttons.
+Velloro.Window {
     id: root
     objectName: "communicationsWindowRoot"
 
-    readonly property var session: rootWindow.session
-    readonly property int state_: session ? session.state : 0
-    readonly property var call: session ? session.call : null
-    readonly property var chat: session ? session.chat : null
-    readonly property var contact: session ? session.contact : null
-    readonly property bool hasCall: (state_ & CommunicationSession.Call) !== 0 && call !== null
-    readonly property bool hasChat: (state_ & CommunicationSession.Chat) !== 0 && chat !== null
-    readonly property bool hasShare: (state_ & CommunicationSession.Webcollab) !== 0
-    readonly property bool isGroup: (state_ & CommunicationSession.Group) !== 0 || (session ? session.isGroup : false)
-    readonly property bool hasPresence: contact !== null && contact !== undefined && contact.presence !== null
-                                        && contact.presence !== undefined
-
+    menuModel: typeof menuBarHandler !== "undefined" && menuBarHandler ? menuBarHandler.menuModel : null
+    windowContext: typeof menuBarHandler !== "undefined" && menuBarHandler ? menuBarHandler.windowContext : 0
     color: dornStyle.whiteBackground
+    focus: true
 
-    // Sends what the user typed into the chat; text of blanks only stays where it is.
-    function sendTypedMessage() {
-        var text = messageInput.text
-        if (!root.chat || text.trim() === "")
+    readonly property var session: rootWindow.session
+    readonly property int sessionState: session ? session.state : 0
+    readonly property var callObject: session ? session.call : null
+    readonly property var webcollabObject: session ? session.webcollab : null
+
+    readonly property bool chat: (sessionState & CommunicationSession.Chat) !== 0 && session.chatActive
+    readonly property bool call: (sessionState & CommunicationSession.Call) !== 0
+    readonly property bool webcollab: (sessionState & CommunicationSession.Webcollab) !== 0
+    readonly property bool group: (sessionState & CommunicationSession.Group) !== 0
+    readonly property bool video: callObject !== null && (callObject.type === Call.Video
+                                                         || callObject.type === Call.VideoConference
+                                                         || callObject.type === Call.VideoShareSending
+                                                         || callObject.type === Call.VideoShareReceiving)
+    readonly property int callState: callObject ? callObject.state : Call.NotInACall
+    readonly property bool webcollabViewing: webcollabObject !== null && webcollabObject !== undefined
+                                             && webcollabObject.state === WebcollabBase.ViewingShare
+    readonly property bool usingOldWebcollab: webcollabObject !== null && webcollabObject !== undefined
+                                              && webcollabObject.windowScraper === undefined
+    readonly property bool onlyOutgoingShare: webcollabObject !== null && webcollabObject !== undefined
+                                              && !usingOldWebcollab && !webcollabViewing && !call && !chat
+    readonly property bool notification: rootWindow.addParticipantsVisible === true
+                                         || rootWindow.callTransferVisible === true
+                                         || rootWindow.callParkVisible === true
+                                         || rootWindow.callTransferButtonVisible === true
+                                         || notices.shareInvitation || notices.callWaiting || notices.orphanInvitation
+    readonly property int vexaOnlyGroupMinimumHeight: group && configXML && configXML.isVexaOnly === true ? 125 : 0
+
+    // Where the chat and the video sit now (set by the placement states below).
+    property bool chatLeft: false
+    property bool videoLeft: false
+
+    readonly property bool chatShown: chat && !chatLeft
+    readonly property bool videoShown: video && !videoLeft
+    readonly property bool shareShown: (webcollab && usingOldWebcollab) || webcollabViewing
+    readonly property bool audioShown: call && !(chat || video || shareShown || group)
+    readonly property bool leftPaneShown: (videoLeft && video) || group || (chatLeft && chat) || onlyOutgoingShare
+    readonly property bool nothingShown: !chatShown && !videoShown && !shareShown && !audioShown && !leftPaneShown
+
+    // Minimum sizes of the parts and the window.
+    readonly property int leftPaneMinimumWidth: leftPaneShown ? (onlyOutgoingShare ? 420 : 205) : 0
+    readonly property int chatMinimumWidth: chatShown ? 420 : 0
+    readonly property int chatMinimumHeight: chatShown ? 255 : 0
+    readonly property int audioMinimumWidth: audioShown ? (leftPaneShown ? 270 : 480) : 0
+    readonly property int audioMinimumHeight: audioShown ? (notification ? 250 : 125) : 0
+    readonly property int videoMinimumWidth: videoShown ? 480 : 0
+    readonly property int videoMinimumHeight: videoShown ? 275 : 0
+    readonly property int shareMinimumWidth: shareShown ? (webcollabViewing ? 420 : 275) : 0
+    readonly property int shareMinimumHeight: shareShown ? 275 : 0
+    readonly property int rightMinimumWidth: Math.max(chatMinimumWidth, audioMinimumWidth, videoMinimumWidth)
+                                             + shareMinimumWidth
+    readonly property int rightMinimumHeight: Math.max(chatMinimumHeight + audioMinimumHeight + videoMinimumHeight,
+                                                       shareMinimumHeight)
+    readonly property int callMinimumWidth: call ? 480 : 0
+    readonly property int minimumWidth: Math.max(leftPaneMinimumWidth + rightMinimumWidth + splitHandle.width,
+                                                 callMinimumWidth, 480)
+    readonly property int minimumHeight: Math.max(leftPane.visible ? leftPane.minimumHeight : 0, rightMinimumHeight,
+                                                  vexaOnlyGroupMinimumHeight)
+                                         + footer.height + menubarHeight
+
+    signal doubleClicked()
+    signal escapePressed()
+    signal preferencesActivated()
+    signal muteParticipant(variant participant)
+
+    // The window's request to pick a file for the chat.
+    function openFileSelectionDialog() {
+        if (chatLoader.item)
+            chatLoader.item.openFileDialog()
+    }
+
+    // The window's minimum follows the parts shown; a window that sat at its old minimum (or is now too small)
+    // follows it, unless it is maximized or full screen.
+    property int appliedMinimumWidth: 0
+    property int appliedMinimumHeight: 0
+    function applyMinimumSize() {
+        var free = rootWindow.visibility !== Window.FullScreen && rootWindow.visibility !== Window.Maximized
+        if (minimumWidth !== appliedMinimumWidth) {
+            var atOldWidth = rootWindow.width === appliedMinimumWidth
+            rootWindow.minimumWidth = minimumWidth
+            if (free && (atOldWidth || rootWindow.width < minimumWidth))
+                rootWindow.width = minimumWidth
+            appliedMinimumWidth = minimumWidth
+        }
+        if (minimumHeight !== appliedMinimumHeight) {
+            var atOldHeight = rootWindow.height === appliedMinimumHeight
+            rootWindow.minimumHeight = minimumHeight
+            if (free && (atOldHeight || rootWindow.height < minimumHeight))
+                rootWindow.height = minimumHeight
+            appliedMinimumHeight = minimumHeight
+        }
+    }
+    onMinimumWidthChanged: applyMinimumSize()
+    onMinimumHeightChanged: applyMinimumSize()
+    Component.onCompleted: {
+        if (chat)
+            chatLoader.active = true
+        applyMinimumSize()
+    }
+
+    onChatChanged: {
+        if (chat)
+            chatLoader.active = true
+    }
+    onCallStateChanged: {
+        if (callState === Call.NotInACall && typeof rootWindow.closeContactList === "function")
+            rootWindow.closeContactList()
+    }
+    onVideoChanged: {
+        if (!video && rootWindow.visibility === Window.FullScreen)
+            escapePressed()
+    }
+    onStateChanged: console.log("state changed: " + state)
+
+    // Escape leaves full screen; during a call the keys typed outside a text field are touch tones.
+    Keys.onPressed: {
+        if (event.key === Qt.Key_Escape) {
+            escapePressed()
+            event.accepted = true
             return
-        root.chat.sendMessage(text)
-        messageInput.text = ""
+        }
+        if (event.isAutoRepeat || !root.callObject || !rootWindow.dialpad)
+            return
+        if (event.key === Qt.Key_V && (event.modifiers & Qt.ControlModifier))
+            return
+        rootWindow.dialpad.sendDTMF(event.key)
+        event.accepted = true
     }
 
-    // ---- header ---------------------------------------------------------------------------------------------
-    Rectangle {
-        id: header
-        objectName: "commsHeader"
-        anchors.left: parent.left
-        anchors.right: parent.right
-        anchors.top: parent.top
-        height: 64
-        color: dornStyle.lightDivider
-
-        Rectangle {
-            id: headerAvatar
-            x: 12
-            anchors.verticalCenter: parent.verticalCenter
-            width: 44
-            height: 44
-            radius: 22
-            color: dornStyle.whiteBackground
-            border.width: 1
-            border.color: dornStyle.mediumDivider
-            clip: true
-            Image {
-                id: headerAvatarImage
-                anchors.fill: parent
-                anchors.margins: 1
-                fillMode: Image.PreserveAspectCrop
-                smooth: true
-                source: root.isGroup ? (root.session && root.session.isVuDevo ? "qrc:/presence/avatar_vudevo.png"
-                                                                             : "qrc:/presence/avatar_group.png")
-                                     : root.hasPresence ? root.contact.presence.avatarId : "qrc:/presence/avatar.png"
-            }
+    // Which part goes where: the first state that applies wins.
+    states: [
+        State {
+            name: "video && chat && webcollabViewing"
+            when: root.video && root.chat && root.webcollabViewing
+            PropertyChanges { target: root; chatLeft: true; videoLeft: true }
+        },
+        State {
+            name: "chat && video"
+            when: root.chat && root.video
+            PropertyChanges { target: root; chatLeft: true; videoLeft: false }
+        },
+        State {
+            name: "chat && webcollabViewing"
+            when: root.chat && root.webcollabViewing
+            PropertyChanges { target: root; chatLeft: true }
+        },
+        State {
+            name: "video && webcollabViewing"
+            when: root.video && root.webcollabViewing
+            PropertyChanges { target: root; chatLeft: true; videoLeft: true }
+        },
+        State {
+            name: "video && group"
+            when: root.video && root.group
+            PropertyChanges { target: root; chatLeft: true; videoLeft: false }
+        },
+        State {
+            name: "webcollab && group"
+            when: root.webcollab && root.group && root.usingOldWebcollab
+            PropertyChanges { target: root; chatLeft: false }
+        },
+        State {
+            name: "call && chat"
+            when: root.call && root.chat
+            PropertyChanges { target: root; chatLeft: false }
+        },
+        State {
+            name: "call && group"
+            when: root.call && root.group
+            PropertyChanges { target: root; chatLeft: true }
+        },
+        State {
+            name: "chat"
+            when: root.chat
+            PropertyChanges { target: root; chatLeft: false }
+        },
+        State {
+            name: "video"
+            when: root.video
+            PropertyChanges { target: root; chatLeft: true; videoLeft: false }
+        },
+        State {
+            name: "webcollabViewing"
+            when: root.webcollabViewing
+            PropertyChanges { target: root; chatLeft: true }
         }
-        Column {
-            anchors.left: headerAvatar.right
-            anchors.leftMargin: 12
-            anchors.right: parent.right
-            anchors.rightMargin: 12
-            anchors.verticalCenter: parent.verticalCenter
-            spacing: 2
-            Velloro.TextLabel {
-                objectName: "commsTitle"
-                width: parent.width - (unreadBadge.visible ? unreadBadge.width + 8 : 0)
-                font.pixelSize: 16
-                font.bold: true
-                color: dornStyle.darkText
-                textFormat: Text.PlainText
-                elide: Text.ElideRight
-                text: rootWindow.windowTitle2
-            }
-            Velloro.TextLabel {
-                objectName: "commsStatus"
-                width: parent.width
-                font.pixelSize: 12
-                color: dornStyle.darkText
-                textFormat: Text.PlainText
-                elide: Text.ElideRight
-                text: {
-                    root.state_
-                    root.call ? root.call.state : 0
-                    return commsSessionUiHelper ? commsSessionUiHelper.getCommunicationStatusTip(root.session) : ""
-                }
-            }
-        }
-        Rectangle {
-            anchors.left: parent.left
-            anchors.right: parent.right
-            anchors.bottom: parent.bottom
-            height: 1
-            color: dornStyle.mediumDivider
-        }
-        // Messages that came while the chat was not looked at.
-        Rectangle {
-            id: unreadBadge
-            objectName: "unreadBadge"
-            visible: rootWindow.newMessageCount > 0
-            anchors.right: parent.right
-            anchors.rightMargin: 12
-            anchors.top: parent.top
-            anchors.topMargin: 10
-            width: Math.max(20, unreadText.implicitWidth + 10)
-            height: 20
-            radius: 10
-            color: dornStyle.declineButton
-            Velloro.TextLabel {
-                id: unreadText
-                anchors.centerIn: parent
-                font.pixelSize: 11
-                font.bold: true
-                color: dornStyle.whiteText
-                text: rootWindow.newMessageCount
-            }
-        }
-    }
+    ]
 
     ColumnLayout {
-        anchors.top: header.bottom
-        anchors.left: parent.left
-        anchors.right: parent.right
-        anchors.bottom: parent.bottom
+        anchors.fill: parent
         spacing: 0
 
-        // ---- the share ------------------------------------------------------------------------------------
-        Rectangle {
-            id: sharePart
-            objectName: "sharePart"
-            visible: root.hasShare
+        CommsNotices {
+            id: notices
             Layout.fillWidth: true
-            Layout.preferredHeight: 36
-            color: dornStyle.darkBackground
-            Velloro.TextLabel {
-                anchors.centerIn: parent
-                font.pixelSize: 13
-                color: dornStyle.whiteText
-                text: qsTr("Screen sharing is on in this communication") + rootWindow.languageChangeProperty
-            }
+            session: root.session
+            chat: root.chat
         }
 
-        // ---- the call -------------------------------------------------------------------------------------
-        Rectangle {
-            id: callPart
-            objectName: "callPart"
-            visible: root.hasCall
-            Layout.fillWidth: true
-            Layout.preferredHeight: root.hasChat ? 150 : -1
-            Layout.fillHeight: !root.hasChat
-            color: "#2f3338"
-
-            Column {
-                anchors.centerIn: parent
-                anchors.verticalCenterOffset: -24
-                spacing: 6
-                Rectangle {
-                    anchors.horizontalCenter: parent.horizontalCenter
-                    visible: callPart.height > 240
-                    width: 96
-                    height: 96
-                    radius: 48
-                    color: "#4a5058"
-                    clip: true
-                    Image {
-                        anchors.fill: parent
-                        fillMode: Image.PreserveAspectCrop
-                        smooth: true
-                        source: headerAvatarImage.source
-                    }
-                }
-                Velloro.TextLabel {
-                    objectName: "callName"
-                    anchors.horizontalCenter: parent.horizontalCenter
-                    width: Math.min(implicitWidth, callPart.width - 40)
-                    horizontalAlignment: Text.AlignHCenter
-                    font.pixelSize: 18
-                    color: dornStyle.whiteText
-                    textFormat: Text.PlainText
-                    elide: Text.ElideRight
-                    text: root.call && root.call.callerName !== "" ? root.call.callerName
-                                                                   : root.contact ? root.contact.displayName : ""
-                }
-                Velloro.TextLabel {
-                    objectName: "callState"
-                    anchors.horizontalCenter: parent.horizontalCenter
-                    font.pixelSize: 13
-                    color: "#c9ced4"
-                    text: root.call && commsSessionUiHelper ? commsSessionUiHelper.getCallStateText(root.call.state) : ""
-                }
-                Velloro.TextLabel {
-                    objectName: "callDuration"
-                    anchors.horizontalCenter: parent.horizontalCenter
-                    visible: callClock.startedAt > 0
-                    font.pixelSize: 13
-                    color: "#c9ced4"
-                    text: callClock.text
-                }
-            }
-
-            // How long the call has been connected: counted from the first time it was in progress.
-            Item {
-                id: callClock
-                property double startedAt: 0
-                property int seconds: 0
-                readonly property int callState: root.call ? root.call.state : 0
-                readonly property string text: {
-                    var h = Math.floor(seconds / 3600)
-                    var m = Math.floor((seconds % 3600) / 60)
-                    var s = seconds % 60
-                    var mm = (m < 10 ? "0" : "") + m
-                    var ss = (s < 10 ? "0" : "") + s
-                    return h > 0 ? h + ":" + mm + ":" + ss : mm + ":" + ss
-                }
-                function follow() {
-                    if (!root.call || callState === Call.NotInACall) {
-                        startedAt = 0
-                        seconds = 0
-                    } else if (startedAt === 0 && callState === Call.InACall) {
-                        startedAt = Date.now()
-                        seconds = 0
-                    }
-                }
-                onCallStateChanged: follow()
-                Component.onCompleted: follow()
-                Timer {
-                    interval: 1000
-                    repeat: true
-                    running: callClock.startedAt > 0
-                    onTriggered: callClock.seconds = Math.floor((Date.now() - callClock.startedAt) / 1000)
-                }
-            }
-
-            Row {
-                id: callControls
-                anchors.horizontalCenter: parent.horizontalCenter
-                anchors.bottom: parent.bottom
-                anchors.bottomMargin: 14
-                spacing: 10
-
-                Velloro.TextButton {
-                    objectName: "callMuteButton"
-                    width: 84
-                    height: 30
-                    radius: 5
-                    font.pixelSize: 13
-                    color: root.call && root.call.microphoneMuted ? dornStyle.activeBackground : "#4a5058"
-                    text: (root.call && root.call.microphoneMuted ? qsTr("Unmute") : qsTr("Mute"))
-                          + rootWindow.languageChangeProperty
-                    enabled: root.call !== null && root.call.state === Call.InACall
-                    onClicked: root.call.microphoneMuted ? root.call.unmuteMicrophone() : root.call.muteMicrophone()
-                }
-                Velloro.TextButton {
-                    objectName: "callHoldButton"
-                    width: 84
-                    height: 30
-                    radius: 5
-                    font.pixelSize: 13
-                    color: root.call && root.call.state === Call.OnHold ? dornStyle.activeBackground : "#4a5058"
-                    text: (root.call && root.call.state === Call.OnHold ? qsTr("Resume") : qsTr("Hold"))
-                          + rootWindow.languageChangeProperty
-                    enabled: root.call !== null && (root.call.state === Call.InACall || root.call.state === Call.OnHold)
-                    onClicked: root.call.toggleHold()
-                }
-                Velloro.TextButton {
-                    objectName: "callDialpadButton"
-                    width: 84
-                    height: 30
-                    radius: 5
-                    font.pixelSize: 13
-                    color: rootWindow.dialpadVisible ? dornStyle.activeBackground : "#4a5058"
-                    text: qsTr("Keypad") + rootWindow.languageChangeProperty
-                    enabled: root.call !== null && root.call.state !== Call.NotInACall
-                    onClicked: rootWindow.dialpadVisible = !rootWindow.dialpadVisible
-                }
-                Velloro.TextButton {
-                    objectName: "callEndButton"
-                    width: 84
-                    height: 30
-                    radius: 5
-                    font.pixelSize: 13
-                    color: dornStyle.declineButton
-                    text: qsTr("End") + rootWindow.languageChangeProperty
-                    // The call alone goes when the communication has more to it; otherwise the communication ends.
-                    onClicked: {
-                        if (root.hasChat || root.hasShare)
-                            root.call.close()
-                        else if (root.session)
-                            root.session.close()
-                    }
-                }
-            }
-        }
-
-        // ---- the chat -------------------------------------------------------------------------------------
-        Rectangle {
-            id: chatPart
-            objectName: "chatPart"
-            visible: root.hasChat
+        // The left pane and the right side, with a handle between them to move.
+        Item {
+            id: split
+            objectName: "commsSplit"
             Layout.fillWidth: true
             Layout.fillHeight: true
-            color: dornStyle.whiteBackground
 
-            ListView {
-                id: messages
-                objectName: "chatMessages"
+            // The width the user gave the left pane; it returns to it when the chat is alone on the right again.
+            property real rememberedLeftWidth: 260
+            readonly property real leftWidth: {
+                if (!leftPane.visible)
+                    return 0
+                if (root.rightMinimumWidth === 0)
+                    return width
+                var widest = width - splitHandle.width - root.rightMinimumWidth
+                return Math.max(root.leftPaneMinimumWidth, Math.min(rememberedLeftWidth, widest))
+            }
+
+            CommsLeftPane {
+                id: leftPane
                 anchors.left: parent.left
+                anchors.top: parent.top
+                anchors.bottom: parent.bottom
+                width: split.leftWidth
+                visible: root.leftPaneShown
+                videoHere: root.videoLeft && root.video
+                chatHere: root.chatLeft && root.chat
+                showParticipants: root.group
+            }
+
+            Rectangle {
+                id: splitHandle
+                objectName: "commsSplitHandle"
+                anchors.left: leftPane.right
+                anchors.top: parent.top
+                anchors.bottom: parent.bottom
+                width: leftPane.visible && rightSide.visible ? 1 : 0
+                color: dornStyle.mediumDivider
+                MouseArea {
+                    anchors.fill: parent
+                    anchors.leftMargin: -3
+                    anchors.rightMargin: -3
+                    cursorShape: Qt.SplitHCursor
+                    property real pressX: 0
+                    property real pressWidth: 0
+                    onPressed: {
+                        pressX = mapToItem(split, mouse.x, 0).x
+                        pressWidth = leftPane.width
+                    }
+                    onPositionChanged: {
+                        if (pressed)
+                            split.rememberedLeftWidth = Math.max(root.leftPaneMinimumWidth,
+                                                                 pressWidth + mapToItem(split, mouse.x, 0).x - pressX)
+                    }
+                }
+            }
+
+            RowLayout {
+                id: rightSide
+                objectName: "commsRightSide"
+                anchors.left: splitHandle.right
                 anchors.right: parent.right
                 anchors.top: parent.top
-                anchors.bottom: typingNotice.top
-                anchors.margins: 10
-                clip: true
-                spacing: 8
-                // The chat's rows in time order: messages, information lines and file transfers.
-                model: rootWindow.messageModel
-                onCountChanged: positionViewAtEnd()
-                delegate: Item {
-                    id: row
-                    readonly property int kind: model.itemType
-                    // Chat rows count 1 as incoming; file transfers count 0 as incoming.
-                    readonly property bool incoming: kind === 2 ? model.direction === 0 : model.direction === 1
-                    width: messages.width
-                    height: kind === 3 ? 0 : kind === 1 ? info.height + 4 : bubble.height + sender.height + 2
-                    visible: kind !== 3
-
-                    Velloro.TextLabel {
-                        id: info
-                        objectName: "chatInfoLine"
-                        visible: row.kind === 1
-                        width: parent.width
-                        horizontalAlignment: Text.AlignHCenter
-                        wrapMode: Text.Wrap
-                        font.pixelSize: 11
-                        font.italic: true
-                        color: dornStyle.darkText
-                        textFormat: Text.PlainText
-                        text: row.kind === 1 ? (model.display || "") : ""
-                    }
-                    Velloro.TextLabel {
-                        id: sender
-                        visible: row.kind === 0 || row.kind === 2
-                        anchors.left: row.incoming ? parent.left : undefined
-                        anchors.right: row.incoming ? undefined : parent.right
-                        font.pixelSize: 11
-                        color: dornStyle.darkText
-                        textFormat: Text.StyledText
-                        text: (model.sender || "") + "  " + Qt.formatTime(model.timestamp, "hh:mm")
-                    }
-                    Rectangle {
-                        id: bubble
-                        visible: row.kind === 0 || row.kind === 2
-                        anchors.top: sender.bottom
-                        anchors.topMargin: 2
-                        anchors.left: row.incoming ? parent.left : undefined
-                        anchors.right: row.incoming ? undefined : parent.right
-                        width: Math.min(body.implicitWidth + 16, messages.width * 0.8)
-                        height: body.paintedHeight + 12
-                        radius: 6
-                        color: row.incoming ? dornStyle.lightDivider : "#fde3c4"
-                        Velloro.TextLabel {
-                            id: body
-                            objectName: "chatMessageText"
-                            anchors.fill: parent
-                            anchors.margins: 6
-                            wrapMode: Text.Wrap
-                            // Message rows come as display HTML made from escaped text; transfers as plain text.
-                            textFormat: row.kind === 0 ? Text.RichText : Text.PlainText
-                            font.pixelSize: 13
-                            color: dornStyle.blackText
-                            text: row.kind === 2 ? qsTr("File: %1").arg(model.display || "") + rootWindow.languageChangeProperty
-                                                 : (model.display || "")
-                            onLinkActivated: Qt.openUrlExternally(link)
-                        }
-                    }
-                }
-            }
-
-            // Who is typing now.
-            Velloro.TextLabel {
-                id: typingNotice
-                objectName: "chatTypingNotice"
-                anchors.left: parent.left
-                anchors.right: parent.right
-                anchors.bottom: chatInput.top
-                anchors.leftMargin: 12
-                anchors.rightMargin: 12
-                height: 18
-                font.pixelSize: 11
-                font.italic: true
-                color: dornStyle.darkText
-                textFormat: Text.PlainText
-                elide: Text.ElideRight
-                text: {
-                    var model = rootWindow.messageModel
-                    return model && model.sourceModel ? model.sourceModel.typingNotification : ""
-                }
-            }
-
-            // The message being written: Enter sends it, Shift+Enter starts a new line.
-            Rectangle {
-                id: chatInput
-                anchors.left: parent.left
-                anchors.right: parent.right
                 anchors.bottom: parent.bottom
-                height: 64
-                color: dornStyle.lightDivider
+                visible: root.rightMinimumWidth > 0
+                spacing: 0
+
+                ColumnLayout {
+                    id: rightColumn
+                    visible: root.chatShown || root.audioShown || root.videoShown
+                    Layout.fillWidth: true
+                    Layout.fillHeight: true
+                    spacing: 0
+
+                    Item {
+                        id: rightVideoArea
+                        objectName: "rightVideoArea"
+                        visible: root.videoShown
+                        Layout.fillWidth: true
+                        Layout.fillHeight: true
+                        Layout.minimumHeight: root.videoMinimumHeight
+                    }
+                    CallWidget {
+                        id: audioPanel
+                        visible: root.audioShown
+                        Layout.fillWidth: true
+                        Layout.fillHeight: true
+                        Layout.minimumHeight: root.audioMinimumHeight
+                        session: root.session
+                        notification: root.notification
+                    }
+                    Item {
+                        id: rightChatArea
+                        objectName: "rightChatArea"
+                        visible: root.chatShown
+                        Layout.fillWidth: true
+                        Layout.fillHeight: true
+                        Layout.minimumHeight: root.chatMinimumHeight
+                    }
+                }
+
                 Rectangle {
-                    anchors.left: parent.left
-                    anchors.right: parent.right
-                    anchors.top: parent.top
-                    height: 1
+                    visible: rightColumn.visible && shareArea.visible
+                    Layout.preferredWidth: 1
+                    Layout.fillHeight: true
                     color: dornStyle.mediumDivider
                 }
-                Velloro.BackgroundTextEdit {
-                    id: messageInput
-                    objectName: "chatInput"
-                    anchors.left: parent.left
-                    anchors.right: sendButton.left
-                    anchors.top: parent.top
-                    anchors.bottom: parent.bottom
-                    anchors.margins: 8
-                    fontSize: 13
-                    enabled: root.hasChat
-                    emptyText: qsTr("Type a message") + rootWindow.languageChangeProperty
-                    maxMessageLength: {
-                        var model = rootWindow.messageModel
-                        return model && model.sourceModel ? model.sourceModel.maxMessageLength : 0
+
+                // The shared screen: across the right side while it is viewed or alone, else a column of its own.
+                Rectangle {
+                    id: shareArea
+                    objectName: "shareArea"
+                    visible: root.shareShown
+                    Layout.fillHeight: true
+                    Layout.fillWidth: root.webcollabViewing || !rightColumn.visible
+                    Layout.preferredWidth: 275
+                    Layout.minimumWidth: root.shareMinimumWidth
+                    color: dornStyle.darkBackground
+
+                    // What shows the shared screen is loaded here.
+                    property alias content: shareLoader
+                    Loader {
+                        id: shareLoader
+                        objectName: "shareLoader"
+                        anchors.fill: parent
                     }
-                    Keys.onReturnPressed: {
-                        if (event.modifiers & Qt.ShiftModifier) {
-                            event.accepted = false
-                            return
-                        }
-                        root.sendTypedMessage()
+                    Velloro.TextLabel {
+                        anchors.centerIn: parent
+                        width: parent.width - 24
+                        visible: shareLoader.status !== Loader.Ready
+                        horizontalAlignment: Text.AlignHCenter
+                        wrapMode: Text.Wrap
+                        font.pixelSize: 13
+                        color: dornStyle.whiteText
+                        text: (root.webcollabViewing ? qsTr("Waiting for the shared screen...")
+                                                     : qsTr("Screen sharing is on in this communication"))
+                              + rootWindow.languageChangeProperty
                     }
-                    Keys.onEnterPressed: root.sendTypedMessage()
-                }
-                Velloro.TextButton {
-                    id: sendButton
-                    objectName: "chatSendButton"
-                    anchors.right: parent.right
-                    anchors.rightMargin: 8
-                    anchors.verticalCenter: parent.verticalCenter
-                    width: 70
-                    height: 30
-                    radius: 5
-                    font.pixelSize: 13
-                    text: qsTr("Send") + rootWindow.languageChangeProperty
-                    enabled: root.hasChat && messageInput.text.trim() !== ""
-                    onClicked: root.sendTypedMessage()
+                    MouseArea {
+                        anchors.fill: parent
+                        acceptedButtons: Qt.LeftButton
+                        propagateComposedEvents: true
+                        onDoubleClicked: root.doubleClicked()
+                    }
                 }
             }
-        }
 
-        // A session with nothing going on yet (being set up).
-        Item {
-            visible: !root.hasCall && !root.hasChat
-            Layout.fillWidth: true
-            Layout.fillHeight: true
+            // A session that has nothing to show yet (being set up).
             Velloro.TextLabel {
+                objectName: "commsConnecting"
                 anchors.centerIn: parent
+                visible: root.nothingShown
                 font.pixelSize: 13
                 color: dornStyle.darkText
                 text: qsTr("Connecting...") + rootWindow.languageChangeProperty
+            }
+        }
+
+        CommsFooter {
+            id: footer
+            Layout.fillWidth: true
+            Layout.preferredHeight: 35
+            session: root.session
+            call: root.call
+            video: root.video
+        }
+    }
+
+    // The chat, loaded once the session first has one; it moves between the right side and the left pane.
+    Loader {
+        id: chatLoader
+        objectName: "chatLoader"
+        parent: root.chatLeft ? leftPane.chatArea : rightChatArea
+        anchors.fill: parent
+        // Stays once loaded: the chat may come back.
+        active: false
+        visible: root.chat
+        sourceComponent: ChatWidget {
+            session: root.session
+        }
+    }
+
+    // The video, with the remote and the own picture; it moves like the chat.
+    VideoWidget {
+        id: videoWidget
+        parent: root.videoLeft ? leftPane.videoArea : rightVideoArea
+        anchors.fill: parent
+        visible: root.video
+        session: root.session
+        showLocalVideo: rootWindow.showOwnVideo
+        onDoubleClicked: {
+            if (!root.videoLeft)
+                root.doubleClicked()
+        }
+    }
+
+    // Contacts dropped on the window join the communication; files dropped on it are sent, when sending files is
+    // allowed (files are always taken, so that no view inside opens them).
+    DropArea {
+        anchors.fill: parent
+        keys: ["application/dorn.contact", "text/uri-list"]
+        onEntered: {
+            if (drag.hasUrls)
+                drag.accept()
+            else if (root.session && root.session.allowedToInvite)
+                drag.accept()
+            else
+                drag.accepted = false
+        }
+        onDropped: {
+            if (drop.hasUrls) {
+                var action = root.session ? root.session.getAction(10) : null
+                if (action && action.enabled && typeof rootWindow.handleDroppedFiles === "function") {
+                    drop.accept()
+                    rootWindow.handleDroppedFiles(drop.urls)
+                }
+                return
+            }
+            if (drop.hasFormat("application/dorn.contact") && root.session) {
+                drop.accept()
+                root.session.addParticipants(String(drop.getDataAsString("application/dorn.contact")))
+                rootWindow.dropped()
             }
         }
     }
