@@ -2,7 +2,11 @@
 // once) N times, and the heap in use and the resident set are printed after 10, 50 and N cycles, with the growth per
 // cycle between the 10th and the last. A user who signs in and out all day should see no growth.
 //
-// Usage: bench_signin_cycles [cycles]   (default 100; needs a display: run it under xvfb-run -a)
+// Usage: bench_signin_cycles [cycles [--no-teardown]]   (default 100; needs a display: run it under xvfb-run -a)
+// --no-teardown ends the process after the last figure without deleting the application, so that what a heap
+// profiler reports as leaked is what the run still held: two runs of different lengths, compared, show what grows
+// (heaptrack -o short build/bin/bench_signin_cycles 51 --no-teardown; the same with 101; heaptrack_print -l 1 -f
+// long.zst -d short.zst).
 #include "application.h"
 #include "libqml/components/login_window.h"
 #include "libqml/style.h"
@@ -22,6 +26,7 @@
 #include <QTextStream>
 #include <QTimer>
 
+#include <cstdlib>
 #include <malloc.h>
 #include <unistd.h>
 
@@ -89,6 +94,7 @@ QString kb(qint64 bytes)
 int main(int argc, char** argv)
 {
     const int cycles = argc > 1 ? qMax(51, atoi(argv[1])) : 100;
+    const bool teardown = !(argc > 2 && qstrcmp(argv[2], "--no-teardown") == 0);
     QTemporaryDir home;
     qputenv("XDG_DATA_HOME", QFile::encodeName(home.path() + QLatin1String("/data")));
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.path() + QLatin1String("/config")));
@@ -128,5 +134,7 @@ int main(int argc, char** argv)
             out.flush();
         }
     }
+    if (!teardown)
+        std::exit(0);
     return 0;
 }

@@ -312,10 +312,11 @@ bool Simulator::changePassword(const QString& user, const QString& current, cons
 
 void Simulator::record(const QString& name, const QVariantList& args)
 {
-    // The record serves the test driver's checks of recent calls; a program that runs all day must not keep every
-    // call it ever made, so the oldest go in batches once the record is long.
-    constexpr int KMaxRecorded = 4096;
-    constexpr int KDropped = 1024;
+    // The record serves the test driver's checks of recent calls (a check looks at the calls of one sign-in at most,
+    // about fifty); a program that runs all day must not keep every call it ever made, so the oldest go in batches
+    // once the record is long.
+    constexpr int KMaxRecorded = 1024;
+    constexpr int KDropped = 256;
     if (m_calls.size() >= KMaxRecorded)
         m_calls.erase(m_calls.begin(), m_calls.begin() + KDropped);
     m_calls.append(Orbic::Testing::Call{name, args});

@@ -81,7 +81,7 @@ private slots:
         for (int i = 0; i < 20000; ++i)
             f.client->clearLogs();
         const int kept = Driver::calls().size();
-        QVERIFY2(kept > 1000 && kept <= 4096, qPrintable(QString::number(kept)));
+        QVERIFY2(kept >= 768 && kept <= 1024, qPrintable(QString::number(kept)));
         // The newest call is always there.
         f.client->clearLogs();
         QCOMPARE(Driver::calls().last().name, QStringLiteral("Orbic::Client::clearLogs"));

@@ -301,9 +301,7 @@ private slots:
     {
         TestSupport::QtWarningCapture warnings;
         QVERIFY(activeMainWindow());
-        ContactMouseOver* card = m_window->contactMouseOver();
-        QVERIFY(card);
-        QVERIFY(!card->isVisible());
+        QVERIFY(!m_window->contactMouseOver() || !m_window->contactMouseOver()->isVisible());
 
         // The list view keeps delegates of its own (pooled or above the fold) in no particular child order: take
         // the top one of the rows really shown.
@@ -322,7 +320,8 @@ private slots:
         QQuickItem* row = rows.first();
         const QPoint inRow = row->mapToScene(QPointF(row->width() / 2, row->height() / 2)).toPoint();
         QTest::mouseMove(m_window, inRow);
-        QTRY_VERIFY(card->isVisible());
+        QTRY_VERIFY(m_window->contactMouseOver() && m_window->contactMouseOver()->isVisible());
+        ContactMouseOver* card = m_window->contactMouseOver();
         QVERIFY(card->contact());
         // The service banners above the list may have come in meanwhile and moved the rows: the card is for the
         // row under the pointer now.
@@ -349,9 +348,10 @@ private slots:
     void theCardFollowsTheWindowsActivation()
     {
         QVERIFY(activeMainWindow());
-        ContactMouseOver* card = m_window->contactMouseOver();
         Orbic::Contacts::IContact* ann = store()->getContact(101);
         m_window->showContactMouseOver(QVariant::fromValue<QObject*>(ann));
+        ContactMouseOver* card = m_window->contactMouseOver();
+        QVERIFY(card);
         QVERIFY(card->isVisible());
         QCOMPARE(card->contact(), ann);
         // A history entry shows its contact.

@@ -228,6 +228,7 @@ public:
     // pointer rests on a row); shown only while this window has the focus.
     Q_INVOKABLE void showContactMouseOver(QVariant contact);
     Q_INVOKABLE void hideContactMouseOver();
+    // The hover card; null until it first shows.
     ContactMouseOver* contactMouseOver() const;
     // Where the card goes relative to the pointer: `cursor` is the pointer's offset in the available area of its
     // screen, `area` that area's size, `card` the card's size. Right of and level with the pointer; left of it near

@@ -1,4 +1,4 @@
-// The main window's hover card: made with the window, placed beside the mouse pointer inside the screen's available
+// The main window's hover card: made when it first shows, placed beside the mouse pointer inside the screen's available
 // area, and hidden when the window loses the activation.
 
 #include "main_window.h"
@@ -17,10 +17,8 @@ namespace QML {
 
 void MainWindow::createContactMouseOver()
 {
-    m_contactMouseOver = new ContactMouseOver(m_factory, nullptr);
-    if (!m_contactMouseOver->activate())
-        APP_LOG(4) << "The hover card has no scene: contacts show no card";
-    m_contactMouseOver->hide();
+    // The card's window itself waits for its first show: a window that never shows keeps resources of the threaded
+    // scene graph that its deletion does not give back, and many sessions never show a card.
     CONNECT4(this, SIGNAL(activeChanged()), this, SLOT(hideContactMouseOverWhenInactive()));
 }
 
@@ -48,7 +46,7 @@ QPoint MainWindow::contactMouseOverOffset(const QPoint& cursor, const QSize& are
 
 void MainWindow::showContactMouseOver(QVariant contact)
 {
-    if (!m_contactMouseOver || QGuiApplication::focusWindow() != this)
+    if (QGuiApplication::focusWindow() != this)
         return;
     QObject* object = contact.value<QObject*>();
     auto* entry = qobject_cast<Orbic::Models::TimelineEntry*>(object);
@@ -56,6 +54,12 @@ void MainWindow::showContactMouseOver(QVariant contact)
     if (!person) {
         hideContactMouseOver();
         return;
+    }
+
+    if (!m_contactMouseOver) {
+        m_contactMouseOver = new ContactMouseOver(m_factory, nullptr);
+        if (!m_contactMouseOver->activate())
+            APP_LOG(4) << "The hover card has no scene: contacts show no card";
     }
 
     const QPoint pointer = QCursor::pos();

@@ -44,7 +44,6 @@ bool ToolTipView::handleClose()
 
 QmlToolTip::QmlToolTip(QQuickItem* parent)
     : QQuickItem(parent)
-    , m_view(new ToolTipView)
     , m_showTimer(new QTimer(this))
     , m_hideTimer(new QTimer(this))
 {
@@ -54,8 +53,6 @@ QmlToolTip::QmlToolTip(QQuickItem* parent)
     m_hideTimer->setSingleShot(true);
     CONNECT3(this, m_showTimer, SIGNAL(timeout()), SLOT(showTimerTimeout()));
     CONNECT3(this, m_hideTimer, SIGNAL(timeout()), SLOT(hideTimerTimeout()));
-    m_view->loadQML(QString::fromLatin1(KSceneUrl), false);
-    m_view->setPosition(KParkingPosition);
 }
 
 QmlToolTip::~QmlToolTip()
@@ -63,16 +60,32 @@ QmlToolTip::~QmlToolTip()
     delete m_view;
 }
 
+ToolTipView* QmlToolTip::makeView()
+{
+    // Made at the first show, not with the item: most scenes' tips are never shown, and a window that never shows
+    // keeps resources of the threaded scene graph that its deletion does not give back.
+    if (!m_view) {
+        m_view = new ToolTipView;
+        m_view->setText(m_text);
+        m_view->loadQML(QString::fromLatin1(KSceneUrl), false);
+        m_view->setPosition(KParkingPosition);
+    }
+    return m_view;
+}
+
 void QmlToolTip::showToolTip(QString text, int showAfterMsec, int msecDisplayTime)
 {
-    m_view->setText(text);
+    m_text = text;
+    if (m_view)
+        m_view->setText(text);
     m_displayTime = msecDisplayTime;
     if (!text.isEmpty()) {
         m_showTimer->start(showAfterMsec);
     } else {
         // An empty tip hides now and cancels a show still waiting, so it can never pop up empty later.
         m_showTimer->stop();
-        m_view->hide();
+        if (m_view)
+            m_view->hide();
     }
 }
 
@@ -113,6 +126,7 @@ QPoint QmlToolTip::placement(const QPoint& cursor, const QRect& available, const
 
 void QmlToolTip::showTimerTimeout()
 {
+    makeView();
     const QPoint cursor = QCursor::pos();
     QScreen* screen = QGuiApplication::screenAt(cursor);
     if (!screen)
@@ -122,7 +136,7 @@ void QmlToolTip::showTimerTimeout()
     m_view->setPosition(QCursor::pos() + offset);
     m_view->show();
     m_view->raise();
-    m_hideTimer->start(displayTime(m_view->text().size(), m_displayTime));
+    m_hideTimer->start(displayTime(m_text.size(), m_displayTime));
 }
 
 void QmlToolTip::hideTimerTimeout()
@@ -134,6 +148,8 @@ void QmlToolTip::park()
 {
     m_showTimer->stop();
     m_hideTimer->stop();
+    if (!m_view)
+        return;
     m_view->hide();
     m_view->setPosition(KParkingPosition);
 }

@@ -54,7 +54,10 @@ public:
     Q_INVOKABLE void showToolTip(QString text);
     Q_INVOKABLE void hideToolTip();
 
+    // The tip's window; null until the tip first shows.
     ToolTipView* view() const { return m_view; }
+    // The text the tip shows or is about to show.
+    QString text() const { return m_text; }
 
     // How long a text of `characters` characters stays: the requested time when above 0, else
     // (max(0, characters - 100) + 250) x 40 ms.
@@ -69,7 +72,9 @@ private slots:
 
 private:
     void park();
+    ToolTipView* makeView();
 
+    QString m_text;
     ToolTipView* m_view = nullptr;
     int m_displayTime = 0;
     QTimer* m_showTimer = nullptr;

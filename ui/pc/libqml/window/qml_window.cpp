@@ -38,6 +38,20 @@ namespace {
 const int KRepaintIntervalMs = 3000;
 const int KRepaintRetries = 5;
 const int KFullScreenDelayMs = 100;
+const char* const KKeptScenePrefix = "keptScene:";
+
+// Keeps the compiled form of a scene for as long as the engine lives. The engine's type cache drops the types that
+// have no live object once it grows, so a scene made anew at each sign-in and sign-out (the sign-in and main windows)
+// would be compiled again each time, and every compilation registers meta types and caches that are never given
+// back. A component holding the scene keeps its types, and those of the files it uses, in the cache.
+void keepCompiledScene(QQmlEngine* engine, const QUrl& url)
+{
+    const QString name = QLatin1String(KKeptScenePrefix) + url.toString();
+    if (engine->findChild<QQmlComponent*>(name, Qt::FindDirectChildrenOnly))
+        return;
+    auto* keeper = new QQmlComponent(engine, url, engine);
+    keeper->setObjectName(name);
+}
 
 // "<prefix><code> (<text>)" for the last error of a failed window-system call of the foreground sequence.
 void logLastError(const char* prefix)
@@ -178,6 +192,7 @@ bool Window::loadQML(const QString& url, bool sizeFromRoot)
     }
     object->setParent(this);
     setContent(QUrl::fromUserInput(url), component, object);
+    keepCompiledScene(engine(), component->url());
 
     APP_ASSERT_RETURN_VALUE(rootObject(), false);
     if (!sizeFromRoot)

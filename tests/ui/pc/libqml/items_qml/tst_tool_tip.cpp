@@ -86,17 +86,12 @@ private slots:
     void showsNearTheCursorAndHidesAfterItsTime()
     {
         QML::QmlToolTip tip;
+        tip.showToolTip(QStringLiteral("Call Alice"), 0);
+        QVERIFY(!tip.view()); // on the next pass of the event loop
+        QTRY_VERIFY(tip.view() && tip.view()->isVisible());
         QML::ToolTipView* view = tip.view();
         QVERIFY(view->flags().testFlag(Qt::ToolTip));
         QVERIFY(view->flags().testFlag(Qt::WindowDoesNotAcceptFocus));
-        QVERIFY(!view->isVisible());
-        QCOMPARE(view->position(), QPoint(-10000, -10000));
-
-        QSignalSpy shown(view, &QWindow::visibleChanged);
-        tip.showToolTip(QStringLiteral("Call Alice"), 0);
-        QVERIFY(!view->isVisible()); // on the next pass of the event loop
-        QVERIFY(Harness::waitForSignals(shown));
-        QVERIFY(view->isVisible());
         QVERIFY(QTest::qWaitForWindowExposed(view));
         QCOMPARE(view->text(), QStringLiteral("Call Alice"));
         QObject* label = view->rootObject()->findChild<QObject*>(QStringLiteral("toolTipLabel"));
@@ -117,10 +112,11 @@ private slots:
     void theDisplayTimeEndsTheTip()
     {
         QML::QmlToolTip tip;
-        QSignalSpy visibility(tip.view(), &QWindow::visibleChanged);
-        tip.showToolTip(QStringLiteral("Short"), 0, 30);
-        QVERIFY(Harness::waitForSignals(visibility, 2)); // shown, then hidden by the display time
-        QVERIFY(!tip.view()->isVisible());
+        tip.showToolTip(QStringLiteral("Short"), 0, 1000);
+        QTRY_VERIFY(tip.view() && tip.view()->isVisible());
+        QCOMPARE(timer(tip, "hideTimer")->interval(), 1000);
+        QTRY_VERIFY(!tip.view()->isVisible()); // hidden by the display time
+        QVERIFY(!timer(tip, "hideTimer")->isActive());
         QCOMPARE(tip.view()->position(), QPoint(-10000, -10000));
     }
 
@@ -140,17 +136,25 @@ private slots:
         tip.showToolTip(QStringLiteral("Waiting"), 20);
         QVERIFY(timer(tip, "showTimer")->isActive());
         tip.showToolTip(QString(), 20);
-        QVERIFY(!tip.view()->isVisible());
         QVERIFY(!timer(tip, "showTimer")->isActive());
+        QCOMPARE(tip.text(), QString());
+        // A tip that never showed has made no window.
+        QTest::qWait(40);
+        QVERIFY(!tip.view());
+
+        // Once shown, an empty text hides the window at once.
+        tip.showToolTip(QStringLiteral("Shown"), 0);
+        QTRY_VERIFY(tip.view() && tip.view()->isVisible());
+        tip.showToolTip(QString(), 20);
+        QVERIFY(!tip.view()->isVisible());
         QCOMPARE(tip.view()->text(), QString());
     }
 
     void aNewTextWhileShownChangesItAtOnce()
     {
         QML::QmlToolTip tip;
-        QSignalSpy shown(tip.view(), &QWindow::visibleChanged);
         tip.showToolTip(QStringLiteral("First"), 0);
-        QVERIFY(Harness::waitForSignals(shown));
+        QTRY_VERIFY(tip.view() && tip.view()->isVisible());
         QSignalSpy textChanged(tip.view(), &QML::ToolTipView::textChanged);
         tip.showToolTip(QStringLiteral("First"), 0);
         QCOMPARE(textChanged.count(), 0);
@@ -165,9 +169,10 @@ private slots:
     void aCloseRequestIsRefused()
     {
         QML::QmlToolTip tip;
+        tip.showToolTip(QStringLiteral("Stays"), 0);
+        QTRY_VERIFY(tip.view());
         QPointer<QML::ToolTipView> view = tip.view();
         QVERIFY(!view->handleClose());
-        view->show();
         view->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(view);
@@ -181,7 +186,7 @@ private slots:
         QVERIFY(tip);
         QVERIFY(QMetaObject::invokeMethod(window.rootObject(), "hover"));
         QVERIFY(timer(*tip, "showTimer")->isActive());
-        QCOMPARE(tip->view()->text(), QStringLiteral("From the scene"));
+        QCOMPARE(tip->text(), QStringLiteral("From the scene"));
         QVERIFY(QMetaObject::invokeMethod(window.rootObject(), "leave"));
         QVERIFY(!timer(*tip, "showTimer")->isActive());
     }
