@@ -80,6 +80,7 @@ CommunicationsWindow::CommunicationsWindow(Orbic::Sessions::SessionManagerBase* 
     emit sessionChanged();
     callChanged();
     connectCommSessionSignals();
+    setUpCallTools();
     if (session && (session->getState() & Session::Group))
         setRoomTitle();
     else
@@ -134,6 +135,7 @@ void CommunicationsWindow::ActivateCall()
     if (!m_Session)
         return;
     APP_LOG(2) << "CommunicationsWindow::ActivateCall";
+    resetContactSearch();
 }
 
 void CommunicationsWindow::ActivateChat()
@@ -156,14 +158,6 @@ void CommunicationsWindow::AddShareNotifications(bool isOwner)
 void CommunicationsWindow::RemoveShareNotifications()
 {
     APP_LOG(0) << "message model: " << static_cast<QObject*>(nullptr);
-}
-
-void CommunicationsWindow::setParticipants(Orbic::Models::CommsSessionParticipants* participants)
-{
-    if (!m_Session || m_Participants == participants)
-        return;
-    m_Participants = participants;
-    emit participantsChanged();
 }
 
 bool CommunicationsWindow::lastItemIsIncomingFileOffer() const
@@ -403,12 +397,6 @@ void CommunicationsWindow::callChanged()
         return;
     if (!m_Session->getCall() && dialpadVisible())
         setDialpadVisible(false);
-}
-
-void CommunicationsWindow::primarySortFieldChanged()
-{
-    if (m_Session)
-        contactNameOrPresenceChanged();
 }
 
 // --- alert and title -----------------------------------------------------------------------------------------------

@@ -126,10 +126,20 @@ Rectangle {
         }
     }
 
+    // The participants of a group session, beside everything else.
+    ParticipantsPane {
+        id: participantsPane
+        anchors.top: header.bottom
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        width: 230
+        visible: root.isGroup
+    }
+
     ColumnLayout {
         anchors.top: header.bottom
         anchors.left: parent.left
-        anchors.right: parent.right
+        anchors.right: participantsPane.visible ? participantsPane.left : parent.right
         anchors.bottom: parent.bottom
         spacing: 0
 
@@ -240,6 +250,14 @@ Rectangle {
                 }
             }
 
+            CallToolsBar {
+                anchors.left: parent.left
+                anchors.right: parent.right
+                anchors.bottom: callControls.top
+                anchors.bottomMargin: 8
+                call: root.call
+            }
+
             Row {
                 id: callControls
                 anchors.horizontalCenter: parent.horizontalCenter
@@ -298,6 +316,11 @@ Rectangle {
                             root.session.close()
                     }
                 }
+            }
+
+            // Whom to add, transfer to or park at, over the call.
+            CallTargetPanel {
+                anchors.fill: parent
             }
         }
 
@@ -424,7 +447,7 @@ Rectangle {
                     id: messageInput
                     objectName: "chatInput"
                     anchors.left: parent.left
-                    anchors.right: sendButton.left
+                    anchors.right: attachButton.left
                     anchors.top: parent.top
                     anchors.bottom: parent.bottom
                     anchors.margins: 8
@@ -443,6 +466,20 @@ Rectangle {
                         root.sendTypedMessage()
                     }
                     Keys.onEnterPressed: root.sendTypedMessage()
+                }
+                Velloro.TextButton {
+                    id: attachButton
+                    objectName: "chatAttachButton"
+                    anchors.right: sendButton.left
+                    anchors.rightMargin: 6
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: 30
+                    height: 30
+                    radius: 5
+                    font.pixelSize: 16
+                    text: "+"
+                    enabled: root.hasChat
+                    onClicked: fileDrop.chooseFile()
                 }
                 Velloro.TextButton {
                     id: sendButton
@@ -473,5 +510,10 @@ Rectangle {
                 text: qsTr("Connecting...") + rootWindow.languageChangeProperty
             }
         }
+    }
+
+    FileDropArea {
+        id: fileDrop
+        anchors.fill: parent
     }
 }
