@@ -90,6 +90,7 @@ CommunicationsWindow::CommunicationsWindow(Orbic::Sessions::SessionManagerBase* 
         CONNECT3(this, sessionManager->xmppSession(),
                  SIGNAL(stateChanged(const Orbic::Sessions::SubSession*, Orbic::Sessions::SubSession::State)),
                  SIGNAL(xmppConnectedChanged()));
+    setUpCallTools();
     if (session && (session->getState() & Session::Group))
         setRoomTitle();
     else
@@ -160,19 +161,7 @@ void CommunicationsWindow::ActivateCall()
     if (!m_Session)
         return;
     APP_LOG(2) << "CommunicationsWindow::ActivateCall";
-    // A fresh list of contacts to add or transfer to for every call.
-    if (m_SearchFilter)
-        m_SearchFilter->deleteLater();
-    m_SearchFilter = nullptr;
-    Orbic::Contacts::Contacts* store = m_SessionManager ? m_SessionManager->contactsManager().Ptr() : nullptr;
-    if (store) {
-        auto* filter = new Orbic::Models::SearchFilter(store->getModel(0x101, false, this), false, this);
-        filter->setFilterCaseSensitivity(Qt::CaseInsensitive);
-        filter->setDynamicSortFilter(true);
-        filter->sort(0, Qt::AscendingOrder);
-        m_SearchFilter = filter;
-    }
-    emit contactModelChanged();
+    resetContactSearch();
 }
 
 void CommunicationsWindow::ActivateChat()
@@ -195,14 +184,6 @@ void CommunicationsWindow::AddShareNotifications(bool isOwner)
 void CommunicationsWindow::RemoveShareNotifications()
 {
     APP_LOG(0) << "message model: " << static_cast<QObject*>(nullptr);
-}
-
-void CommunicationsWindow::setParticipants(Orbic::Models::CommsSessionParticipants* participants)
-{
-    if (!m_Session || m_Participants == participants)
-        return;
-    m_Participants = participants;
-    emit participantsChanged();
 }
 
 bool CommunicationsWindow::lastItemIsIncomingFileOffer() const
@@ -440,12 +421,6 @@ void CommunicationsWindow::callChanged()
         return;
     if (!m_Session->getCall() && dialpadVisible())
         setDialpadVisible(false);
-}
-
-void CommunicationsWindow::primarySortFieldChanged()
-{
-    if (m_Session)
-        contactNameOrPresenceChanged();
 }
 
 // --- alert and title -----------------------------------------------------------------------------------------------
@@ -697,11 +672,6 @@ void CommunicationsWindow::messageSendingFailed()
 QObject* CommunicationsWindow::configXML() const
 {
     return m_Factory ? static_cast<QObject*>(m_Factory->getConfigXML()) : nullptr;
-}
-
-QAbstractItemModel* CommunicationsWindow::contactModel() const
-{
-    return m_SearchFilter.data();
 }
 
 QAbstractItemModel* CommunicationsWindow::smileysModel() const

@@ -5,11 +5,15 @@
 
 #include <Lattix/Core/Refcounting.h>
 #include <Orbic/Models/SmileysPtr.h>
+#include <Orbic/VuDevo/MeetMeErrorType.h>
 
 #include <QPointer>
 #include <QString>
+#include <QUrl>
 
 class QAbstractItemModel;
+class QItemSelectionModel;
+class QTemporaryFile;
 
 namespace Orbic {
 namespace Actions {
@@ -21,6 +25,9 @@ class CommunicationSession;
 }
 namespace Models {
 class CommsSessionParticipants;
+class CommsSessionParticipantsSort;
+class SearchFilter;
+class SelectionHandler;
 }
 namespace Sessions {
 class SessionManagerBase;
@@ -31,6 +38,13 @@ class Factory;
 }
 namespace Utils {
 class CommunicationSessionUiHelper;
+class ParticipantSelectionHandler;
+namespace Actions {
+class ParticipantMenuActions;
+}
+namespace Menu {
+class MenuItem;
+}
 }
 namespace Dialogs {
 class MessageWindow;
@@ -43,7 +57,9 @@ class SortedMessageModel;
 } // namespace Models
 
 namespace QML {
+class CallDebugWindow;
 class CommunicationWindowDialpad;
+class ContactMouseOver;
 
 // The window of one communication session: a call, a chat, a screen share or a mix of them. The communications
 // window manager makes one per session (hidden), shows it by its rules and deletes it with its session. The window
@@ -74,6 +90,20 @@ class CommunicationsWindow : public Window
     Q_PROPERTY(QString ownName READ ownName NOTIFY ownNameChanged)
     Q_PROPERTY(bool videoPanelVisible READ videoPanelVisible WRITE setVideoPanelVisible NOTIFY videoPanelVisibleChanged)
     Q_PROPERTY(bool leftPaneVisible READ leftPaneVisible WRITE setLeftPaneVisible NOTIFY leftPaneVisibleChanged)
+    // Participants and call tools: the participants in name order (rows of kind 3) with their selection, the
+    // contacts the add, transfer and park panels search, the panels' switches, the moderator's last error.
+    Q_PROPERTY(QAbstractItemModel* participantsList READ participantsList NOTIFY participantsChanged)
+    Q_PROPERTY(QObject* participantSelectionHandler READ participantSelectionHandlerObject NOTIFY participantsChanged)
+    Q_PROPERTY(bool addParticipantsVisible READ addParticipantsVisible WRITE setAddParticipantsVisible
+                   NOTIFY addParticipantsVisibleChanged)
+    Q_PROPERTY(bool callTransferVisible READ callTransferVisible WRITE setCallTransferVisible
+                   NOTIFY callTransferVisibleChanged)
+    Q_PROPERTY(bool callParkVisible READ callParkVisible WRITE setCallParkVisible NOTIFY callParkVisibleChanged)
+    Q_PROPERTY(bool callTransferButtonVisible READ callTransferButtonVisible WRITE setCallTransferButtonVisible
+                   NOTIFY callTransferButtonVisibleChanged)
+    Q_PROPERTY(bool optionsMenuVisible READ optionsMenuVisible NOTIFY optionsMenuVisibleChanged)
+    Q_PROPERTY(bool ownParticipantMenuVisible READ ownParticipantMenuVisible NOTIFY ownParticipantMenuVisibleChanged)
+    Q_PROPERTY(QString meetMeError READ meetMeError WRITE setMeetMeError NOTIFY meetMeErrorChanged)
 
 public:
     CommunicationsWindow(Orbic::Sessions::SessionManagerBase* sessionManager,
@@ -144,6 +174,52 @@ public:
     // The notice of a moderator's dismissal; the window closes itself this long after it shows.
     Dialogs::MessageWindow* dismissedDialog() const;
     static const int KDismissedCloseDelayMs = 5000;
+    // Participants and call tools.
+    QAbstractItemModel* participantsList() const;
+    Utils::ParticipantSelectionHandler* participantSelectionHandler() const { return m_ParticipantSelectionHandler; }
+    Utils::Actions::ParticipantMenuActions* participantMenuActions() const { return m_ParticipantMenuActions; }
+    Orbic::Actions::Provider* contactActionsProvider() const { return m_ContactActionsProvider; }
+    bool addParticipantsVisible() const { return m_AddParticipantsVisible; }
+    void setAddParticipantsVisible(bool visible);
+    bool callTransferVisible() const { return m_CallTransferVisible; }
+    void setCallTransferVisible(bool visible);
+    bool callParkVisible() const { return m_CallParkVisible; }
+    void setCallParkVisible(bool visible);
+    bool callTransferButtonVisible() const { return m_CallTransferButtonVisible; }
+    void setCallTransferButtonVisible(bool visible);
+    bool optionsMenuVisible() const { return m_OptionsMenuVisible; }
+    bool ownParticipantMenuVisible() const { return m_OwnParticipantMenuVisible; }
+    QString meetMeError() const;
+    void setMeetMeError(const QString& any);
+    ContactMouseOver* participantMouseOver() const;
+    CallDebugWindow* callDebugWindow() const;
+    // Where the hover card opens: beside the pointer, to its left or above it where it would leave the area.
+    static QPoint participantMouseOverPosition(const QPoint& cursor, const QRect& area, const QSize& card);
+    // The session's contact search anew, over the stored contacts (when a call starts).
+    void resetContactSearch();
+    Q_INVOKABLE void showParticipantMouseOver(QVariant participant);
+    Q_INVOKABLE void hideParticipantMouseOver();
+    Q_INVOKABLE void triggerParticipantAction(QVariant participant, int actionId);
+    Q_INVOKABLE void searchTextChanged(QString text);
+    Q_INVOKABLE void addParticipantClicked(QString uri, int contactId);
+    // The panels' commands on the call: hand it to an address, park it at one (empty: the user's own line),
+    // give the first call of a consultation to the party of this one, record.
+    Q_INVOKABLE void transferCallTo(QString address);
+    Q_INVOKABLE void parkCallAt(QString address);
+    Q_INVOKABLE void transferToFirstCall();
+    Q_INVOKABLE void toggleCallRecording();
+    Q_INVOKABLE void stopCallRecording();
+    Q_INVOKABLE void setCallClassification(QString classification);
+
+    // Files and room details.
+    // The files of `urls` that may be sent (by extension), in order.
+    QList<QUrl> acceptedFilesToTransfer(const QList<QUrl>& urls);
+    // The largest sound file played into a call (it is copied first, on the spot).
+    static const qint64 KLargestSoundFile = 64 * 1024 * 1024;
+    // The copy of the sound file playing into the call now; empty when none is kept.
+    QString soundCopyPath() const;
+    Q_INVOKABLE QUrl getHomePath();
+    Q_INVOKABLE QString getVuDevoInfo();
 
 public slots:
     void updateSession();
@@ -167,6 +243,26 @@ public slots:
     void shareActiveInWindow();
     void onKickedFromChat(QString kickerName);
     void onKickedFromShare();
+    // Participants and call tools.
+    void showParticipantPopupMenu(QList<QObject*> objects);
+    void showOwnParticipantPopupMenu();
+    void ownParticipantMenuAboutToHide();
+    void optionsMenuAboutToHide();
+    void onMeetMeErrorReceived(Orbic::VuDevo::MeetMeErrorType type);
+    void transferCallTriggered();
+    void callParkTriggered();
+    void addParticipantsTriggered();
+    void closeContactList();
+    void setCallTransferButtonVisibility();
+    void callClassificationsMenuTriggered(Utils::Menu::MenuItem* item);
+    void showCallDebugInfoWindow();
+    void openPreferences();
+    // Files and room details.
+    void handleDroppedFiles(QList<QUrl> urls);
+    void fileSelected(QUrl file);
+    void insertFileIntoCall(QString path);
+    void fileSelectedToInsert(QString fname);
+    void showProhibitedExtensionsClicked();
 
 signals:
     void startFileTransfer(Orbic::Controllers::ChatInterface* chat, QString path);
@@ -199,6 +295,16 @@ signals:
     void dropped();
     void videoPanelVisibleChanged(bool visible);
     void leftPaneVisibleChanged(bool visible);
+    // Participants and call tools.
+    void addParticipantsVisibleChanged();
+    void callTransferVisibleChanged();
+    void callParkVisibleChanged();
+    void callTransferButtonVisibleChanged();
+    void optionsMenuVisibleChanged();
+    void ownParticipantMenuVisibleChanged();
+    void meetMeErrorChanged();
+    // Files and room details.
+    void startPlayingFileIntoCall(QString path);
 
 protected:
     bool event(QEvent* event) override;
@@ -238,13 +344,37 @@ private:
     Lattix::Core::Refcounting::SmartPtr<Orbic::Models::SmileysPtr> m_Smileys;
     int m_NewMessageCount = 0;
     // Scene state and the dismissal notice.
-    QPointer<QAbstractItemModel> m_SearchFilter;
     bool m_ShowOwnVideo = true;
     bool m_VideoPanelVisible = true;
     bool m_LeftPaneVisible = false;
     QPointer<Dialogs::MessageWindow> m_DismissedDialog;
     bool showDismissedDialog(const QString& title, const QString& text);
     void handleDismissedFromSession();
+
+    // Participants and call tools.
+    void setUpCallTools();
+    QObject* participantSelectionHandlerObject() const;
+    void onCallParkFailed(const QString& address);
+    void warnAboutCall(const QString& title, const QString& text);
+    Orbic::Models::CommsSessionParticipantsSort* m_ParticipantsSort = nullptr;
+    Orbic::Models::SelectionHandler* m_ParticipantsSelection = nullptr;
+    Utils::ParticipantSelectionHandler* m_ParticipantSelectionHandler = nullptr;
+    Utils::Actions::ParticipantMenuActions* m_ParticipantMenuActions = nullptr;
+    Orbic::Actions::Provider* m_ContactActionsProvider = nullptr;
+    QPointer<Orbic::Models::SearchFilter> m_SearchFilter;
+    QPointer<ContactMouseOver> m_ParticipantMouseOver;
+    int m_MeetMeError = -1;
+    bool m_OptionsMenuVisible = false;
+    bool m_OwnParticipantMenuVisible = false;
+    bool m_AddParticipantsVisible = false;
+    bool m_CallTransferVisible = false;
+    bool m_CallParkVisible = false;
+    bool m_CallTransferButtonVisible = false;
+    QPointer<CallDebugWindow> m_CallDebugWindow;
+
+    // Files and room details.
+    void releaseSoundCopy();
+    QPointer<QTemporaryFile> m_SoundCopy;
 };
 
 } // namespace QML

@@ -248,6 +248,11 @@ Velloro.Window {
                 chatHere: root.chatLeft && root.chat
                 showParticipants: root.group
             }
+            ParticipantsPane {
+                parent: leftPane.participantsArea
+                anchors.fill: parent
+                visible: root.group
+            }
 
             Rectangle {
                 id: splitHandle
@@ -375,6 +380,25 @@ Velloro.Window {
                 color: dornStyle.darkText
                 text: qsTr("Connecting...") + rootWindow.languageChangeProperty
             }
+
+            // Whom to add, transfer to or park at, over the parts.
+            CallTargetPanel {
+                anchors.fill: parent
+            }
+        }
+
+        // The tools on the running call, whatever part shows it.
+        Rectangle {
+            objectName: "callToolsStrip"
+            Layout.fillWidth: true
+            Layout.preferredHeight: visible ? 38 : 0
+            visible: root.call && root.callObject !== null
+            color: "#2f3338"
+            CallToolsBar {
+                anchors.fill: parent
+                anchors.margins: 4
+                call: root.callObject
+            }
         }
 
         CommsFooter {
@@ -415,33 +439,35 @@ Velloro.Window {
         }
     }
 
-    // Contacts dropped on the window join the communication; files dropped on it are sent, when sending files is
-    // allowed (files are always taken, so that no view inside opens them).
+    // Contacts dropped on the window join the communication (files go to the file drop area above it).
     DropArea {
         anchors.fill: parent
-        keys: ["application/dorn.contact", "text/uri-list"]
+        keys: ["application/dorn.contact"]
         onEntered: {
-            if (drag.hasUrls)
-                drag.accept()
-            else if (root.session && root.session.allowedToInvite)
+            if (root.session && root.session.allowedToInvite)
                 drag.accept()
             else
                 drag.accepted = false
         }
         onDropped: {
-            if (drop.hasUrls) {
-                var action = root.session ? root.session.getAction(10) : null
-                if (action && action.enabled && typeof rootWindow.handleDroppedFiles === "function") {
-                    drop.accept()
-                    rootWindow.handleDroppedFiles(drop.urls)
-                }
-                return
-            }
             if (drop.hasFormat("application/dorn.contact") && root.session) {
                 drop.accept()
                 root.session.addParticipants(String(drop.getDataAsString("application/dorn.contact")))
                 rootWindow.dropped()
             }
+        }
+    }
+
+    // Files dropped on the window, and the picker of a file to send.
+    FileDropArea {
+        id: fileDrop
+        anchors.fill: parent
+    }
+    Connections {
+        target: chatLoader.item
+        ignoreUnknownSignals: true
+        function onFileDialogRequested() {
+            fileDrop.chooseFile()
         }
     }
 }

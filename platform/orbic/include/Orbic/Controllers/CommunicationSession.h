@@ -15,6 +15,7 @@ class Driver;
 class CommsDriver;
 class WebcollabDriver;
 class ConferenceDriver;
+class CallToolsDriver;
 }
 namespace Actions {
 class Action;
@@ -59,6 +60,7 @@ class CommunicationSession : public Orbic::Actions::Source
     Q_PROPERTY(bool hasOrphanShareInvitation READ hasOrphanShareInvitation NOTIFY stateFlagsChanged)
     Q_PROPERTY(bool isVuDevo READ isVuDevoSession CONSTANT)
     Q_PROPERTY(bool incoming READ isIncoming CONSTANT)
+    Q_PROPERTY(int callRecordMode READ getCallRecordMode NOTIFY callRecordModeChanged)
 
 public:
     enum StateFlag { Chat = 1, Call = 2, Webcollab = 4, Group = 8 };
@@ -140,6 +142,19 @@ public:
     QString getCurrentCallSecurityClassification() const { return m_classification; }
     Q_INVOKABLE void setCurrentCallSecurityClassification(const QString& classification);
 
+    // --- call tools ------------------------------------------------------------------------------------------
+    // Parks the call at a number or address (empty: the user's own line); the call leaves the session once the
+    // server took it (callParked), or stays when the call ended meanwhile (callParkFailed).
+    Q_INVOKABLE void parkCall(const QString& address);
+    // How the service records calls: 0 to 2 not by the user, 3 always (the user pauses and resumes), 4 on demand
+    // (one entry), 5 on demand with start and stop.
+    int getCallRecordMode() const { return m_callRecordMode; }
+    // Starts the recording, or pauses and resumes it; stops it. Answered later on the call's recording state.
+    Q_INVOKABLE void callRecordClicked();
+    Q_INVOKABLE void callRecordStopClicked();
+    // Plays a sound file to the other side of the call; the file is read when the playback starts.
+    Q_INVOKABLE void playFileIntoCall(const QString& path);
+
     // --- actions ---------------------------------------------------------------------------------------------
     // What can be done in the communication: its chat, call kinds, video and sharing (to start or end), the
     // room of its contact, and the profile of its single contact.
@@ -174,11 +189,16 @@ signals:
     void openGlintShareSelector();
     void conferenceLockedChanged();
     void callSecurityClassificationChanged();
+    void callRecordingStateChanged();
+    void callRecordModeChanged();
+    void callParked(QString address);
+    void callParkFailed(QString address);
 
 private:
     friend class Orbic::Testing::Driver;
     friend class Orbic::Testing::CommsDriver;
     friend class Orbic::Testing::ConferenceDriver;
+    friend class Orbic::Testing::CallToolsDriver;
     friend class Orbic::Controllers::CommsSessionController;
     friend class Orbic::Detail::ActionEngine;
     friend class Orbic::Detail::CallEngine;
@@ -224,6 +244,7 @@ private:
     Orbic::VuDevo::MeetMeVexaActionsHandler* m_meetMeActions = nullptr;
     bool m_conferenceLocked = false;
     QString m_classification;
+    int m_callRecordMode = 5;
 };
 
 } // namespace Controllers

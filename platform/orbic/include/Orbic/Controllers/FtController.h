@@ -26,6 +26,9 @@ public:
 
     // The file transfers with the contact, made on first request and kept by the controller; null without a contact.
     Orbic::Models::FTModel* getCreateFTModel(const Orbic::Contacts::IContact* contact);
+    // Whether a file may be offered: its extension is not one of the session's forbidden ones (configuration 202,
+    // compared without case; a name with several dots counts by its last suffix).
+    bool isAcceptedFile(const QString& path) const;
 
 public slots:
     // Sends a file into a chat (recorded).

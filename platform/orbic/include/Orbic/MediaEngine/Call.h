@@ -14,9 +14,13 @@ namespace Testing {
 class Driver;
 class DevtoolsDriver;
 class CommsDriver;
+class CallToolsDriver;
 }
 namespace Detail {
 class CallEngine;
+}
+namespace Controllers {
+class CommunicationSession;
 }
 
 namespace MediaEngine {
@@ -43,6 +47,8 @@ class CallBasePtr : public QObject, public Lattix::Core::Refcounting::RefCountab
     Q_PROPERTY(bool isVideoCall READ hasVideo NOTIFY stateChanged)
     // Milliseconds until the call is answered by itself; -1 when it is not answered automatically.
     Q_PROPERTY(int answerAfterRemainingTime READ answerAfterRemainingTime CONSTANT)
+    // Orbic::MediaEngine::CallBasePtr::RecordingState.
+    Q_PROPERTY(int recordingState READ getCallRecordingState NOTIFY recordingStateChanged)
 
 public:
     enum CallState {
@@ -152,6 +158,7 @@ signals:
     void typeChanged();
     void microphoneMutedChanged();
     void sessionLostChanged();
+    void recordingStateChanged();
     void callStateChanged(Orbic::MediaEngine::CallBasePtr* call, Orbic::MediaEngine::CallBasePtr::CallState state);
     void videoStateChanged(Orbic::MediaEngine::CallBasePtr* call, Orbic::MediaEngine::CallBasePtr::CallState state);
 
@@ -163,7 +170,9 @@ private:
     friend class Orbic::Detail::CallEngine;
     friend class Orbic::Testing::DevtoolsDriver;
     friend class Orbic::Testing::CommsDriver;
+    friend class Orbic::Testing::CallToolsDriver;
     friend class Orbic::MediaEngine::CallControllerBase;
+    friend class Orbic::Controllers::CommunicationSession;
 
     int state() const { return m_state; }
     int videoState() const { return m_videoState; }
@@ -171,6 +180,8 @@ private:
     void setCallState(CallState state);
     void setVideoState(CallState state);
     void setCallType(CallType type);
+    // The recording state (RecordingState); recordingStateChanged() on change.
+    void setRecordingState(int state);
     void setRemoteUri(const Lattix::Sip::UriPtr& uri) { m_remoteUri = uri; }
     void setExecutiveUri(const Lattix::Sip::UriPtr& uri) { m_executiveUri = uri; }
     void setExecutive(bool executive) { m_executive = executive; }

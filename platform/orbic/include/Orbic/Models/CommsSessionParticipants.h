@@ -2,6 +2,7 @@
 
 #include <Orbic/Data/CommsSessionParticipant.h>
 #include <Orbic/Models/RowListModel.h>
+#include <Orbic/VuDevo/MeetMeErrorType.h>
 
 #include <QList>
 #include <QStringList>
@@ -9,6 +10,11 @@
 namespace Orbic {
 namespace Testing {
 class Driver;
+class CallToolsDriver;
+}
+
+namespace VuDevo {
+class MeetMeVexaActionsHandler;
 }
 
 namespace Models {
@@ -30,6 +36,9 @@ public:
     void addParticipant(Orbic::Data::CommsSessionParticipant* participant);
     void removeParticipant(const QString& id);
 
+    // The conference commands on these participants (the session's); null when the list has no session.
+    Orbic::VuDevo::MeetMeVexaActionsHandler* getMeetMeVexaActionsHandler() const;
+
 signals:
     void participantAdded(QStringList ids, bool initialList);
     void participantRemoved(QString id, Orbic::Data::CommsSessionParticipant::ChatAffiliation affiliation,
@@ -37,12 +46,16 @@ signals:
     void participantNameChanged(QString contactId, QString name);
     void participantGuestPending(QString name);
     void guestParticipantAccepted(QString name);
+    // The server refused a moderator's conference command.
+    void errorReceived(Orbic::VuDevo::MeetMeErrorType error);
+    void vexaActionsHandlerChanged(Orbic::VuDevo::MeetMeVexaActionsHandler* handler);
 
 protected:
     int objectRole() const override;
     QString displayText(const Row& row) const override;
 
 private:
+    friend class Orbic::Testing::CallToolsDriver;
     QList<Orbic::Data::CommsSessionParticipant*> m_participants;
 };
 
