@@ -80,6 +80,7 @@ CommunicationsWindow::CommunicationsWindow(Orbic::Sessions::SessionManagerBase* 
     emit sessionChanged();
     callChanged();
     connectCommSessionSignals();
+    connectSharing();
     if (session && (session->getState() & Session::Group))
         setRoomTitle();
     else
@@ -493,6 +494,7 @@ void CommunicationsWindow::showAndActivate()
 {
     if (geometry().topLeft() == QPoint(0, 0))
         Utils::WindowManager::positionCascadingWindow(this);
+    continueConfirmingShare();
     Window::showAndActivate();
 }
 

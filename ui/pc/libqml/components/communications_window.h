@@ -3,6 +3,7 @@
 #include "libqml/window/qml_window.h"
 #include "Utils/Settings/settings_types.h"
 
+#include <GlintClient/Errors.h>
 #include <Lattix/Core/Refcounting.h>
 #include <Orbic/Models/SmileysPtr.h>
 
@@ -25,12 +26,19 @@ class CommsSessionParticipants;
 namespace Sessions {
 class SessionManagerBase;
 }
+namespace MediaEngine {
+class CallBasePtr;
+}
+namespace Webcollab {
+class WebcollabBase;
+}
 } // namespace Orbic
 namespace Providers {
 class Factory;
 }
 namespace Utils {
 class CommunicationSessionUiHelper;
+class ScreenShareController;
 }
 namespace Dialogs {
 class MessageWindow;
@@ -63,6 +71,9 @@ class CommunicationsWindow : public Window
     // without a chat.
     Q_PROPERTY(QObject* messageModel READ messageModelObject NOTIFY messageModelChanged)
     Q_PROPERTY(int newMessageCount READ newMessageCount NOTIFY newMessageCountChanged)
+    // Screen sharing: the error of the user's own share, and the own video preview (off while a share is viewed).
+    Q_PROPERTY(QString glintError READ glintError NOTIFY glintErrorChanged)
+    Q_PROPERTY(bool showOwnVideo READ showOwnVideo WRITE setShowOwnVideo NOTIFY showOwnVideoChanged)
 
 public:
     CommunicationsWindow(Orbic::Sessions::SessionManagerBase* sessionManager,
@@ -117,6 +128,13 @@ public:
     bool needsCloseConfirmation() const;
     Dialogs::MessageWindow* closeConfirmation() const;
 
+    // Screen sharing (communications_window_sharing.cpp): the session's share controller (made when missing),
+    // the text of the last sharing error, and the own video preview.
+    Utils::ScreenShareController* screenShareController() const;
+    QString glintError() const;
+    bool showOwnVideo() const { return m_ShowOwnVideo; }
+    void setShowOwnVideo(bool show);
+
 public slots:
     void updateSession();
     void showAndActivate() override;
@@ -134,6 +152,19 @@ public slots:
     void setHistoryAgeSelected(int modelValue);
     void incomingMessage();
     void chatActiveChanged();
+    // Screen sharing: the selector and the control panel of the user's share, the presentation of a viewed share.
+    void handleShareChanged(bool shareStarted);
+    void openGlintTargetSelector();
+    void closeGlintTargetSelector();
+    void openShareControlPanel();
+    void onShareStopped();
+    void onGlinterror(GlintClient::GlintLIBERROR code, GlintClient::ErrorType type);
+    void showSharingNotification();
+    void toggleShowOwnVideo();
+    void toggleFullScreen();
+    void exitFullScreen();
+    void videoStateChanged(Orbic::MediaEngine::CallBasePtr* call);
+    void shareActiveInWindow();
 
 signals:
     void startFileTransfer(Orbic::Controllers::ChatInterface* chat, QString path);
@@ -155,6 +186,9 @@ signals:
                               Utils::Settings::SettingsSectionType::Value section,
                               Utils::Settings::SettingsItemTextId::Value item);
     void aboutToBeDestroyed();
+    // Screen sharing.
+    void glintErrorChanged();
+    void showOwnVideoChanged();
 
 protected:
     bool event(QEvent* event) override;
@@ -193,6 +227,13 @@ private:
     QPointer<Models::Chat::SortedMessageModel> m_SortedMessageModel;
     Lattix::Core::Refcounting::SmartPtr<Orbic::Models::SmileysPtr> m_Smileys;
     int m_NewMessageCount = 0;
+
+    // Screen sharing.
+    void connectSharing();
+    void connectShareWebcollab();
+    void continueConfirmingShare();
+    QPointer<Orbic::Webcollab::WebcollabBase> m_SharingWebcollab;
+    bool m_ShowOwnVideo = true;
 };
 
 } // namespace QML

@@ -2,6 +2,7 @@ import QtQuick 2.15
 import QtQuick.Layouts 1.15
 import Velloro 2.0
 import Velloro.Controls 2.0 as Velloro
+import "WebCollab"
 
 // The window of one communication: who it is with and what goes on (header), the call with its controls, the chat's
 // messages and the share, each part shown while the session has it (state flags 2 call, 1 chat, 4 share).
@@ -134,19 +135,13 @@ Rectangle {
         spacing: 0
 
         // ---- the share ------------------------------------------------------------------------------------
-        Rectangle {
+        WebCollabWidget {
             id: sharePart
             objectName: "sharePart"
             visible: root.hasShare
             Layout.fillWidth: true
-            Layout.preferredHeight: 36
-            color: dornStyle.darkBackground
-            Velloro.TextLabel {
-                anchors.centerIn: parent
-                font.pixelSize: 13
-                color: dornStyle.whiteText
-                text: qsTr("Screen sharing is on in this communication") + rootWindow.languageChangeProperty
-            }
+            Layout.fillHeight: viewing
+            Layout.preferredHeight: implicitHeight
         }
 
         // ---- the call -------------------------------------------------------------------------------------
