@@ -152,6 +152,8 @@ Rectangle {
             Layout.fillWidth: true
             Layout.preferredHeight: root.hasChat ? 150 : -1
             Layout.fillHeight: !root.hasChat
+            // Room for the name and the controls beside a share.
+            Layout.minimumHeight: sharePart.visible ? 150 : 0
             color: "#2f3338"
 
             Column {
@@ -276,6 +278,18 @@ Rectangle {
                     text: qsTr("Keypad") + rootWindow.languageChangeProperty
                     enabled: root.call !== null && root.call.state !== Call.NotInACall
                     onClicked: rootWindow.dialpadVisible = !rootWindow.dialpadVisible
+                }
+                // The user's screen, shared into the communication (the selector comes first).
+                Velloro.TextButton {
+                    objectName: "callShareButton"
+                    visible: root.session !== null && root.session.glintHandler !== null && !sharePart.visible
+                    width: 100
+                    height: 30
+                    radius: 5
+                    font.pixelSize: 13
+                    color: "#4a5058"
+                    text: qsTr("Share Screen") + rootWindow.languageChangeProperty
+                    onClicked: rootWindow.openGlintTargetSelector()
                 }
                 Velloro.TextButton {
                     objectName: "callEndButton"
