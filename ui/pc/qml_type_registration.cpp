@@ -25,6 +25,7 @@
 #include "Utils/qml_clipboard_adapter.h"
 
 #include <GlintClient/Future.h>
+#include "libqml/items/viewshare.h"
 #include "libqml/items/viewshareglint.h"
 
 #include <GlintClient/ScrapingObject.h>
@@ -99,6 +100,7 @@ void registerQmlTypes()
     qmlRegisterType<CenteredFlow>(KUri, KMajor, KMinor, "CenteredFlow");
     qmlRegisterType<QmlClipboardAdapter>(KUri, KMajor, KMinor, "QmlClipboardAdapter");
     qmlRegisterType<QML::VideoItem>(KUri, KMajor, KMinor, "Video");
+    qmlRegisterType<QML::ViewShare>(KUri, KMajor, KMinor, "ViewShare");
     qmlRegisterType<QML::ViewShareGlint>(KUri, KMajor, KMinor, "ViewShareGlint");
     qmlRegisterType<Orbic::Controllers::CVALocation>(KUri, KMajor, KMinor, "Location");
     qmlRegisterType<QML::FullScreenVideo>(KUri, KMajor, KMinor, "FullScreenVideo");

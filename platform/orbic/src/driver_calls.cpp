@@ -12,6 +12,7 @@
 #include <Orbic/Testing/CommsDriver.h>
 
 #include "callengine.h"
+#include "scriptedshare.h"
 #include "simulator.h"
 #include "soundengine.h"
 
@@ -348,6 +349,12 @@ void scheduleScriptedCall(Controllers::CommsSessionController* controller, const
             if (call && call->isAlerting())
                 CallEngine::end(call.data());
         });
+        const QJsonObject share = script.value(QStringLiteral("share")).toObject();
+        if (!share.isEmpty()) {
+            QPointer<Controllers::CommunicationSession> sharing(session);
+            QObject::connect(call.data(), &MediaEngine::CallBasePtr::opened, session,
+                             [sharing, share]() { startScriptedShare(sharing, share); });
+        }
         QObject::connect(call.data(), &MediaEngine::CallBasePtr::opened, call.data(), [call, talk]() {
             QTimer::singleShot(talk * 1000, call.data(), [call]() {
                 if (call)

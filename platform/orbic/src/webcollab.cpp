@@ -546,6 +546,30 @@ void WebcollabDriver::setGlintSessionState(Webcollab::WebcollabNew* webcollab, i
         webcollab->getGlintSession()->setState(state);
 }
 
+Webcollab::WebcollabBase* WebcollabDriver::viewShare(Controllers::CommunicationSession* session, bool oldEngine)
+{
+    if (!session)
+        return nullptr;
+    if (!session->m_webcollab)
+        session->m_webcollab = oldEngine ? new Webcollab::WebcollabBase(session) : new Webcollab::WebcollabNew(session);
+    Webcollab::WebcollabBase* webcollab = session->m_webcollab;
+    webcollab->setFloorHolder(false);
+    webcollab->setState(Webcollab::WebcollabBase::ViewingShare);
+    session->setFlags(session->m_flags | Controllers::CommunicationSession::Webcollab);
+    emit session->handleShareActivation();
+    return webcollab;
+}
+
+void WebcollabDriver::endViewedShare(Controllers::CommunicationSession* session)
+{
+    Webcollab::WebcollabBase* webcollab = session ? session->m_webcollab : nullptr;
+    if (!webcollab || webcollab->getState() != Webcollab::WebcollabBase::ViewingShare)
+        return;
+    webcollab->setState(Webcollab::WebcollabBase::None);
+    emit webcollab->shareStopped();
+    session->setFlags(session->m_flags & ~uint(Controllers::CommunicationSession::Webcollab));
+}
+
 void WebcollabDriver::setHandlerActive(Controllers::GlintHandler* handler, bool active)
 {
     if (handler && handler->m_active != active) {

@@ -36,7 +36,7 @@ const Row KTable[] = {
     {"CenteredFlow", "CenteredFlow", Kind::Creatable, nullptr},
     {"QmlClipboardAdapter", "QmlClipboardAdapter", Kind::Creatable, nullptr},
     {"Video", "QML::VideoItem", Kind::Creatable, nullptr},
-    {"ViewShare", "", Kind::Later, nullptr},
+    {"ViewShare", "QML::ViewShare", Kind::Creatable, nullptr},
     {"ViewShareGlint", "QML::ViewShareGlint", Kind::Creatable, nullptr},
     {"Location", "Orbic::Controllers::CVALocation", Kind::Creatable, nullptr},
     {"FullScreenVideo", "QML::FullScreenVideo", Kind::Creatable, nullptr},
@@ -148,7 +148,7 @@ private slots:
             previous = id;
             order.append(QString::fromLatin1(row.name));
         }
-        QCOMPARE(order.size(), 51);
+        QCOMPARE(order.size(), 52);
         // A second call registers nothing again (a name registered anew would answer with a new id).
         const int first = qmlTypeId(KUri, 2, 0, "ToolTip");
         registerQmlTypes();

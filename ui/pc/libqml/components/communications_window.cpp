@@ -91,6 +91,7 @@ CommunicationsWindow::CommunicationsWindow(Orbic::Sessions::SessionManagerBase* 
                  SIGNAL(stateChanged(const Orbic::Sessions::SubSession*, Orbic::Sessions::SubSession::State)),
                  SIGNAL(xmppConnectedChanged()));
     setUpCallTools();
+    connectSharing();
     if (session && (session->getState() & Session::Group))
         setRoomTitle();
     else
@@ -505,6 +506,7 @@ void CommunicationsWindow::showAndActivate()
 {
     if (geometry().topLeft() == QPoint(0, 0))
         Utils::WindowManager::positionCascadingWindow(this);
+    continueConfirmingShare();
     Window::showAndActivate();
 }
 

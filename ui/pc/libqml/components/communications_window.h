@@ -3,6 +3,7 @@
 #include "libqml/window/qml_window.h"
 #include "Utils/Settings/settings_types.h"
 
+#include <GlintClient/Errors.h>
 #include <Lattix/Core/Refcounting.h>
 #include <Orbic/Models/SmileysPtr.h>
 #include <Orbic/VuDevo/MeetMeErrorType.h>
@@ -32,6 +33,12 @@ class SelectionHandler;
 namespace Sessions {
 class SessionManagerBase;
 }
+namespace MediaEngine {
+class CallBasePtr;
+}
+namespace Webcollab {
+class WebcollabBase;
+}
 } // namespace Orbic
 namespace Providers {
 class Factory;
@@ -45,6 +52,7 @@ class ParticipantMenuActions;
 namespace Menu {
 class MenuItem;
 }
+class ScreenShareController;
 }
 namespace Dialogs {
 class MessageWindow;
@@ -104,6 +112,8 @@ class CommunicationsWindow : public Window
     Q_PROPERTY(bool optionsMenuVisible READ optionsMenuVisible NOTIFY optionsMenuVisibleChanged)
     Q_PROPERTY(bool ownParticipantMenuVisible READ ownParticipantMenuVisible NOTIFY ownParticipantMenuVisibleChanged)
     Q_PROPERTY(QString meetMeError READ meetMeError WRITE setMeetMeError NOTIFY meetMeErrorChanged)
+    // Screen sharing: the error of the user's own share, and the own video preview (off while a share is viewed).
+    Q_PROPERTY(QString glintError READ glintError NOTIFY glintErrorChanged)
 
 public:
     CommunicationsWindow(Orbic::Sessions::SessionManagerBase* sessionManager,
@@ -220,6 +230,10 @@ public:
     QString soundCopyPath() const;
     Q_INVOKABLE QUrl getHomePath();
     Q_INVOKABLE QString getVuDevoInfo();
+    // Screen sharing (communications_window_sharing.cpp): the session's share controller (made when missing),
+    // the text of the last sharing error, and the own video preview.
+    Utils::ScreenShareController* screenShareController() const;
+    QString glintError() const;
 
 public slots:
     void updateSession();
@@ -263,6 +277,18 @@ public slots:
     void insertFileIntoCall(QString path);
     void fileSelectedToInsert(QString fname);
     void showProhibitedExtensionsClicked();
+    // Screen sharing: the selector and the control panel of the user's share, the presentation of a viewed share.
+    void handleShareChanged(bool shareStarted);
+    void openGlintTargetSelector();
+    void closeGlintTargetSelector();
+    void openShareControlPanel();
+    void onShareStopped();
+    void onGlinterror(GlintClient::GlintLIBERROR code, GlintClient::ErrorType type);
+    void showSharingNotification();
+    void toggleShowOwnVideo();
+    void toggleFullScreen();
+    void exitFullScreen();
+    void videoStateChanged(Orbic::MediaEngine::CallBasePtr* call);
 
 signals:
     void startFileTransfer(Orbic::Controllers::ChatInterface* chat, QString path);
@@ -305,6 +331,8 @@ signals:
     void meetMeErrorChanged();
     // Files and room details.
     void startPlayingFileIntoCall(QString path);
+    // Screen sharing.
+    void glintErrorChanged();
 
 protected:
     bool event(QEvent* event) override;
@@ -375,6 +403,12 @@ private:
     // Files and room details.
     void releaseSoundCopy();
     QPointer<QTemporaryFile> m_SoundCopy;
+
+    // Screen sharing.
+    void connectSharing();
+    void connectShareWebcollab();
+    void continueConfirmingShare();
+    QPointer<Orbic::Webcollab::WebcollabBase> m_SharingWebcollab;
 };
 
 } // namespace QML

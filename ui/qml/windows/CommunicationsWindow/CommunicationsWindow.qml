@@ -7,6 +7,7 @@ import "AudioCall"
 import "Chat"
 import "LeftPane"
 import "VideoCall"
+import "WebCollab"
 
 // The communications window's scene. It shows what the session has: the chat, the audio call, the video, a shared
 // screen and, for several parties, the participants; and it places them by what is there: the larger part (video,
@@ -349,6 +350,11 @@ Velloro.Window {
                         id: shareLoader
                         objectName: "shareLoader"
                         anchors.fill: parent
+                        active: root.shareShown
+                        sourceComponent: WebCollabWidget {
+                            objectName: "sharePart"
+                            session: root.session
+                        }
                     }
                     Velloro.TextLabel {
                         anchors.centerIn: parent
@@ -384,6 +390,19 @@ Velloro.Window {
             // Whom to add, transfer to or park at, over the parts.
             CallTargetPanel {
                 anchors.fill: parent
+            }
+        }
+
+        // The user's own share: its state, Share Screen, Pause or Resume, Stop Sharing, and its error.
+        Loader {
+            objectName: "ownShareLoader"
+            Layout.fillWidth: true
+            Layout.preferredHeight: item ? item.implicitHeight : 0
+            active: root.webcollab && !root.shareShown
+            visible: active
+            sourceComponent: WebCollabWidget {
+                objectName: "ownSharePart"
+                session: root.session
             }
         }
 

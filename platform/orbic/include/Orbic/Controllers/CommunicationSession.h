@@ -187,6 +187,8 @@ signals:
     void actionsProviderChanged();
     // The user asked to share the screen here: the program lets them choose what to share.
     void openGlintShareSelector();
+    // A share that another participant sends is shown in the session's window.
+    void handleShareActivation();
     void conferenceLockedChanged();
     void callSecurityClassificationChanged();
     void callRecordingStateChanged();

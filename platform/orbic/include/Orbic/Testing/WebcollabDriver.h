@@ -37,6 +37,12 @@ public:
     static void raiseShareStopped(Orbic::Webcollab::WebcollabBase* webcollab);
     static void raiseContentDestroyed(Orbic::Webcollab::WebcollabBase* webcollab);
     static void setGlintSessionState(Orbic::Webcollab::WebcollabNew* webcollab, int state);
+    // Another participant's share is shown in the session: its web collaboration (made when missing; of the older
+    // engine with `oldEngine`) views it, and the session announces it to its window.
+    static Orbic::Webcollab::WebcollabBase* viewShare(Orbic::Controllers::CommunicationSession* session,
+                                                      bool oldEngine = false);
+    // The viewed share ends: the web collaboration is back in state 0 and reports the stop.
+    static void endViewedShare(Orbic::Controllers::CommunicationSession* session);
 
     static void setHandlerActive(Orbic::Controllers::GlintHandler* handler, bool active);
     static void setParticipantShareEnabled(Orbic::Controllers::GlintHandler* handler, bool enabled);

@@ -52,6 +52,21 @@ Row {
         enabled: controls.call !== null && controls.callState !== Call.NotInACall
         onClicked: rootWindow.dialpadVisible = !rootWindow.dialpadVisible
     }
+    // The user's screen, shared into the communication (the selector comes first); once the session shares, the
+    // share's own strip takes over.
+    Velloro.TextButton {
+        objectName: "callShareButton"
+        anchors.verticalCenter: parent.verticalCenter
+        visible: controls.session !== null && controls.session.glintHandler !== null
+                 && (controls.session.state & CommunicationSession.Webcollab) === 0
+        width: 96
+        height: 25
+        radius: 4
+        font.pixelSize: 12
+        color: "#4a5058"
+        text: qsTr("Share Screen") + rootWindow.languageChangeProperty
+        onClicked: rootWindow.openGlintTargetSelector()
+    }
     Velloro.TextButton {
         objectName: "callEndButton"
         anchors.verticalCenter: parent.verticalCenter
