@@ -444,8 +444,11 @@ void CommunicationsWindow::callChanged()
 
 void CommunicationsWindow::primarySortFieldChanged()
 {
-    if (m_Session)
-        contactNameOrPresenceChanged();
+    if (!m_Session)
+        return;
+    contactNameOrPresenceChanged();
+    // The user's own name is written by the same sort field.
+    emit ownNameChanged();
 }
 
 // --- alert and title -----------------------------------------------------------------------------------------------
