@@ -405,6 +405,24 @@ private slots:
         QTRY_COMPARE(CommsTest::callRecords(QStringLiteral("accept"), made->getCall()->getCallId()), 1);
     }
 
+    // Every call brings a fresh list of contacts to add or transfer to, sorted by name.
+    void aCallBringsTheContactsToPickFrom()
+    {
+        QPointer<CommunicationSession> made = session(1, 0, false, CommsTest::Cara);
+        QPointer<CommunicationsWindow> window = windowOf(made);
+        QVERIFY(!window->contactModel());
+        QSignalSpy changed(window.data(), &CommunicationsWindow::contactModelChanged);
+        QVERIFY(Driver::startCall(made, Orbic::MediaEngine::CallBasePtr::InACall));
+        QTRY_VERIFY(window->contactModel());
+        QVERIFY(!changed.isEmpty());
+        QAbstractItemModel* contacts = window->contactModel();
+        QAbstractItemModelTester tester(contacts, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        QVERIFY(contacts->rowCount() > 1);
+        const QString first = contacts->index(0, 0).data().toString();
+        const QString second = contacts->index(1, 0).data().toString();
+        QVERIFY2(first.localeAwareCompare(second) <= 0, qPrintable(first + QLatin1Char('/') + second));
+    }
+
     // ---- closing -----------------------------------------------------------------------------------------------
 
     // Closing during a call asks first: Cancel keeps window and call (and the next close asks again), a second
