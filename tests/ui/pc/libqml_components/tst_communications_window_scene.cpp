@@ -379,6 +379,50 @@ private slots:
         QVERIFY(Driver::calls(QStringLiteral("Orbic::MediaEngine::CallBasePtr::sendDTMF")).isEmpty());
     }
 
+    // The notices strip: the chat server out of reach, and a call into an open chat that waits for an answer.
+    void noticesAcrossTheTop()
+    {
+        QPointer<CommunicationSession> made = session(1, 0, false, CommsTest::Cara);
+        QPointer<CommunicationsWindow> window = windowOf(made);
+        QVERIFY(showWindow(window));
+        QVERIFY(Driver::setSubSessionState(1, 3));
+        QTRY_VERIFY(window->xmppConnected());
+        QTRY_VERIFY(!shown(window, QStringLiteral("chatOfflineNotice")));
+        QSignalSpy connection(window.data(), &CommunicationsWindow::xmppConnectedChanged);
+        QVERIFY(Driver::setSubSessionState(1, 0));
+        QTRY_VERIFY(!connection.isEmpty());
+        QVERIFY(!window->xmppConnected());
+        QTRY_VERIFY(shown(window, QStringLiteral("chatOfflineNotice")));
+        QVERIFY(Driver::setSubSessionState(1, 3));
+        QTRY_VERIFY(!shown(window, QStringLiteral("chatOfflineNotice")));
+
+        QVERIFY(Driver::startCall(made, Orbic::MediaEngine::CallBasePtr::WaitingForUs, 0, true));
+        QTRY_VERIFY(shown(window, QStringLiteral("callWaitingNotice")));
+        QTest::qWait(200);
+        QVERIFY(WindowTest::saveScreenshot(window, QStringLiteral("comms_scene_call_waiting_in_chat")));
+        Driver::clearCalls();
+        WindowTest::click(window, WindowTest::item(window, QStringLiteral("noticeAnswerButton")));
+        QTRY_COMPARE(CommsTest::callRecords(QStringLiteral("accept"), made->getCall()->getCallId()), 1);
+    }
+
+    // Every call brings a fresh list of contacts to add or transfer to, sorted by name.
+    void aCallBringsTheContactsToPickFrom()
+    {
+        QPointer<CommunicationSession> made = session(1, 0, false, CommsTest::Cara);
+        QPointer<CommunicationsWindow> window = windowOf(made);
+        QVERIFY(!window->contactModel());
+        QSignalSpy changed(window.data(), &CommunicationsWindow::contactModelChanged);
+        QVERIFY(Driver::startCall(made, Orbic::MediaEngine::CallBasePtr::InACall));
+        QTRY_VERIFY(window->contactModel());
+        QVERIFY(!changed.isEmpty());
+        QAbstractItemModel* contacts = window->contactModel();
+        QAbstractItemModelTester tester(contacts, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        QVERIFY(contacts->rowCount() > 1);
+        const QString first = contacts->index(0, 0).data().toString();
+        const QString second = contacts->index(1, 0).data().toString();
+        QVERIFY2(first.localeAwareCompare(second) <= 0, qPrintable(first + QLatin1Char('/') + second));
+    }
+
     // ---- closing -----------------------------------------------------------------------------------------------
 
     // Closing during a call asks first: Cancel keeps window and call (and the next close asks again), a second
