@@ -165,7 +165,7 @@ Rectangle {
             objectName: "callPart"
             visible: root.hasCall
             Layout.fillWidth: true
-            Layout.preferredHeight: root.hasChat ? 150 : -1
+            Layout.preferredHeight: root.hasChat ? 190 : -1
             Layout.fillHeight: !root.hasChat
             color: "#2f3338"
 
