@@ -389,7 +389,7 @@ private:
     Utils::ParticipantSelectionHandler* m_ParticipantSelectionHandler = nullptr;
     Utils::Actions::ParticipantMenuActions* m_ParticipantMenuActions = nullptr;
     Orbic::Actions::Provider* m_ContactActionsProvider = nullptr;
-    QPointer<Orbic::Models::SearchFilter> m_SearchFilter;
+    QPointer<QAbstractItemModel> m_SearchFilter;
     QPointer<ContactMouseOver> m_ParticipantMouseOver;
     int m_MeetMeError = -1;
     bool m_OptionsMenuVisible = false;

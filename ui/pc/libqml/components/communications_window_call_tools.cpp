@@ -271,11 +271,12 @@ void CommunicationsWindow::resetContactSearch()
         m_SearchFilter->deleteLater();
     m_SearchFilter = nullptr;
     if (store) {
-        m_SearchFilter = new Orbic::Models::SearchFilter(
+        auto* filter = new Orbic::Models::SearchFilter(
             store->getModel(Orbic::Contacts::Contacts::LocalSearchModel, false, this), false, this);
-        m_SearchFilter->setFilterCaseSensitivity(Qt::CaseInsensitive);
-        m_SearchFilter->setDynamicSortFilter(true);
-        m_SearchFilter->sort(0, Qt::AscendingOrder);
+        filter->setFilterCaseSensitivity(Qt::CaseInsensitive);
+        filter->setDynamicSortFilter(true);
+        filter->sort(0, Qt::AscendingOrder);
+        m_SearchFilter = filter;
     }
     emit contactModelChanged();
 }
@@ -287,11 +288,12 @@ QAbstractItemModel* CommunicationsWindow::contactModel() const
 
 void CommunicationsWindow::searchTextChanged(QString text)
 {
-    if (!m_SearchFilter) {
+    auto* filter = qobject_cast<Orbic::Models::SearchFilter*>(m_SearchFilter.data());
+    if (!filter) {
         APP_LOG(4) << "QML::CommunicationsWindow::searchTextChanged Searching without m_SearchFilter.";
         return;
     }
-    m_SearchFilter->setFilterRegExp(text);
+    filter->setFilterRegExp(text);
 }
 
 void CommunicationsWindow::addParticipantClicked(QString uri, int contactId)
