@@ -62,11 +62,11 @@ Memory measure()
     return memory;
 }
 
-// Waits for a signal of the client, at most 10 s.
+// Waits for a signal of the client, at most 60 s (a heap profiler on a loaded machine slows the first sign-in a lot).
 bool waitFor(QObject* sender, const char* signal)
 {
     QEventLoop loop;
-    QTimer::singleShot(10000, &loop, [&loop]() { loop.exit(1); });
+    QTimer::singleShot(60000, &loop, [&loop]() { loop.exit(1); });
     QObject::connect(sender, signal, &loop, SLOT(quit()));
     return loop.exec() == 0;
 }

@@ -209,6 +209,8 @@ private:
 
     void chooseLanguageAndInstallTranslators();
     void initExternalServiceVerification();
+    // Makes the presence request dialog when the session's first request arrives.
+    void watchPresenceRequests(Orbic::Sessions::SessionManagerBase& session);
 
 public:
     // Registration with the system (crash reporting, path variable, URL scheme).
@@ -253,6 +255,7 @@ private:
     QString m_damagedSettingsBackup;
     QPointer<QML::MainWindow> m_mainWindow;
     QPointer<QML::PresenceRequestDialog> m_presenceRequestDialog;
+    QMetaObject::Connection m_presenceRequestsWatch;
     QPointer<QML::About> m_about;
     QPointer<QML::ConferenceRoomAppWindow> m_conferenceRoomWindow;
     Orbic::Utils::ConferenceRoomHelper* m_conferenceRoomHelper = nullptr;

@@ -181,9 +181,7 @@ void Application::cbSessionOpened(Orbic::Sessions::SessionManagerBase& session)
     else
         createMainWindow();
 
-    m_presenceRequestDialog = new QML::PresenceRequestDialog(&session, contacts, isWindowAlwaysOnTop());
-    if (m_mainWindow)
-        m_presenceRequestDialog->setTransientParent(m_mainWindow);
+    watchPresenceRequests(session);
 
     if (m_preferencesWatcher) {
         if (Orbic::VuDevo::Controller* vuDevo = session.vudevoController())
@@ -419,6 +417,7 @@ void Application::cbSessionClosed(Orbic::Sessions::SessionManagerBase& session)
     m_sessionManager = nullptr;
 
     delete m_mediaEngineConfigurator.data();
+    QObject::disconnect(m_presenceRequestsWatch);
     delete m_presenceRequestDialog.data();
     delete m_shortcutHandler.data();
 
@@ -553,4 +552,37 @@ void Application::cbUpdateEmergencyAddressFailed()
         return;
     APP_LOG(2) << "Updating of emergency address canceled and action not started by user, throwing the user away";
     m_menuActionProvider->getAction(Providers::SignOut)->trigger();
+}
+
+void Application::watchPresenceRequests(Orbic::Sessions::SessionManagerBase& session)
+{
+    // The dialog is made with the first request of the session rather than at sign-in: most sessions see none, and a
+    // window that never shows keeps resources of the threaded scene graph that its deletion does not give back, once
+    // per sign-in. Requests already waiting at sign-in make it at once, as before.
+    QObject::disconnect(m_presenceRequestsWatch);
+    const Orbic::Utils::SharedPointer<Orbic::Contacts::Contacts> contacts = session.contactsManager();
+    QAbstractItemModel* requests =
+        contacts ? contacts->getModel(QML::PresenceRequestDialog::KRequestsModelKind) : nullptr;
+    const QPointer<Orbic::Sessions::SessionManagerBase> watched = &session;
+    const auto make = [this, watched, contacts]() {
+        QObject::disconnect(m_presenceRequestsWatch);
+        if (m_presenceRequestDialog || !watched)
+            return;
+        m_presenceRequestDialog = new QML::PresenceRequestDialog(watched, contacts, isWindowAlwaysOnTop());
+        if (m_mainWindow)
+            m_presenceRequestDialog->setTransientParent(m_mainWindow);
+    };
+    if (!requests || requests->rowCount() > 0) {
+        make();
+        return;
+    }
+    const auto arrived = [this, make](const QModelIndex& parent, int first, int last) {
+        make();
+        // The dialog missed the insertion that made it: it takes it now, as it takes those after.
+        if (m_presenceRequestDialog) {
+            m_presenceRequestDialog->searchContacts(parent, first, last);
+            m_presenceRequestDialog->modelDataChanged();
+        }
+    };
+    m_presenceRequestsWatch = connect(requests, &QAbstractItemModel::rowsInserted, this, arrived);
 }

@@ -244,7 +244,10 @@ private slots:
         Orbic::Contacts::IContact* zoe =
             Driver::addPresenceRequest(store, QJsonObject{{"displayName", "Zoe Zane"}, {"jid", "zoe.zane@halvor.example"}});
         QVERIFY(zoe);
+        // The dialog is made with the first request, over the main window.
+        QTRY_VERIFY(app()->presenceRequestDialog());
         QML::PresenceRequestDialog* dialog = app()->presenceRequestDialog();
+        QCOMPARE(dialog->transientParent(), static_cast<QWindow*>(app()->getMainWindow()));
         QTRY_VERIFY(dialog->isVisible());
         QTRY_COMPARE(zoe->getProperty(12).toString(), QStringLiteral("Research"));
         QVERIFY(QMetaObject::invokeMethod(zoe, "declineRequest"));

@@ -154,13 +154,15 @@ private slots:
         QVERIFY(app()->communicationsWindowManager());
         QVERIFY(app()->contactOnlinePlayer());
         QVERIFY(app()->mediaEngineConfigurator());
-        QVERIFY(app()->presenceRequestDialog());
+        // The presence request dialog waits for a request: no window is made for it before.
+        QVERIFY(!app()->presenceRequestDialog());
         QVERIFY(app()->getDefaultCallActionProvider());
         QVERIFY(!app()->loginWindow());
         QPointer<QML::MainWindow> mainWindow = app()->getMainWindow();
         QVERIFY(mainWindow);
         QVERIFY(mainWindow->isVisible());
-        QCOMPARE(app()->presenceRequestDialog()->transientParent(), mainWindow.data());
+        // Nor is the hover card's window made before a card shows.
+        QVERIFY(!mainWindow->contactMouseOver());
         // The tray offers the availability and, with more than one kind of call, the dialing service.
         QCOMPARE(traySubMenus().size(), 2);
         QCOMPARE(traySubMenus().last(), QStringLiteral("Dialing Service"));
