@@ -365,6 +365,7 @@ void startOwnVuDevo(Sessions::SessionManagerBase* session)
     setup.sessionOwner = true;
     setup.chatType = Controllers::ChatType::RoomGroupChat;
     setup.chatTitle = QStringLiteral("Vu Devo");
+    setup.remoteUri = QStringLiteral("\"Vu Devo\" <sip:vudevo@%1>").arg(Simulator::instance().defaultDomain());
     setup.withOwnParticipant = true;
     for (const QJsonValue& person : people)
         setup.participants.append(person.toObject().value(QStringLiteral("contact")).toInt());
