@@ -15,12 +15,18 @@ namespace Controllers {
 class CommunicationSession;
 class CommsSessionController;
 }
+namespace Sessions {
+class SessionManagerBase;
+}
 namespace Detail {
 
 // The calls the data file's "incomingCalls" place to the user, for the controller's session.
 void startScriptedCalls(Controllers::CommsSessionController* controller);
 // The driver's control of calls and sounds back to the start.
 void resetCommsControl();
+// The user's own Vu Devo conference as the data's "vuDevoConference" describes it (its participants, who is muted);
+// an own conference that runs already is left as it is.
+void startOwnVuDevo(Sessions::SessionManagerBase* session);
 
 
 class CallEngine

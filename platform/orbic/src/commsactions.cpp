@@ -6,6 +6,7 @@
 #include <Orbic/Controllers/ChatInterface.h>
 #include <Orbic/Controllers/CommsSessionController.h>
 #include <Orbic/Controllers/CommunicationSession.h>
+#include <Orbic/Controllers/ExecutiveHandler.h>
 #include <Orbic/Controllers/GuestHandler.h>
 #include <Orbic/Controllers/XmppChatController.h>
 #include <Orbic/Data/CommsSessionParticipant.h>
@@ -119,7 +120,19 @@ void CommsSessionController::startCallIn(CommunicationSession* session, Actions:
                      .arg(contact->getName(), QString(contact->getCallAddress()).remove(QLatin1Char(' ')),
                           Detail::Simulator::instance().defaultDomain());
     }
-    Detail::CallEngine::setAddresses(call, remote, QString(), false);
+    // An assistant's call goes out on behalf of the executive chosen in the executive handler.
+    QString executiveAddress;
+    auto* manager = qobject_cast<Sessions::SessionManagerBase*>(parent());
+    Controllers::ExecutiveHandler* executives = manager ? manager->executiveHandler() : nullptr;
+    if (const Contacts::IContact* executive = executives ? executives->getExecutiveCallContact() : nullptr) {
+        executiveAddress = QStringLiteral("\"%1\" <sip:%2@%3>")
+                               .arg(executive->getName(),
+                                    QString(executive->getCallAddress()).remove(QLatin1Char(' ')),
+                                    Detail::Simulator::instance().defaultDomain());
+        Detail::Simulator::instance().record(QStringLiteral("Orbic::Controllers::CommsSessionController::callAs"),
+                                             {executive->getId(), remote});
+    }
+    Detail::CallEngine::setAddresses(call, remote, executiveAddress, !executiveAddress.isEmpty());
     holdOtherCalls(session);
     session->setCall(MediaEngine::Call(call));
     emit session->ringing(session->m_call);

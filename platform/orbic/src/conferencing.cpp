@@ -15,7 +15,13 @@
 #include <Orbic/Testing/ConferenceDriver.h>
 #include <Orbic/VuDevo/MeetMeVexaActionsHandler.h>
 
+#include "callengine.h"
 #include "simulator.h"
+
+#include <Orbic/Testing/Driver.h>
+
+#include <QJsonArray>
+#include <QJsonObject>
 
 #include <QPointer>
 
@@ -335,6 +341,49 @@ void MeetMeVexaActionsHandler::dismiss(const QList<Data::CommsSessionParticipant
 }
 
 } // namespace VuDevo
+
+// --- the user's own Vu Devo conference -----------------------------------------------------------------------------
+
+namespace Detail {
+
+void startOwnVuDevo(Sessions::SessionManagerBase* session)
+{
+    Controllers::CommsSessionController* controller = session ? session->commsSessionController() : nullptr;
+    if (!controller)
+        return;
+    for (Controllers::CommunicationSession* running : controller->commsList()) {
+        if (running && running->isOwnVuDevoSession())
+            return;
+    }
+    const QJsonObject conference = Simulator::instance().data().value(QStringLiteral("vuDevoConference")).toObject();
+    const QJsonArray people = conference.value(QStringLiteral("participants")).toArray();
+    Testing::SessionSetup setup;
+    setup.flags = Controllers::CommunicationSession::Chat | Controllers::CommunicationSession::Call
+                  | Controllers::CommunicationSession::Group;
+    setup.group = true;
+    setup.ownVuDevo = true;
+    setup.sessionOwner = true;
+    setup.chatType = Controllers::ChatType::RoomGroupChat;
+    setup.chatTitle = QStringLiteral("Vu Devo");
+    setup.remoteUri = QStringLiteral("\"Vu Devo\" <sip:vudevo@%1>").arg(Simulator::instance().defaultDomain());
+    setup.withOwnParticipant = true;
+    for (const QJsonValue& person : people)
+        setup.participants.append(person.toObject().value(QStringLiteral("contact")).toInt());
+    Controllers::CommunicationSession* comms = Testing::Driver::createCommunicationSession(session, setup);
+    if (!comms)
+        return;
+    Testing::ConferenceDriver::setOwnAffiliation(comms, Data::CommsSessionParticipant::Owner);
+    for (const QJsonValue& value : people) {
+        const QJsonObject person = value.toObject();
+        Testing::ConferenceDriver::setParticipant(
+            comms, QString::number(person.value(QStringLiteral("contact")).toInt()),
+            Data::CommsSessionParticipant::Chat | Data::CommsSessionParticipant::Call,
+            person.value(QStringLiteral("affiliation")).toInt(Data::CommsSessionParticipant::Member),
+            person.value(QStringLiteral("muted")).toBool());
+    }
+}
+
+} // namespace Detail
 
 // --- test driver ---------------------------------------------------------------------------------------------------
 

@@ -92,6 +92,13 @@ const QList<QPair<QString, int>>& fieldNames()
         {QStringLiteral("jid"), Properties::ChatAddress},
         {QStringLiteral("conference"), Properties::ConferenceNumber},
         {QStringLiteral("chatRoom"), Properties::ChatRoomAddress},
+        {QStringLiteral("bridgeId"), Properties::BridgeId},
+        {QStringLiteral("dialIn"), Properties::DialInNumber},
+        {QStringLiteral("roomId"), Properties::RoomId},
+        {QStringLiteral("roomPin"), Properties::RoomSecurityPin},
+        {QStringLiteral("moderatorPin"), Properties::ModeratorPin},
+        {QStringLiteral("webcollabAddress"), Properties::WebcollabAddress},
+        {QStringLiteral("vuDevoText"), Properties::VuDevoText},
     };
     return names;
 }
@@ -349,6 +356,11 @@ QString IContact::getChatAddress() const
 QString IContact::getTransferAddress() const
 {
     return m_fields.value(Properties::LineNumber).toString();
+}
+
+QString IContact::getVuDevoText() const
+{
+    return m_fields.value(Properties::VuDevoText).toString();
 }
 
 QList<int> IContact::getGroupIds() const

@@ -1,8 +1,11 @@
+#include <Orbic/Controllers/GuestHandler.h>
 #include <Orbic/Services/ShortcutDialController.h>
+#include <Orbic/Sessions/SessionManagerBase.h>
 #include <Orbic/Settings.h>
 #include <Orbic/Utils/CrashHandling/CrashReporter.h>
 #include <Orbic/VuDevo/Controller.h>
 
+#include "callengine.h"
 #include "simulator.h"
 
 #include <Lattix/Core/Logging.h>
@@ -108,6 +111,7 @@ void Controller::startVuDevo()
 {
     Detail::Simulator::instance().record(QStringLiteral("Orbic::VuDevo::Controller::startVuDevo"));
     LATTIX_LOG(2, "AppLogger") << "Own Vu Devo room requested" << (m_ready ? "" : " (not ready yet)");
+    Detail::startOwnVuDevo(qobject_cast<Sessions::SessionManagerBase*>(parent()));
 }
 
 bool Controller::isVuDevoChat(QString address) const
@@ -120,6 +124,14 @@ bool Controller::isVuDevoChat(QString address) const
             return true;
     }
     return false;
+}
+
+void Controller::copyInvitation()
+{
+    Detail::Simulator::instance().record(QStringLiteral("Orbic::VuDevo::Controller::copyInvitation"));
+    auto* session = qobject_cast<Sessions::SessionManagerBase*>(parent());
+    if (Controllers::GuestHandler* guests = session ? session->guestHandler() : nullptr)
+        guests->requestInvitation();
 }
 
 void Controller::setReady(bool ready)

@@ -3,8 +3,13 @@
 #include "Dialogs/message_window.h"
 #include "Utils/actions_helper.h"
 #include "Utils/logging.h"
+#include "Utils/Settings/settings_types.h"
+#include "Utils/vudevo_helper.h"
+#include "application.h"
+#include "Providers/menu_action_provider.h"
 
 #include <Orbic/Actions/Action.h>
+#include <Orbic/Actions/EmailEnabler.h>
 #include <Orbic/Actions/Provider.h>
 #include <Orbic/Configuration/Config.h>
 #include <Orbic/Contacts/IContact.h>
@@ -14,6 +19,7 @@
 #include <Orbic/Controllers/XmppChatController.h>
 #include <Orbic/Models/CommsSessionParticipants.h>
 #include <Orbic/Sessions/SessionManagerBase.h>
+#include <Orbic/VuDevo/Controller.h>
 #include <Orbic/VuDevo/MeetMeVexaActionsHandler.h>
 #include <Orbic/Webcollab/WebcollabBase.h>
 
@@ -33,6 +39,10 @@ const char* const KWebcollab = "webcollab";
 
 // Participants may mute each other only where the service runs the conference bridge.
 const int KConfigConferenceMute = 92;
+// "Configure Vu Devo": calls are on (108) and the room is neither set by hand (90) nor by its bridge id (83).
+const int KConfigCalls = 108;
+const int KConfigManualVuDevo = 90;
+const int KConfigBridgeIdFallback = 83;
 
 bool isMuted(const Participant* participant)
 {
@@ -149,8 +159,14 @@ void ParticipantMenuActions::addOwnParticipantMenuActions(QMenu* menu, Orbic::Co
 {
     APP_ASSERT_RETURN(menu);
     APP_ASSERT_RETURN(session);
-    if (!muteEnabled())
-        return;
+    if (muteEnabled())
+        addConferenceControlActions(menu, session);
+    if (session->isVuDevoSession())
+        addVuDevoInvitationActions(menu);
+}
+
+void ParticipantMenuActions::addConferenceControlActions(QMenu* menu, Orbic::Controllers::CommunicationSession* session)
+{
     if (session->getMeetMeConferenceStarted()) {
         QAction* lock = nullptr;
         if (session->getMeetMeConferenceLocked()) {
@@ -170,6 +186,75 @@ void ParticipantMenuActions::addOwnParticipantMenuActions(QMenu* menu, Orbic::Co
         addDismissAction(session, menu, true);
         menu->addSeparator();
     }
+}
+
+void ParticipantMenuActions::addVuDevoInvitationActions(QMenu* menu)
+{
+    QAction* copy = menu->addAction(tr("Copy Vu Devo Invitation"));
+    CONNECT4(copy, SIGNAL(triggered()), this, SLOT(copyInvitationTriggered()));
+    QAction* email = menu->addAction(tr("Email Vu Devo Invitation"));
+    CONNECT4(email, SIGNAL(triggered()), this, SLOT(emailInvitationTriggered()));
+
+    const Application* application = Application::instance();
+    Providers::MenuActionProvider* appActions = application ? application->getMenuActionProvider() : nullptr;
+    if (!appActions)
+        return;
+    if (Orbic::Actions::EmailEnabler* mail = appActions->getDefaultEmailAppEnabler())
+        email->setEnabled(mail->isDefaultMailAppSet());
+    if (m_SessionManager && m_SessionManager->guestHandler() && m_SessionManager->vudevoController()) {
+        menu->addSeparator();
+        for (int id : {Providers::CopyGuestJoinLink, Providers::ResetGuestJoinLink}) {
+            if (QAction* guest = appActions->getAction(id))
+                menu->addAction(guest);
+        }
+    }
+    if (configFlag(KConfigCalls) && !configFlag(KConfigManualVuDevo) && !configFlag(KConfigBridgeIdFallback)) {
+        menu->addSeparator();
+        QAction* configure = menu->addAction(tr("Configure Vu Devo"));
+        QPointer<QAction> preferences = appActions->getAction(Providers::Preferences);
+        // The place in the preferences goes with this one request, so that a later plain Preferences opens the
+        // page the user was on.
+        connect(configure, &QAction::triggered, this, [preferences]() {
+            if (!preferences)
+                return;
+            preferences->setProperty("SettingsPageTypeProperty", int(Utils::Settings::SettingsPageType::Advanced));
+            preferences->setProperty("SettingsSectionTypeProperty",
+                                     int(Utils::Settings::SettingsSectionType::Credentials));
+            preferences->setProperty("SettingsItemTextIdProperty",
+                                     int(Utils::Settings::SettingsItemTextId::VuDevoDialInNumber));
+            preferences->trigger();
+        });
+    }
+}
+
+bool ParticipantMenuActions::configFlag(int id) const
+{
+    const Orbic::Configuration::Config* config = m_Provider ? m_Provider->getConfig() : nullptr;
+    return config && config->value(id).toBool();
+}
+
+Utils::VuDevoHelper* ParticipantMenuActions::vuDevoHelper()
+{
+    if (!m_VuDevoHelper)
+        m_VuDevoHelper = new Utils::VuDevoHelper(m_SessionManager, this);
+    return m_VuDevoHelper.data();
+}
+
+void ParticipantMenuActions::copyInvitationTriggered()
+{
+    vuDevoHelper()->copyInvitation();
+}
+
+void ParticipantMenuActions::emailInvitationTriggered()
+{
+    vuDevoHelper()->sendInvitation();
+}
+
+void ParticipantMenuActions::copyVuDevoInfoTriggered()
+{
+    const QObject* entry = sender();
+    APP_ASSERT_RETURN(entry);
+    Utils::VuDevoHelper::copyToClipboard(entry->property("vudevoinfo").toString(), QString());
 }
 
 bool ParticipantMenuActions::muteEnabled() const

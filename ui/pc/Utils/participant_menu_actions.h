@@ -34,6 +34,7 @@ class MeetMeVexaActionsHandler;
 } // namespace Orbic
 
 namespace Utils {
+class VuDevoHelper;
 namespace Actions {
 
 // The commands on the participants of a multi-party session: mute and unmute one or all, dismiss, promote to and
@@ -59,7 +60,8 @@ public:
     // The pop-up menu of the selected participants; null without a session or its chat. The caller shows it.
     QMenu* createParticipantMenu(Orbic::Controllers::CommunicationSession* session,
                                  const QList<Orbic::Data::CommsSessionParticipant*>& participants);
-    // The entries about the user's own participation (lock, mute all, dismiss all).
+    // The entries about the user's own participation (lock, mute all, dismiss all) and, in a Vu Devo session, the
+    // invitation entries.
     void addOwnParticipantMenuActions(QMenu* menu, Orbic::Controllers::CommunicationSession* session);
 
     // Tags an entry with the participants it acts on.
@@ -79,11 +81,18 @@ public slots:
     void privateGroupChatTriggered();
     void lockConferenceTriggered();
     void unlockConferenceTriggered();
+    // The user's Vu Devo invitation to the clipboard or into a new e-mail.
+    void copyInvitationTriggered();
+    void emailInvitationTriggered();
+    // Copies the sender's "vudevoinfo" text as it is.
+    void copyVuDevoInfoTriggered();
 
 private:
     QList<Orbic::Data::CommsSessionParticipant*> getParticipantsFromAction(const QObject* action) const;
     static bool anyParticipantInCall(const QList<Orbic::Data::CommsSessionParticipant*>& participants);
     bool muteEnabled() const;
+    bool configFlag(int id) const;
+    void addConferenceControlActions(QMenu* menu, Orbic::Controllers::CommunicationSession* session);
     void addMuteAction(QMenu* menu, Orbic::Data::CommsSessionParticipant* participant);
     void addMuteAllActions(QMenu* menu, const QList<Orbic::Data::CommsSessionParticipant*>& participants);
     void addDismissAction(Orbic::Controllers::CommunicationSession* session, QMenu* menu, bool dismissAll);
@@ -94,12 +103,15 @@ private:
     void handlePromoteAndDemote(const QObject* action, bool promote);
     // The entry named participants who have all left the session: the user is told the command cannot be done.
     void refuseForGoneParticipants();
+    void addVuDevoInvitationActions(QMenu* menu);
+    Utils::VuDevoHelper* vuDevoHelper();
 
     Orbic::Sessions::SessionManagerBase* m_SessionManager;
     QPointer<Orbic::Models::CommsSessionParticipants> m_Participants;
     QPointer<Orbic::Controllers::XmppChatController> m_XmppChatController;
     QPointer<Orbic::VuDevo::MeetMeVexaActionsHandler> m_MeetMeVexaActionsHandler;
     QPointer<Orbic::Actions::Provider> m_Provider;
+    QPointer<Utils::VuDevoHelper> m_VuDevoHelper;
 };
 
 } // namespace Actions

@@ -37,7 +37,19 @@ ExecutiveHandlerBase::ExecutiveHandlerBase(MenuActionStore* store, QAbstractItem
     CONNECT4(m_Model.data(), SIGNAL(modelReset()), this, SLOT(onModelReset()));
     CONNECT4(m_Model.data(), SIGNAL(layoutChanged()), this, SLOT(onModelReset()));
     // The first fill waits until the menu bar has finished the menu (the label and separators are in place).
-    QMetaObject::invokeMethod(this, "onModelReset", Qt::QueuedConnection);
+    QMetaObject::invokeMethod(this, "firstFill", Qt::QueuedConnection);
+}
+
+void ExecutiveHandlerBase::firstFill()
+{
+    if (!m_Filled)
+        fillNow();
+}
+
+void ExecutiveHandlerBase::fillNow()
+{
+    m_Filled = true;
+    onModelReset();
 }
 
 ExecutiveHandlerBase::~ExecutiveHandlerBase() = default;

@@ -42,9 +42,15 @@ public:
     Utils::MenuActionStore* getActionStore() const { return m_ActionStore; }
     // The listed executives' entries, in model order.
     QList<Utils::Menu::MenuItem*> getEntries() const;
+    // Lists the executives now, for a menu that shows before the event loop turns again (a pop-up menu); the
+    // queued first fill then has nothing left to do.
+    void fillNow();
 
 protected slots:
     virtual void onModelReset();
+
+private slots:
+    void firstFill();
 
 private slots:
     void onRowsInserted(const QModelIndex& parent, int start, int end);
@@ -59,6 +65,7 @@ protected:
     QPointer<Utils::Menu::MenuModel> m_Menu;
     // One pair per model row; a row whose data is no contact keeps its place with null members.
     QList<QPair<QPointer<QObject>, QPointer<Utils::Menu::MenuItem>>> m_Executives;
+    bool m_Filled = false;
 };
 
 // The Call As menu: a checkable entry per executive below the "Call As:" label (data: the contact id); the checked

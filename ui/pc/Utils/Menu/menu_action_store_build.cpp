@@ -159,8 +159,10 @@ void MenuActionStore::populateActionGroup(Menu::MenuModel* menu, const MenuBarLa
                                                             QMetaType::QObjectStar, menu);
         new ExecutiveHandler(this, contacts->getModel(Orbic::Contacts::Contacts::ExecutivesModel, false, menu),
                              notifier, menu, menu);
-        // Choosing an executive places the call on the executive's behalf once executive calls exist; the
-        // handler offers no entries before that.
+        // The chosen executive is the one the next call is placed for.
+        if (QML::MainWindow* mainWindow = getMainWindow())
+            CONNECT4(menu, SIGNAL(triggered(Utils::Menu::MenuItem*)), mainWindow,
+                     SLOT(callAsExecutiveMenuTriggered(Utils::Menu::MenuItem*)));
         break;
     }
     case GroupId::EVoiceMailCommsActions:

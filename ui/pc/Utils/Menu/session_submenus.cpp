@@ -1,6 +1,7 @@
 #include "Utils/Menu/session_submenus.h"
 
 #include "Providers/factory.h"
+#include "Utils/Menu/executive_handler.h"
 #include "Utils/Menu/menu_action_store.h"
 #include "Utils/Menu/menu_adapter.h"
 #include "Utils/Menu/menu_bar_layout.h"
@@ -107,6 +108,10 @@ QList<QAction*> SessionSubmenus::create(MenuHandler* handler, Orbic::Controllers
         label->getAggregator()->setVisible(group->getAsBool(), group);
         QObject::connect(group, SIGNAL(changed(bool)), label->getAggregator(), SLOT(setVisible(bool)));
     }
+    // The menu shows before the event loop turns: the executives are listed now, not on the menu bar's queued
+    // first fill.
+    for (ExecutiveHandlerBase* executives : store->findChildren<ExecutiveHandlerBase*>())
+        executives->fillNow();
     // A submenu with nothing to choose (no other session, no levels) is not offered in a pop-up menu.
     for (Menu::MenuItem* item : model->getItems()) {
         Menu::MenuModel* submenu = item->getMenuModel();

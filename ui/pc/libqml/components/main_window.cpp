@@ -354,8 +354,8 @@ void MainWindow::connectMenuHandler()
     CONNECT4(m_menuHandler, SIGNAL(removeContactsFromGroup(int)), this, SLOT(removeContactsFromGroupTriggered(int)));
     CONNECT4(m_menuHandler, SIGNAL(removeContactsTriggered()), this, SLOT(removeContactsTriggered()));
     CONNECT4(m_menuHandler, SIGNAL(deleteVoiceMails()), this, SLOT(deleteVoiceMails()));
-    // Copying and e-mailing Vu Devo invitations and deleting voice messages are carried out here once the Vu Devo
-    // helper and the voice-mail history exist; the menus already send them through the handler.
+    CONNECT4(m_menuHandler, SIGNAL(copyVuDevoInvitation()), this, SLOT(copyInvitation()));
+    CONNECT4(m_menuHandler, SIGNAL(emailVuDevoInvitation()), this, SLOT(sendInvitation()));
     if (QAbstractItemModel* history = historyModel()) {
         CONNECT4(m_menuHandler, SIGNAL(clearMissedHistory()), history, SLOT(clearMissedHistory()));
         CONNECT4(m_menuHandler, SIGNAL(clearMissedChats()), history, SLOT(clearMissedChatItems()));

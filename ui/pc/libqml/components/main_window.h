@@ -71,6 +71,10 @@ class MenuHandler;
 class TimelineSelectionHandler;
 class TimelineUiHelper;
 class WebButtonUiHelper;
+class VuDevoHelper;
+namespace Menu {
+class MenuItem;
+}
 namespace Settings {
 class SettingsModel;
 }
@@ -117,6 +121,9 @@ class MainWindow : public Window
     // The contact list shows search results (the search or the directory proxy is its source).
     Q_PROPERTY(bool isSearchView READ isSearchView NOTIFY isSearchViewChanged)
     Q_PROPERTY(bool enterpriseSearching READ enterpriseSearching NOTIFY enterpriseSearchingChanged)
+    // Vu Devo invitations and calls on behalf of an executive: the executive the next call is placed for.
+    Q_PROPERTY(QObject* executiveCallContact READ executiveCallContact WRITE setExecutiveCallContact NOTIFY
+                   executiveCallContactChanged)
 
 public:
     // The views of the scene (the states of its item "activeView").
@@ -238,6 +245,10 @@ public:
     // Whether a shortcut in the pinned task-bar folder under `homePath` names the program at `programPath`.
     static bool isPinnedToTaskbar(const QString& homePath, const QString& programPath);
 
+    // Vu Devo invitations and calls on behalf of an executive (main_window_vudevo.cpp).
+    QObject* executiveCallContact() const;
+    void setExecutiveCallContact(QObject* contact);
+
 signals:
     void openSettingsPage(Utils::Settings::SettingsPageType::Value page,
                           Utils::Settings::SettingsSectionType::Value section = Utils::Settings::SettingsSectionType::Invalid,
@@ -266,6 +277,8 @@ signals:
     void changeAvatar();
     void isSearchViewChanged();
     void enterpriseSearchingChanged();
+    // Vu Devo invitations and calls on behalf of an executive.
+    void executiveCallContactChanged();
 
 public slots:
     // The search field's text changed: the rooms filter follows at once, the contact list and the directories
@@ -315,6 +328,12 @@ public slots:
     // Asks (without blocking) and deletes the selected voice messages.
     void deleteVoiceMails();
     void handleVoicemailDeleteKeyAction(int key);
+    // Vu Devo invitations and calls on behalf of an executive: the invitation to the clipboard or into an e-mail,
+    // the Vu Devo button's tool tip, and the executive chosen in the Call As menu (the entry's data is its id).
+    void copyInvitation();
+    void sendInvitation();
+    QString getVuDevoToolTip();
+    void callAsExecutiveMenuTriggered(Utils::Menu::MenuItem* item);
 
 private slots:
     void deleteVoicemailsConfirmed();
@@ -435,6 +454,8 @@ private:
     Utils::Search::SearchManager* m_searchManager = nullptr;
     // The entry that calls what was typed (a temporary contact with the address in its work phone).
     QPointer<Orbic::Contacts::IContact> m_searchAndDial;
+    // Vu Devo invitations: made on first use.
+    QPointer<Utils::VuDevoHelper> m_vuDevoHelper;
 };
 
 } // namespace QML

@@ -119,6 +119,8 @@ public:
     Q_INVOKABLE virtual int getCallAddressKind() const;
     virtual QString getChatAddress() const;
     virtual QString getTransferAddress() const;
+    // The line that heads the contact's Vu Devo information (the room's name as the server gives it).
+    virtual QString getVuDevoText() const;
     virtual QList<int> getGroupIds() const;
     // The numbers the contact can be called on, as (field, number) in the order work, mobile, home, extension,
     // conference number; each field once.

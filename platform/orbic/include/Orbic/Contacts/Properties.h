@@ -45,7 +45,8 @@ enum Key {
     RoomSecurityPin = 55,
     ModeratorPin = 56,
     WebcollabAddress = 57,
-    ChatRoomAddress = 58
+    ChatRoomAddress = 58,
+    VuDevoText = 59 // the line that heads the contact's Vu Devo information
 };
 
 } // namespace Properties

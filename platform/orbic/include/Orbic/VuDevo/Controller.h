@@ -32,6 +32,9 @@ public slots:
     void startVuDevo();
     // Whether a chat address is the chat of a Vu Devo room.
     bool isVuDevoChat(QString address) const;
+    // Asks the server for the guest join link of the user's room; the session's guest handler delivers it
+    // (invitationGenerated). Nothing happens without a guest handler.
+    void copyInvitation();
 
 signals:
     // The controller became ready.
