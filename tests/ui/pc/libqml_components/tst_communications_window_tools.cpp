@@ -826,7 +826,7 @@ private slots:
         group.participants = {CommsTest::Ann, CommsTest::Ben};
         QCOMPARE(windowOf(m_fixture.session(group))->getVuDevoInfo(), QString());
         Orbic::Contacts::IContact* ann = m_fixture.store()->getContact(CommsTest::Ann);
-        ann->setField(Orbic::Contacts::Properties::DialInNumber, QStringLiteral("+1 555 0900"));
+        ann->setField(Orbic::Contacts::Properties::VuDevoText, QStringLiteral("+1 555 0900"));
         ann->setField(Orbic::Contacts::Properties::RoomId, QStringLiteral("4711"));
         ann->setField(Orbic::Contacts::Properties::ModeratorPin, QStringLiteral("1234"));
         Orbic::Testing::SessionSetup oneToOne;

@@ -3,6 +3,7 @@
 // the call through a copy that lives as long as the playback may read it, and the details pane shows the Vu Devo
 // information of the session's contact.
 
+#include "Utils/vudevo_helper.h"
 #include "libqml/components/communications_window.h"
 
 #include "Dialogs/message_window.h"
@@ -30,6 +31,7 @@ namespace QML {
 namespace {
 
 const int KConfigForbiddenExtensions = 202;
+const int KConfigEmptyWithoutRoomText = 85;
 const int KConfigHideModeratorPin = 83;
 
 // A file name as one line of a message or a log: line breaks in it are shown, not followed.
@@ -202,26 +204,14 @@ QUrl CommunicationsWindow::getHomePath()
 
 QString CommunicationsWindow::getVuDevoInfo()
 {
-    const auto* contact = m_Session ? qobject_cast<const Orbic::Contacts::IContact*>(m_Session->getContact()) : nullptr;
+    auto* contact = m_Session ? qobject_cast<Orbic::Contacts::IContact*>(m_Session->getContact()) : nullptr;
     if (!contact)
         return QString();
     const Orbic::Configuration::Config* config = m_SessionManager ? m_SessionManager->configuration() : nullptr;
-    const bool hideModeratorPin = config && config->value(KConfigHideModeratorPin).toBool();
-    // The details pane has its own heading: the room's number leads, then its ids and PINs.
-    const auto value = [contact](int key) {
-        return contact->getProperty(key).toString().trimmed();
-    };
-    const QString room = value(Orbic::Contacts::Properties::DialInNumber);
-    if (room.isEmpty())
-        return QString();
-    QString info = tr("%1\n").arg(room);
-    if (!value(Orbic::Contacts::Properties::RoomId).isEmpty())
-        info += tr("Conference ID: %1\n").arg(value(Orbic::Contacts::Properties::RoomId));
-    if (!value(Orbic::Contacts::Properties::RoomSecurityPin).isEmpty())
-        info += tr("Security PIN: %1\n").arg(value(Orbic::Contacts::Properties::RoomSecurityPin));
-    if (!hideModeratorPin && !value(Orbic::Contacts::Properties::ModeratorPin).isEmpty())
-        info += tr("Moderator PIN: %1").arg(value(Orbic::Contacts::Properties::ModeratorPin));
-    return info;
+    // The details pane has its own heading.
+    return Utils::VuDevoHelper::getVuDevoInfo(Orbic::Contacts::ContactPtr(contact),
+                                              config && config->value(KConfigEmptyWithoutRoomText).toBool(),
+                                              config && config->value(KConfigHideModeratorPin).toBool(), true);
 }
 
 } // namespace QML
