@@ -69,6 +69,11 @@ public:
             longestNs = ns;
             longestWhat = QStringLiteral("%1, event type %2").arg(QString::fromLatin1(className)).arg(type);
         }
+        if (recording && !windowShown && ns > longestBeforeWindowNs) {
+            longestBeforeWindowNs = ns;
+            longestBeforeWindowWhat =
+                QStringLiteral("%1, event type %2").arg(QString::fromLatin1(className)).arg(type);
+        }
         if (recording && windowShown && ns > longestAfterWindowNs) {
             longestAfterWindowNs = ns;
             longestAfterWindowWhat =
@@ -82,6 +87,9 @@ public:
     bool recording = false;
     qint64 longestNs = 0;
     QString longestWhat;
+    // Until the main window shows: the sign-in itself.
+    qint64 longestBeforeWindowNs = 0;
+    QString longestBeforeWindowWhat;
     // From the first event after the main window shows: the list filling up.
     bool windowShown = false;
     qint64 longestAfterWindowNs = 0;
@@ -308,7 +316,10 @@ int main(int argc, char** argv)
     out << count << " contacts in " << groups << " groups (" << session.list->property("count").toInt()
         << " rows in the contact list)\n";
     out << "sign-in to populated list: " << ms(populated) << "; longest GUI-thread block: "
-        << ms(app.longestNs / 1e6) << " (" << app.longestWhat << "); after the main window shows: "
+        << ms(app.longestNs / 1e6) << " (" << app.longestWhat << ")\n";
+    out << "  during sign-in (until the main window shows): " << ms(app.longestBeforeWindowNs / 1e6) << " ("
+        << app.longestBeforeWindowWhat << ")\n";
+    out << "  during population (from the main window showing until the list holds every contact): "
         << ms(app.longestAfterWindowNs / 1e6) << " (" << app.longestAfterWindowWhat << ")\n";
     out << "presence change, GUI thread: median " << ms(presence.first) << ", max " << ms(presence.second) << '\n';
     out.flush();

@@ -39,11 +39,6 @@ ContactsImpl::ContactsImpl(const Configuration::Config* config, QObject* parent)
 
 ContactsImpl::~ContactsImpl() = default;
 
-void ContactsImpl::updatePrimarySortField()
-{
-    emit contactListChanged();
-}
-
 QString IContact::getSearchText() const
 {
     return m_searchText;

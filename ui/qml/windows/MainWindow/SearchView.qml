@@ -19,6 +19,17 @@ Item {
         boundsBehavior: Flickable.StopAtBounds
         model: typeof searchGroupsModel !== "undefined" ? searchGroupsModel : null
 
+        // The keys move the selection from the search field: the selected match stays in sight.
+        Connections {
+            target: selectionHandler
+            ignoreUnknownSignals: true
+            function onCurrentIndexChanged() {
+                var row = rootWindow.searchRowOfContactRow(selectionHandler.currentIndex)
+                if (row >= 0)
+                    list.positionViewAtIndex(row, ListView.Contain)
+            }
+        }
+
         delegate: Loader {
             id: row
             width: list.width
