@@ -271,6 +271,16 @@ private slots:
         QVERIFY(selectedObject() && selectedObject() != first);
         QTest::keyClick(m_window.data(), Qt::Key_Up);
         QCOMPARE(selectedObject(), first);
+        // The match shows as selected, and only it.
+        const auto shownSelected = [this]() {
+            QList<QObject*> shown;
+            for (QQuickItem* match : WindowTest::items(m_window, QStringLiteral("searchMatch"))) {
+                if (match->property("selected").toBool())
+                    shown << match->property("contact").value<QObject*>();
+            }
+            return shown;
+        };
+        QTRY_COMPARE(shownSelected(), QList<QObject*>({first}));
         QTest::mouseMove(m_window, QPoint(5, 5));
         QVERIFY(WindowTest::saveScreenshot(m_window, QStringLiteral("main_window_search_selected")));
         Driver::clearCalls();

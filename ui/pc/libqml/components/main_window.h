@@ -447,6 +447,9 @@ private:
     Orbic::Models::ContactGroupSortProxy* m_searchProxy = nullptr;
     Orbic::Models::SearchFilter* m_localSearch = nullptr;
     Orbic::Models::SearchGroups* m_searchGroups = nullptr;
+    // The group of the own contacts among the results; hidden while nothing is searched (the list shows all
+    // contacts then), so that a long contact list is not listed twice.
+    Orbic::Contacts::GroupPtr m_localSearchGroup;
     Orbic::Models::SearchFilter* m_directoryProxy = nullptr;
     Utils::Search::SearchManager* m_searchManager = nullptr;
     // The entry that calls what was typed (a temporary contact with the address in its work phone).

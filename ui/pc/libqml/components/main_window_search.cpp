@@ -58,6 +58,8 @@ void MainWindow::createSearch()
     const Orbic::Contacts::GroupPtr local = m_searchGroups->addSearchModel(m_localSearch);
     if (local)
         local->setName(tr("Contacts"));
+    m_localSearchGroup = local;
+    m_searchGroups->removeGroup(local);
     m_searchProxy = new Orbic::Models::ContactGroupSortProxy(this);
     m_searchProxy->setSourceModel(m_searchGroups);
     m_searchProxy->sort(0, Qt::AscendingOrder);
@@ -176,8 +178,12 @@ void MainWindow::searchTextChangedDelayed()
         else
             m_contactSource->removeSource(m_searchAndDial.data(), true);
     }
+    if (m_searchGroups && !text.isEmpty())
+        m_searchGroups->addGroup(m_localSearchGroup);
     if (m_localSearch)
         m_localSearch->setFilterRegExp(text);
+    if (m_searchGroups && text.isEmpty())
+        m_searchGroups->removeGroup(m_localSearchGroup);
     if (m_searchManager)
         m_searchManager->setSearchText(text);
     const bool directoryView = m_activeView == QLatin1String(KDirectoryView);

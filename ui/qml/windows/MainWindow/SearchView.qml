@@ -122,7 +122,9 @@ Item {
             id: line
             objectName: "searchMatch"
             readonly property QtObject contact: parent.rowContact
-            readonly property int contactRow: parent.rowIndex >= 0 ? rootWindow.contactRowOfSearchRow(parent.rowIndex) : -1
+            // Worked out again when the contact list turns to the results (the rows may come before it does).
+            readonly property int contactRow: rootWindow.isSearchView && parent.rowIndex >= 0
+                                              ? rootWindow.contactRowOfSearchRow(parent.rowIndex) : -1
             readonly property bool selected: selectionHandler && contactRow >= 0
                                              && selectionHandler.currentIndex === contactRow
             readonly property QtObject presence: contact ? contact.presence : null
