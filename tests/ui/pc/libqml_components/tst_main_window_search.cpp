@@ -20,6 +20,8 @@
 
 #include <Orbic/Contacts/IContact.h>
 #include <Orbic/Contacts/IGroup.h>
+#include <Orbic/Contacts/Contacts.h>
+#include <Orbic/Contacts/Properties.h>
 #include <Orbic/Models/RowListModel.h>
 #include <Orbic/Sessions/SubSession.h>
 #include <Orbic/Testing/DirectoryDriver.h>
@@ -403,6 +405,41 @@ private slots:
                  QStringLiteral("first name"));
         QVERIFY(byFirstName->isChecked());
         QVERIFY(!byLastName->isChecked());
+        QTRY_COMPARE(groupNames(QStringLiteral("Team")).last(), QStringLiteral("Zoe Abbot"));
+    }
+
+    // While the language asks for the names' reading aid, a contact with furigana names sorts by them; the lists
+    // follow the change of the language.
+    void furiganaNamesSortWhereTheLanguageAsksForThem()
+    {
+        QVERIFY(signIn());
+        makeWindow();
+        QAbstractItemModelTester listTester(contactModel(), QAbstractItemModelTester::FailureReportingMode::QtTest);
+        Orbic::Contacts::Contacts* store = m_objects.session->contactsManager().Ptr();
+        Orbic::Contacts::IContact* zoe =
+            Driver::addContact(store, QJsonObject{{QStringLiteral("id"), 151},
+                                                  {QStringLiteral("displayName"), QStringLiteral("Zoe Abbot")},
+                                                  {QStringLiteral("firstName"), QStringLiteral("Zoe")},
+                                                  {QStringLiteral("lastName"), QStringLiteral("Abbot")},
+                                                  {QStringLiteral("groups"), QJsonArray{1}}});
+        QVERIFY(zoe);
+        // Read "Aaron" by its furigana, the first name sorts first.
+        zoe->setField(Orbic::Contacts::Properties::PhoneticFirstName, QStringLiteral("Aaron"));
+        QTRY_COMPARE(groupNames(QStringLiteral("Team")).last(), QStringLiteral("Zoe Abbot"));
+
+        QSignalSpy changed(store, &Orbic::Contacts::Contacts::furiganaSelectedChanged);
+        Orbic::Settings(Orbic::Settings::ApplicationSettings).setValue(QStringLiteral("settings/language/active"),
+                                                                      QStringLiteral("ja"));
+        m_window->onFuriganaSelectedChanged();
+        QTRY_COMPARE(changed.count(), 1);
+        QTRY_COMPARE(groupNames(QStringLiteral("Team")).first(), QStringLiteral("Zoe Abbot"));
+        QCOMPARE(groupNames(QStringLiteral("Team")).size(), 5);
+
+        // Back to a language without it: by the shown name again.
+        Orbic::Settings(Orbic::Settings::ApplicationSettings).setValue(QStringLiteral("settings/language/active"),
+                                                                      QStringLiteral("en"));
+        m_window->onFuriganaSelectedChanged();
+        QTRY_COMPARE(changed.count(), 2);
         QTRY_COMPARE(groupNames(QStringLiteral("Team")).last(), QStringLiteral("Zoe Abbot"));
     }
 
