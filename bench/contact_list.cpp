@@ -2,7 +2,8 @@
 // contacts in G groups (ORBIC_GENERATED_CONTACTS) and prints
 //  - the GUI-thread time of one contact's presence change (median and maximum of 21 changes, with what it posts);
 //  - the longest single GUI-thread block (one event delivered, rendering included: the basic render loop) from the
-//    sign-in call until the list holds every contact;
+//    sign-in call until the list holds every contact, and separately for the sign-in (until the main window shows)
+//    and the population of the list, each also as the longest in the GUI thread's own processor time;
 //  - the heap and resident memory signed in, against a run of its own with 100 contacts (a child process);
 //  - the first frame of the populated contact list (the window's own list scene made afresh) and one keystroke of
 //    filtering the stored contacts, each side by side with a bare ListView over a QAbstractListModel holding the same
@@ -38,6 +39,7 @@
 #include <QTimer>
 
 #include <malloc.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -62,12 +64,24 @@ public:
         const int type = event->type();
         QElapsedTimer timer;
         timer.start();
+        const qint64 cpuBefore = threadCpuNs();
         const bool result = Application::notify(receiver, event);
         const qint64 ns = timer.nsecsElapsed();
+        const qint64 cpuNs = threadCpuNs() - cpuBefore;
         --m_depth;
+        // The thread's own time: on a loaded machine the wall time also holds the time others had the processor.
+        if (recording && !windowShown && cpuNs > longestCpuBeforeWindowNs)
+            longestCpuBeforeWindowNs = cpuNs;
+        if (recording && windowShown && cpuNs > longestCpuAfterWindowNs)
+            longestCpuAfterWindowNs = cpuNs;
         if (recording && ns > longestNs) {
             longestNs = ns;
             longestWhat = QStringLiteral("%1, event type %2").arg(QString::fromLatin1(className)).arg(type);
+        }
+        if (recording && !windowShown && ns > longestBeforeWindowNs) {
+            longestBeforeWindowNs = ns;
+            longestBeforeWindowWhat =
+                QStringLiteral("%1, event type %2").arg(QString::fromLatin1(className)).arg(type);
         }
         if (recording && windowShown && ns > longestAfterWindowNs) {
             longestAfterWindowNs = ns;
@@ -79,9 +93,21 @@ public:
         return result;
     }
 
+    static qint64 threadCpuNs()
+    {
+        timespec now{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+        return qint64(now.tv_sec) * 1000000000 + now.tv_nsec;
+    }
+
     bool recording = false;
+    qint64 longestCpuBeforeWindowNs = 0;
+    qint64 longestCpuAfterWindowNs = 0;
     qint64 longestNs = 0;
     QString longestWhat;
+    // Until the main window shows: the sign-in itself.
+    qint64 longestBeforeWindowNs = 0;
+    QString longestBeforeWindowWhat;
     // From the first event after the main window shows: the list filling up.
     bool windowShown = false;
     qint64 longestAfterWindowNs = 0;
@@ -308,8 +334,13 @@ int main(int argc, char** argv)
     out << count << " contacts in " << groups << " groups (" << session.list->property("count").toInt()
         << " rows in the contact list)\n";
     out << "sign-in to populated list: " << ms(populated) << "; longest GUI-thread block: "
-        << ms(app.longestNs / 1e6) << " (" << app.longestWhat << "); after the main window shows: "
-        << ms(app.longestAfterWindowNs / 1e6) << " (" << app.longestAfterWindowWhat << ")\n";
+        << ms(app.longestNs / 1e6) << " (" << app.longestWhat << ")\n";
+    out << "  during sign-in (until the main window shows): " << ms(app.longestBeforeWindowNs / 1e6) << " ("
+        << app.longestBeforeWindowWhat << "); longest in GUI-thread processor time: "
+        << ms(app.longestCpuBeforeWindowNs / 1e6) << '\n';
+    out << "  during population (from the main window showing until the list holds every contact): "
+        << ms(app.longestAfterWindowNs / 1e6) << " (" << app.longestAfterWindowWhat
+        << "); longest in GUI-thread processor time: " << ms(app.longestCpuAfterWindowNs / 1e6) << '\n';
     out << "presence change, GUI thread: median " << ms(presence.first) << ", max " << ms(presence.second) << '\n';
     out.flush();
 

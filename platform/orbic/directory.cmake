@@ -12,4 +12,6 @@ target_sources(orbic PRIVATE
   ${CMAKE_CURRENT_SOURCE_DIR}/include/Orbic/Models/SearchGroups.h
   ${CMAKE_CURRENT_SOURCE_DIR}/include/Orbic/Models/SearchFilter.h
   ${CMAKE_CURRENT_SOURCE_DIR}/include/Orbic/Utils/PhoneNumberParser.h
+  ${CMAKE_CURRENT_SOURCE_DIR}/src/contactgroupsortproxy.cpp
+  ${CMAKE_CURRENT_SOURCE_DIR}/include/Orbic/Models/ContactGroupSortProxy.h
 )

@@ -1,7 +1,9 @@
 #include <Orbic/Contacts/Contacts.h>
 #include <Orbic/Contacts/IContact.h>
 #include <Orbic/Contacts/IGroup.h>
+#include <Orbic/Contacts/Properties.h>
 #include <Orbic/Models/Groups.h>
+#include <Orbic/Models/Helper.h>
 #include <Orbic/Models/SelectionHandler.h>
 #include <Orbic/Presence/PresenceData.h>
 
@@ -46,8 +48,78 @@ QString ContactListModel::displayText(const Row& row) const
     return contact ? contact->getName() : QString();
 }
 
+namespace {
+
+// A row a step of loading adds: where it goes (the current row it goes before) and its contact's place in the
+// store's order.
+struct StepRow
+{
+    int position;
+    int rank;
+    Models::RowListModel::Row row;
+};
+
+// The first row of [first, end) whose contact comes after the contact with that place in the store's order; -1
+// when a row's contact has no place there.
+int placeByRank(const Models::RowListModel& model, const Contacts::Contacts* store, int first, int end, int rank)
+{
+    int low = first;
+    int high = end;
+    while (low < high) {
+        const int middle = low + (high - low) / 2;
+        const int other = sortRank(store, qobject_cast<const Contacts::IContact*>(model.objectAt(middle)));
+        if (other < 0)
+            return -1;
+        if (other < rank)
+            low = middle + 1;
+        else
+            high = middle;
+    }
+    return low;
+}
+
+QVector<QPair<int, Models::RowListModel::Row>> inPlaceOrder(QVector<StepRow>& rows)
+{
+    std::sort(rows.begin(), rows.end(), [](const StepRow& a, const StepRow& b) {
+        return a.position != b.position ? a.position < b.position : a.rank < b.rank;
+    });
+    QVector<QPair<int, Models::RowListModel::Row>> inserts;
+    inserts.reserve(rows.size());
+    for (const StepRow& row : qAsConst(rows))
+        inserts.append(qMakePair(row.position, row.row));
+    return inserts;
+}
+
+} // namespace
+
+bool ContactListModel::addStepContacts()
+{
+    const QList<Contacts::IContact*> added = addedInStep(m_store);
+    if (!m_store || added.isEmpty())
+        return false;
+    const bool searchList = m_store->inherits("Orbic::Contacts::ContactsImpl");
+    QVector<StepRow> rows;
+    for (Contacts::IContact* contact : added) {
+        if ((!searchList && contact->isSearchResult()) || !m_accepts(contact))
+            continue;
+        const int rank = sortRank(m_store, contact);
+        const int position = rank < 0 ? -1 : placeByRank(*this, m_store, 0, this->rows().size(), rank);
+        if (position < 0)
+            return false;
+        Row row;
+        row.key = QString::number(contact->getId());
+        row.kind = Models::ItemKind::Contact;
+        row.object = contact;
+        rows.append(StepRow{position, rank, row});
+    }
+    insertRowsAt(inPlaceOrder(rows));
+    return true;
+}
+
 void ContactListModel::rebuild()
 {
+    if (m_store && m_store->isAddingOnly() && addStepContacts())
+        return;
     QList<Row> rows;
     if (m_store) {
         for (Contacts::IContact* contact : m_store->groupMembers(Contacts::IGroup::KMyContactsId)) {
@@ -61,7 +133,9 @@ void ContactListModel::rebuild()
         }
     }
     sync(rows);
-    refreshAll();
+    // Rows that were there already show what they showed unless the change was more than new contacts.
+    if (!m_store || !m_store->isAddingOnly())
+        refreshAll();
 }
 
 void ContactListModel::presenceChanged(Contacts::IContact* contact)
@@ -191,9 +265,48 @@ const QCollatorSortKey& sortKeyOf(const QString& name)
 
 } // namespace
 
+namespace {
+int s_primarySortField = 0;
+}
+
+int primarySortField()
+{
+    return s_primarySortField;
+}
+
+void setPrimarySortField(int field)
+{
+    s_primarySortField = field == Models::Helper::LastName ? Models::Helper::LastName : Models::Helper::FirstName;
+}
+
+QString sortNameOf(const Contacts::IContact* contact)
+{
+    const QChar space(QLatin1Char(' '));
+    const bool lastName = s_primarySortField == Models::Helper::LastName;
+    if (Contacts::IContact::isFuriganaSelected()) {
+        const QString phoneticFirst = contact->getProperty(Contacts::Properties::PhoneticFirstName).toString();
+        const QString phoneticLast = contact->getProperty(Contacts::Properties::PhoneticLastName).toString();
+        if (!phoneticFirst.isEmpty() || !phoneticLast.isEmpty()) {
+            const QString first =
+                phoneticFirst.isEmpty() ? contact->getProperty(Contacts::Properties::FirstName).toString() : phoneticFirst;
+            const QString last =
+                phoneticLast.isEmpty() ? contact->getProperty(Contacts::Properties::LastName).toString() : phoneticLast;
+            return (lastName ? last + space + first : first + space + last) + space + contact->getName();
+        }
+    }
+    // By first name the shown name leads (it starts with the first name); by last name the last name does.
+    if (lastName) {
+        const QString first = contact->getProperty(Contacts::Properties::FirstName).toString();
+        const QString last = contact->getProperty(Contacts::Properties::LastName).toString();
+        if (!first.isEmpty() || !last.isEmpty())
+            return last + space + first + space + contact->getName();
+    }
+    return contact->getName();
+}
+
 bool contactLess(const Contacts::IContact* a, const Contacts::IContact* b)
 {
-    const int order = sortKeyOf(a->getName()).compare(sortKeyOf(b->getName()));
+    const int order = sortKeyOf(sortNameOf(a)).compare(sortKeyOf(sortNameOf(b)));
     return order != 0 ? order < 0 : a->getId() < b->getId();
 }
 
@@ -207,7 +320,7 @@ void sortByName(QList<Contacts::IContact*>& contacts)
     std::vector<Keyed> keyed;
     keyed.reserve(size_t(contacts.size()));
     for (Contacts::IContact* contact : qAsConst(contacts))
-        keyed.push_back(Keyed{sortKeyOf(contact->getName()), contact});
+        keyed.push_back(Keyed{sortKeyOf(sortNameOf(contact)), contact});
     std::sort(keyed.begin(), keyed.end(), [](const Keyed& a, const Keyed& b) {
         const int order = a.key.compare(b.key);
         return order != 0 ? order < 0 : a.contact->getId() < b.contact->getId();
@@ -324,8 +437,70 @@ QString Groups::displayText(const Row& row) const
     return contact ? contact->getName() : QString();
 }
 
+bool Groups::addStepContacts()
+{
+    const QList<Contacts::IContact*> added = Detail::addedInStep(m_store);
+    if (!m_store || added.isEmpty())
+        return false;
+    QVector<Detail::StepRow> rows;
+    for (Contacts::IContact* contact : added) {
+        if (contact->isSearchResult())
+            continue;
+        if (m_filter == FilterOnline && !(contact->getPresence() && contact->getPresence()->online()))
+            continue;
+        const int rank = Detail::sortRank(m_store, contact);
+        if (rank < 0)
+            return false;
+        QList<int> groupIds{Contacts::IGroup::KMyContactsId};
+        if (contact->isFavorite())
+            groupIds.append(Contacts::IGroup::KFavoritesId);
+        for (int groupId : contact->getGroupIds()) {
+            if (!groupIds.contains(groupId))
+                groupIds.append(groupId);
+        }
+        for (int groupId : qAsConst(groupIds)) {
+            const Contacts::GroupPtr group = m_store->getGroup(groupId);
+            if (!group)
+                continue;
+            int first = 0;
+            int end = 0;
+            // A group that shows no heading yet (a new group, the first favourite): built afresh.
+            if (!sectionOf(groupId, &first, &end))
+                return false;
+            if (!group->isOpen())
+                continue;
+            const int position = Detail::placeByRank(*this, m_store, first, end, rank);
+            if (position < 0)
+                return false;
+            Row row;
+            row.key = QLatin1String("c:") + QString::number(groupId) + QLatin1Char(':') + QString::number(contact->getId());
+            row.kind = ItemKind::Contact;
+            row.object = contact;
+            rows.append(Detail::StepRow{position, rank, row});
+        }
+    }
+    insertRowsAt(Detail::inPlaceOrder(rows));
+    indexHeaders();
+    return true;
+}
+
+void Groups::indexHeaders()
+{
+    m_headerRows.clear();
+    m_headerGroups.clear();
+    for (int row = 0; row < this->rows().size(); ++row) {
+        if (kindAt(row) != ItemKind::Header)
+            continue;
+        const auto* group = qobject_cast<const Contacts::IGroup*>(objectAt(row));
+        m_headerRows.append(row);
+        m_headerGroups.append(group ? group->getId() : -1);
+    }
+}
+
 void Groups::rebuild()
 {
+    if (m_store && m_store->isAddingOnly() && addStepContacts())
+        return;
     QList<Row> rows;
     if (m_store) {
         // Every group's members in one pass over the contacts sorted by name.
@@ -370,16 +545,26 @@ void Groups::rebuild()
         }
     }
     sync(rows);
-    refreshAll();
-    m_headerRows.clear();
-    m_headerGroups.clear();
-    for (int row = 0; row < this->rows().size(); ++row) {
-        if (kindAt(row) != ItemKind::Header)
-            continue;
-        const auto* group = qobject_cast<const Contacts::IGroup*>(objectAt(row));
-        m_headerRows.append(row);
-        m_headerGroups.append(group ? group->getId() : -1);
-    }
+    if (!m_store || !m_store->isAddingOnly())
+        refreshAll();
+    indexHeaders();
+}
+
+Contacts::IGroup* Groups::groupAt(int row) const
+{
+    if (row < 0 || row >= rows().size())
+        return nullptr;
+    // The last header at or above the row.
+    const auto after = std::upper_bound(m_headerRows.cbegin(), m_headerRows.cend(), row);
+    if (after == m_headerRows.cbegin())
+        return nullptr;
+    return qobject_cast<Contacts::IGroup*>(objectAt(*(after - 1)));
+}
+
+void Groups::updatePrimarySortField()
+{
+    if (m_store && Detail::primarySortField() != Helper::getPrimarySortField())
+        m_store->updatePrimarySortField();
 }
 
 bool Groups::sectionOf(int groupId, int* first, int* end) const

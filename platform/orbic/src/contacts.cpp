@@ -2,6 +2,7 @@
 #include <Orbic/Contacts/IContact.h>
 #include <Orbic/Contacts/IGroup.h>
 #include <Orbic/Models/Groups.h>
+#include <Orbic/Models/Helper.h>
 #include <Orbic/Presence/PresenceData.h>
 #include <Orbic/Settings.h>
 
@@ -29,6 +30,13 @@ struct SortedContacts
 {
     QList<IContact*> contacts;
     bool valid = false;
+    // Contacts stored by a step of loading since the list was sorted: merged in rather than sorted again.
+    QList<IContact*> pending;
+    // Each listed contact's place in `contacts`, made when asked for after a change.
+    QHash<const IContact*, int> rank;
+    bool rankValid = false;
+    // The contacts the step of loading being announced stored.
+    QList<IContact*> stepAdded;
 };
 
 QHash<const Contacts*, SortedContacts>& sortedContacts()
@@ -40,8 +48,21 @@ QHash<const Contacts*, SortedContacts>& sortedContacts()
 void invalidateSorted(const Contacts* store)
 {
     auto found = sortedContacts().find(store);
-    if (found != sortedContacts().end())
+    if (found != sortedContacts().end()) {
         found->valid = false;
+        found->pending.clear();
+        found->rankValid = false;
+    }
+}
+
+// A contact stored by a step of loading: merged into a sorted list when there is one.
+void addToSorted(const Contacts* store, IContact* contact)
+{
+    auto found = sortedContacts().find(store);
+    if (found == sortedContacts().end() || !found->valid)
+        return;
+    found->pending.append(contact);
+    found->rankValid = false;
 }
 
 // The counter after an id read from the data: ids run up to the top of int, where the counter stays (adding one
@@ -579,8 +600,13 @@ Contacts::Contacts(QObject* parent)
     : QObject(parent)
     , m_furiganaSelected(IContact::isFuriganaSelected())
 {
+    Detail::setPrimarySortField(Models::Helper::getPrimarySortField());
     // Connected first: the lists that rebuild on the signal find the sorted contacts renewed.
-    connect(this, &Contacts::contactListChanged, this, [this]() { invalidateSorted(this); });
+    // A step of loading has merged its contacts in already.
+    connect(this, &Contacts::contactListChanged, this, [this]() {
+        if (!m_addingStep)
+            invalidateSorted(this);
+    });
     m_own = new IContact(this);
     m_own->setId(0);
     m_own->createPresence();
@@ -622,7 +648,10 @@ bool Contacts::addContact(IContact* contact, bool notify, bool fromSource)
     contact->setTemporary(false);
     emit contact->actionsChanged();
     m_contacts.insert(id, contact);
-    invalidateSorted(this);
+    if (m_batching)
+        addToSorted(this, contact);
+    else
+        invalidateSorted(this);
     if (!contact->isSearchResult())
         contact->createPresence();
     watch(contact);
@@ -930,6 +959,32 @@ QList<IContact*> Contacts::groupMembers(int groupId) const
         }
         Detail::sortByName(sorted.contacts);
         sorted.valid = true;
+        sorted.pending.clear();
+        sorted.rankValid = false;
+    } else if (!sorted.pending.isEmpty()) {
+        // The few contacts of a step of loading go into their places in one pass over the list.
+        QList<IContact*> added;
+        const bool searchList = inherits("Orbic::Contacts::ContactsImpl");
+        for (IContact* contact : qAsConst(sorted.pending)) {
+            if (m_contacts.value(contact->getId()) == contact && (searchList || !contact->isSearchResult()))
+                added.append(contact);
+        }
+        sorted.pending.clear();
+        Detail::sortByName(added);
+        QList<IContact*> merged;
+        merged.reserve(sorted.contacts.size() + added.size());
+        auto from = sorted.contacts.cbegin();
+        for (IContact* contact : qAsConst(added)) {
+            const auto place = std::lower_bound(from, sorted.contacts.cend(), contact, Detail::contactLess);
+            for (auto it = from; it != place; ++it)
+                merged.append(*it);
+            merged.append(contact);
+            from = place;
+        }
+        for (auto it = from; it != sorted.contacts.cend(); ++it)
+            merged.append(*it);
+        sorted.contacts = merged;
+        sorted.rankValid = false;
     }
     if (groupId == IGroup::KMyContactsId)
         return sorted.contacts;
@@ -1003,11 +1058,12 @@ void Contacts::load(const QJsonObject& data)
         count = fromEnvironment.section(QLatin1Char(':'), 0, 0).toInt();
         groupCount = fromEnvironment.section(QLatin1Char(':'), 1, 1).toInt();
     }
+    // Signing in only schedules them: the people are made and stored in the steps.
     if (count > 0)
-        loadGenerated(count, groupCount);
+        loadGenerated(count, groupCount, false);
 }
 
-int Contacts::loadGenerated(int count, int groupCount)
+int Contacts::loadGenerated(int count, int groupCount, bool firstStepAtOnce)
 {
     count = qBound(0, count, 1000000);
     groupCount = qBound(0, groupCount, 1000);
@@ -1022,8 +1078,47 @@ int Contacts::loadGenerated(int count, int groupCount)
             firstOrder = qMax(firstOrder, group->getOrder() + 1);
     }
     const int before = m_contacts.size();
-    loadGroupsAndContacts(Detail::generatedContacts(count, groupCount, firstGroupId, firstOrder, firstContactId));
+    // The groups at once, the people a step at a time.
+    loadGroupsAndContacts(Detail::generatedContacts(0, groupCount, firstGroupId, firstOrder, firstContactId));
+    if (firstStepAtOnce) {
+        loadGeneratedInSteps(0, count, groupCount, firstGroupId, firstContactId);
+    } else if (count > 0) {
+        QTimer::singleShot(0, this, [this, count, groupCount, firstGroupId, firstContactId]() {
+            loadGeneratedInSteps(0, count, groupCount, firstGroupId, firstContactId);
+        });
+    }
     return m_contacts.size() - before;
+}
+
+void Contacts::loadGeneratedInSteps(int from, int count, int groupCount, int firstGroupId, int firstContactId)
+{
+    constexpr int KStep = 250;
+    const int end = qMin(count, from + KStep);
+    m_batching = true;
+    int added = 0;
+    for (int i = from; i < end; ++i) {
+        const QJsonObject object = Detail::generatedContact(i, groupCount, firstGroupId, firstContactId);
+        IContact* contact = contactFromData(object, object.value(QStringLiteral("id")).toInt());
+        if (!addContact(contact, false, false)) {
+            delete contact;
+            continue;
+        }
+        Detail::applyContactPresence(contact, object);
+        sortedContacts()[this].stepAdded.append(contact);
+        ++added;
+    }
+    m_batching = false;
+    if (added > 0) {
+        m_addingStep = true;
+        emit contactListChanged();
+        m_addingStep = false;
+        sortedContacts()[this].stepAdded.clear();
+    }
+    if (end < count) {
+        QTimer::singleShot(0, this, [this, end, count, groupCount, firstGroupId, firstContactId]() {
+            loadGeneratedInSteps(end, count, groupCount, firstGroupId, firstContactId);
+        });
+    }
 }
 
 void Contacts::loadGroupsAndContacts(const QJsonObject& data)
@@ -1057,11 +1152,16 @@ void Contacts::loadContactsInSteps(const QJsonArray& contacts, int from)
             continue;
         }
         Detail::applyContactPresence(contact, object);
+        sortedContacts()[this].stepAdded.append(contact);
         ++added;
     }
     m_batching = false;
-    if (added > 0)
+    if (added > 0) {
+        m_addingStep = true;
         emit contactListChanged();
+        m_addingStep = false;
+        sortedContacts()[this].stepAdded.clear();
+    }
     if (end < contacts.size())
         QTimer::singleShot(0, this, [this, contacts, end]() { loadContactsInSteps(contacts, end); });
 }
@@ -1124,6 +1224,16 @@ void Contacts::setReadOnlyMode(bool readOnly)
         emit contact->actionsChanged();
 }
 
+void Contacts::updatePrimarySortField()
+{
+    Detail::Simulator::instance().record(QStringLiteral("Orbic::Contacts::Contacts::updatePrimarySortField"));
+    Detail::setPrimarySortField(Models::Helper::getPrimarySortField());
+    // Every store's order depends on the field.
+    for (auto it = sortedContacts().begin(); it != sortedContacts().end(); ++it)
+        it->valid = false;
+    emit contactListChanged();
+}
+
 void Contacts::updateFuriganaSelected()
 {
     Detail::Simulator::instance().record(QStringLiteral("Orbic::Contacts::Contacts::updateFuriganaSelected"));
@@ -1134,6 +1244,10 @@ void Contacts::updateFuriganaSelected()
         if (selected == m_furiganaSelected)
             return;
         m_furiganaSelected = selected;
+        // The names sort by their reading aid, or no longer do.
+        for (auto it = sortedContacts().begin(); it != sortedContacts().end(); ++it)
+            it->valid = false;
+        emit contactListChanged();
         emit furiganaSelectedChanged();
     });
 }
@@ -1149,6 +1263,32 @@ int contactFieldKey(const QString& name)
             return field.second;
     }
     return -1;
+}
+
+} // namespace Detail
+} // namespace Orbic
+
+namespace Orbic {
+namespace Detail {
+
+QList<Contacts::IContact*> addedInStep(const Contacts::Contacts* store)
+{
+    auto found = Contacts::sortedContacts().constFind(store);
+    return found != Contacts::sortedContacts().constEnd() ? found->stepAdded : QList<Contacts::IContact*>();
+}
+
+int sortRank(const Contacts::Contacts* store, const Contacts::IContact* contact)
+{
+    store->groupMembers(Contacts::IGroup::KMyContactsId); // the sorted list up to date
+    Contacts::SortedContacts& sorted = Contacts::sortedContacts()[store];
+    if (!sorted.rankValid) {
+        sorted.rank.clear();
+        sorted.rank.reserve(sorted.contacts.size());
+        for (int i = 0; i < sorted.contacts.size(); ++i)
+            sorted.rank.insert(sorted.contacts.at(i), i);
+        sorted.rankValid = true;
+    }
+    return sorted.rank.value(contact, -1);
 }
 
 } // namespace Detail

@@ -39,11 +39,6 @@ ContactsImpl::ContactsImpl(const Configuration::Config* config, QObject* parent)
 
 ContactsImpl::~ContactsImpl() = default;
 
-void ContactsImpl::updatePrimarySortField()
-{
-    emit contactListChanged();
-}
-
 QString IContact::getSearchText() const
 {
     return m_searchText;
@@ -204,12 +199,13 @@ void SearchGroups::rebuild()
         if (!entry.group->isOpen())
             continue;
         const int count = entry.model->rowCount();
+        const QString keyPrefix = QLatin1String("c:") + QString::number(entry.group->getId()) + QLatin1Char(':');
         for (int i = 0; i < count; ++i) {
             QObject* contact = entry.model->index(i, 0).data(ContactRole).value<QObject*>();
             if (!contact)
                 continue;
             Row row;
-            row.key = QStringLiteral("c:%1:%2").arg(entry.group->getId()).arg(quintptr(contact), 0, 16);
+            row.key = keyPrefix + QString::number(quintptr(contact), 16);
             row.kind = ItemKind::Contact;
             row.object = contact;
             rows.append(row);

@@ -37,6 +37,8 @@ protected:
 
 private:
     void rebuild();
+    // A step of loading: its contacts go into their places; false when the list must be built afresh.
+    bool addStepContacts();
     // A contact's presence changed: its row changes, or comes or goes when the test follows presence.
     void presenceChanged(Orbic::Contacts::IContact* contact);
 
@@ -73,8 +75,23 @@ void applyContactPresence(Orbic::Contacts::IContact* contact, const QJsonObject&
 // groups get ids and order values from the first ones given, the contacts ids from `firstContactId` on, each one
 // group, a presence state and an initials picture. The same arguments give the same list.
 QJsonObject generatedContacts(int count, int groupCount, int firstGroupId, int firstGroupOrder, int firstContactId);
+// The made-up contact number `i` of such a list, in the data file's form.
+QJsonObject generatedContact(int i, int groupCount, int firstGroupId, int firstContactId);
 
-// The order of the contact lists: by name (case-insensitive, the collation's order), then by id.
+// The name field the contact lists sort by first (Orbic::Models::Helper::PrimarySortField: 0 first, 1 last name);
+// the stores set it from the user's choice.
+int primarySortField();
+void setPrimarySortField(int field);
+// The text a contact sorts by: by first name the display name; by last name the last and first name, then the
+// display name (the display name alone without either name); while the reading aid is on, a contact with furigana
+// names sorts by them in the order of the primary sort field.
+QString sortNameOf(const Orbic::Contacts::IContact* contact);
+// While a step of loading is announced (Contacts::isAddingOnly()): the contacts it stored.
+QList<Orbic::Contacts::IContact*> addedInStep(const Orbic::Contacts::Contacts* store);
+// A stored contact's place in the store's sorted list of all its contacts (-1 when not listed there).
+int sortRank(const Orbic::Contacts::Contacts* store, const Orbic::Contacts::IContact* contact);
+
+// The order of the contact lists: by sort name (case-insensitive, the collation's order), then by id.
 bool contactLess(const Orbic::Contacts::IContact* a, const Orbic::Contacts::IContact* b);
 void sortByName(QList<Orbic::Contacts::IContact*>& contacts);
 // The first position in rows [first, end) of `model` whose contact does not come before `contact`, and whether the

@@ -213,6 +213,44 @@ void RowListModel::insertRowAt(int position, const Row& row)
     endInsertRows();
 }
 
+void RowListModel::insertRowsAt(const QVector<QPair<int, Row>>& inserts)
+{
+    if (inserts.isEmpty())
+        return;
+    int blocks = 0;
+    for (int i = 0; i < inserts.size(); ++i) {
+        if (i == 0 || inserts.at(i).first != inserts.at(i - 1).first)
+            ++blocks;
+    }
+    if (blocks > KMaxInsertionBlocks) {
+        QList<Row> merged;
+        merged.reserve(m_rows.size() + inserts.size());
+        int next = 0;
+        for (int row = 0; row <= m_rows.size(); ++row) {
+            while (next < inserts.size() && inserts.at(next).first == row)
+                merged.append(inserts.at(next++).second);
+            if (row < m_rows.size())
+                merged.append(m_rows.at(row));
+        }
+        beginResetModel();
+        m_rows = merged;
+        endResetModel();
+        return;
+    }
+    // From the last place back, so that the places before stay where they were.
+    for (int end = inserts.size(); end > 0;) {
+        int start = end - 1;
+        while (start > 0 && inserts.at(start - 1).first == inserts.at(end - 1).first)
+            --start;
+        const int position = qBound(0, inserts.at(start).first, m_rows.size());
+        beginInsertRows(QModelIndex(), position, position + (end - start) - 1);
+        for (int i = start; i < end; ++i)
+            m_rows.insert(position + (i - start), inserts.at(i).second);
+        endInsertRows();
+        end = start;
+    }
+}
+
 void RowListModel::removeRowAt(int position)
 {
     if (position < 0 || position >= m_rows.size())

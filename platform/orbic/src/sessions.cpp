@@ -477,3 +477,21 @@ void SessionManagerBase::onSubSessionReconnectionChanged()
 
 } // namespace Sessions
 } // namespace Orbic
+
+namespace Orbic {
+namespace Sessions {
+
+void SessionManagerBase::updatePrimarySortField()
+{
+    if (m_contacts)
+        m_contacts->updatePrimarySortField();
+}
+
+void SessionManagerBase::updateFuriganaSelected()
+{
+    if (m_contacts)
+        m_contacts->updateFuriganaSelected();
+}
+
+} // namespace Sessions
+} // namespace Orbic

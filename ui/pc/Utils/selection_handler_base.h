@@ -54,6 +54,9 @@ public:
 
     // The keyboard modifiers of the last select() call (Qt modifier bits).
     int lastModifiers() const { return m_modifiers; }
+    // Selects the first selectable row above or below the current one (from row 0 when there is none); nothing
+    // when there is none, no wrapping at either end.
+    void selectAdjacent(bool up);
     // Selects exactly the rows whose objects are in the list.
     void setSelection(const QList<QObject*>& objects);
 
@@ -66,8 +69,6 @@ signals:
 protected:
     // Selects one row: toggles it (with Ctrl) or makes it the only selected row.
     void selectIndex(int row, bool toggle);
-    // Selects the first selectable row above or below the current one; nothing when there is none.
-    void selectAdjacent(bool up);
     // The row's object in objectRole(); null for an invalid row.
     QObject* objectAt(const QModelIndex& index) const;
 

@@ -43,6 +43,7 @@
 #include <Orbic/Controllers/CommsSessionController.h>
 #include <Orbic/Controllers/IPresenceController.h>
 #include <Orbic/Models/ActiveCommsModel.h>
+#include <Orbic/Models/ContactGroupSortProxy.h>
 #include <Orbic/Models/Groups.h>
 #include <Orbic/Models/RowListModel.h>
 #include <Orbic/Models/SelectionHandler.h>
@@ -56,6 +57,7 @@
 #include <Orbic/Settings.h>
 #include <Orbic/Utils/SettingsValueBool.h>
 
+#include <QAbstractProxyModel>
 #include <QAction>
 #include <QCoreApplication>
 #include <QDialog>
@@ -156,8 +158,10 @@ MainWindow::MainWindow(Orbic::Client* client, Providers::Factory* factory,
 
     createActiveCommunications();
 
-    if (m_commsWindowManager)
+    if (m_commsWindowManager) {
         CONNECT4(this, SIGNAL(checkVoiceMails()), m_commsWindowManager, SLOT(checkVoiceMails()));
+        CONNECT4(this, SIGNAL(primarySortFieldChanged()), m_commsWindowManager, SIGNAL(primarySortFieldChanged()));
+    }
     if (m_client)
         CONNECT4(m_client, SIGNAL(xmppRosterReceivedChanged()), this, SIGNAL(xmppRosterReceivedChanged()));
 
@@ -278,7 +282,11 @@ void MainWindow::createContactList()
         CONNECT4(online, SIGNAL(rowsRemoved(QModelIndex,int,int)), this, SIGNAL(onlineContactsCountChanged()));
     }
 
-    m_contactModel = new Orbic::Models::SelectionHandler(allContacts, Orbic::Models::Groups::TypeContact, this);
+    m_allContactsProxy = new Orbic::Models::ContactGroupSortProxy(this);
+    m_allContactsProxy->setSourceModel(allContacts);
+    m_allContactsProxy->sort(0, Qt::AscendingOrder);
+    m_contactModel =
+        new Orbic::Models::SelectionHandler(m_allContactsProxy, Orbic::Models::Groups::TypeContact, this);
     m_contactSelectionModel = new QItemSelectionModel(m_contactModel, this);
     m_contactModel->setSelectionModel(m_contactSelectionModel);
     m_contactSelectionHandler =
@@ -326,7 +334,10 @@ void MainWindow::connectMenuActions()
         onTop->setCheckable(true);
         onTop->setChecked(alwaysOnTop());
     }
-    // Sorting by first or last name arrives with the contact-list sort proxies.
+    if (QAction* firstName = action(Providers::SortByFirstName))
+        CONNECT4(firstName, SIGNAL(triggered()), this, SLOT(contactSortByFirstNameTriggered()));
+    if (QAction* lastName = action(Providers::SortByLastName))
+        CONNECT4(lastName, SIGNAL(triggered()), this, SLOT(contactSortByLastNameTriggered()));
     if (configFlag(404)) {
         if (QAction* offline = action(Providers::ShowOfflineContacts))
             CONNECT4(offline, SIGNAL(triggered(bool)), this, SLOT(showOfflineContactsTriggered(bool)));
@@ -521,10 +532,16 @@ QObject* MainWindow::contactGroup(int row) const
 {
     if (!m_contactModel)
         return nullptr;
-    const QModelIndex index = m_contactModel->mapToSource(m_contactModel->index(row, 0));
+    // Down to the grouped list under the proxies.
+    QModelIndex index = m_contactModel->index(row, 0);
+    while (const auto* proxy = qobject_cast<const QAbstractProxyModel*>(index.model()))
+        index = proxy->mapToSource(index);
     const QAbstractItemModel* source = index.model();
     if (!source)
         return nullptr;
+    // The all-contacts list knows where its headers are.
+    if (const auto* groups = qobject_cast<const Orbic::Models::Groups*>(source))
+        return groups->groupAt(index.row());
     for (int sourceRow = index.row(); sourceRow >= 0; --sourceRow) {
         const QModelIndex candidate = source->index(sourceRow, 0);
         if (candidate.data(Orbic::Models::ItemTypeRole).toInt() != Orbic::Models::ItemKind::Header)
@@ -635,12 +652,6 @@ void MainWindow::onShortcutCallTriggered(QString addr, bool& accepted, bool conf
     // The call is placed through the search-and-dial entry of the contact list, which arrives with the search.
     APP_LOG(1) << "Shortcut call to " << address << " (confirmation required: " << confirmationRequired
                << ") waits for the search-and-dial entry";
-}
-
-void MainWindow::onFuriganaSelectedChanged()
-{
-    // Re-sorting by the reading aid belongs to the contact-list sort proxies.
-    APP_LOG(1) << "Furigana selection changed";
 }
 
 void MainWindow::vuDevoReady()

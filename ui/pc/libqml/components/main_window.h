@@ -29,6 +29,7 @@ class Source;
 }
 namespace Models {
 class ActiveCommsModel;
+class ContactGroupSortProxy;
 class SearchFilter;
 class SearchGroups;
 class ChatRoomsFilter;
@@ -200,6 +201,11 @@ public:
     // The row of the contact list (the selection handler's model) of a row of the search results; -1 for a group
     // heading.
     Q_INVOKABLE int contactRowOfSearchRow(int searchRow) const;
+    // The row of the search results of a row of the contact list; -1 when the list shows no search results.
+    Q_INVOKABLE int searchRowOfContactRow(int contactRow) const;
+    // Up, Down, Tab and Back-Tab from the search field or a list: the contact list's selection (contact), else the
+    // history's (timeline), else the active communications' moves to the next selectable row.
+    Q_INVOKABLE void moveSelection(bool up, bool contact = true, bool timeline = false);
     // The Delete key on a list: removes the selected contacts (contacts view) or deletes the selected voice
     // messages (history view).
     Q_INVOKABLE void triggerDeleteAction(int keyCode);
@@ -277,6 +283,8 @@ signals:
     void changeAvatar();
     void isSearchViewChanged();
     void enterpriseSearchingChanged();
+    // The contacts sort by another name now (the communications windows sort their lists again).
+    void primarySortFieldChanged();
     // Vu Devo invitations and calls on behalf of an executive.
     void executiveCallContactChanged();
 
@@ -352,6 +360,9 @@ private slots:
     void groupDialogAccepted(QString name);
     // The card goes when the window loses the activation.
     void hideContactMouseOverWhenInactive();
+    // The Sort Contacts menu: by first or by last name.
+    void contactSortByFirstNameTriggered();
+    void contactSortByLastNameTriggered();
 
 private:
     // A configuration value of the client, else of the session.
@@ -383,6 +394,8 @@ private:
     void markCallLogsVisited();
     // Beside the main window and shown as the user chose, unless the program starts minimized.
     void placeBlfWindow();
+    // "contactlist/sort" becomes `sortValue` ("first name" or "last name") and every list sorts by it.
+    void setContactSort(const QString& sortValue);
 
     Orbic::Client* m_client;
     Providers::Factory* m_factory;
@@ -448,8 +461,14 @@ private:
     QString m_searchText;
     QTimer* m_searchTimer = nullptr;
     QPointer<QAbstractItemModel> m_allContactsModel;
+    // The contact list's two orders: all contacts by group, and the search results by group.
+    Orbic::Models::ContactGroupSortProxy* m_allContactsProxy = nullptr;
+    Orbic::Models::ContactGroupSortProxy* m_searchProxy = nullptr;
     Orbic::Models::SearchFilter* m_localSearch = nullptr;
     Orbic::Models::SearchGroups* m_searchGroups = nullptr;
+    // The group of the own contacts among the results; hidden while nothing is searched (the list shows all
+    // contacts then), so that a long contact list is not listed twice.
+    Orbic::Contacts::GroupPtr m_localSearchGroup;
     Orbic::Models::SearchFilter* m_directoryProxy = nullptr;
     Utils::Search::SearchManager* m_searchManager = nullptr;
     // The entry that calls what was typed (a temporary contact with the address in its work phone).

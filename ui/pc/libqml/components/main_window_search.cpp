@@ -5,7 +5,9 @@
 
 #include "Utils/Search/search.h"
 #include "Utils/Search/search_manager.h"
+#include "Utils/active_selection_handler.h"
 #include "Utils/contact_selection_handler.h"
+#include "Utils/timeline_selection_handler.h"
 #include "Utils/logging.h"
 
 #include <Orbic/Actions/Provider.h>
@@ -13,6 +15,8 @@
 #include <Orbic/Contacts/ContactsImpl.h>
 #include <Orbic/Contacts/IContact.h>
 #include <Orbic/Contacts/Properties.h>
+#include <Orbic/Models/ChatRoomsFilter.h>
+#include <Orbic/Models/ContactGroupSortProxy.h>
 #include <Orbic/Models/SearchFilter.h>
 #include <Orbic/Models/SearchGroups.h>
 #include <Orbic/Models/SelectionHandler.h>
@@ -20,6 +24,7 @@
 #include <Orbic/Utils/PhoneNumberParser.h>
 
 #include <QCoreApplication>
+#include <QRegularExpression>
 #include <QTimer>
 
 namespace QML {
@@ -53,6 +58,11 @@ void MainWindow::createSearch()
     const Orbic::Contacts::GroupPtr local = m_searchGroups->addSearchModel(m_localSearch);
     if (local)
         local->setName(tr("Contacts"));
+    m_localSearchGroup = local;
+    m_searchGroups->removeGroup(local);
+    m_searchProxy = new Orbic::Models::ContactGroupSortProxy(this);
+    m_searchProxy->setSourceModel(m_searchGroups);
+    m_searchProxy->sort(0, Qt::AscendingOrder);
 
     Orbic::Controllers::Search::SearchController* controller = m_session ? m_session->searchController() : nullptr;
     m_searchManager = new Utils::Search::SearchManager(m_searchGroups, controller, this);
@@ -79,7 +89,7 @@ bool MainWindow::isSearchView() const
     if (!m_contactModel)
         return false;
     const QAbstractItemModel* source = m_contactModel->sourceModel();
-    return source && (source == m_searchGroups || source == m_directoryProxy);
+    return source && (source == m_searchProxy || source == m_directoryProxy);
 }
 
 bool MainWindow::enterpriseSearching() const
@@ -99,9 +109,37 @@ bool MainWindow::isSearchTimerActive() const
 
 int MainWindow::contactRowOfSearchRow(int searchRow) const
 {
-    if (!m_contactModel || !m_searchGroups || m_contactModel->sourceModel() != m_searchGroups)
+    if (!m_contactModel || !m_searchGroups || m_contactModel->sourceModel() != m_searchProxy)
         return -1;
-    return m_contactModel->mapFromSource(m_searchGroups->index(searchRow, 0)).row();
+    return m_contactModel->mapFromSource(m_searchProxy->mapFromSource(m_searchGroups->index(searchRow, 0))).row();
+}
+
+int MainWindow::searchRowOfContactRow(int contactRow) const
+{
+    if (!m_contactModel || !m_searchGroups || m_contactModel->sourceModel() != m_searchProxy)
+        return -1;
+    return m_searchProxy->mapToSource(m_contactModel->mapToSource(m_contactModel->index(contactRow, 0))).row();
+}
+
+void MainWindow::moveSelection(bool up, bool contact, bool timeline)
+{
+    Utils::SelectionHandlerBase* handler = nullptr;
+    if (contact)
+        handler = m_contactSelectionHandler;
+    else if (timeline)
+        handler = m_timelineSelectionHandler;
+    else
+        handler = m_activeSelectionHandler;
+    if (!handler)
+        return;
+    // The lists hold no heading rows: with nothing current, Down takes the first row itself.
+    QAbstractItemModel* model = handler->model();
+    if (!up && handler->currentIndex() < 0 && model && model->rowCount() > 0
+        && handler->isSelectable(model->index(0, 0))) {
+        handler->select(0, 0);
+        return;
+    }
+    handler->selectAdjacent(up);
 }
 
 void MainWindow::searchTextChanged(QString text, bool clearSelection)
@@ -109,8 +147,12 @@ void MainWindow::searchTextChanged(QString text, bool clearSelection)
     m_searchText = text;
     hideContactMouseOver();
     if (m_activeView == QLatin1String(KRoomsView)) {
-        // The chat rooms filter their own list; the contact list and the directories stay as they are.
-        APP_LOG(1) << "The rooms view filters its rooms itself";
+        // The rooms list follows at once, the text taken literally; the contact list and the directories stay as
+        // they are.
+        if (m_chatRoomsFilter) {
+            m_chatRoomsFilter->setFilterRegularExpression(
+                QRegularExpression(QRegularExpression::escape(text), QRegularExpression::CaseInsensitiveOption));
+        }
         return;
     }
     if (clearSelection && m_contactSelectionHandler)
@@ -136,8 +178,12 @@ void MainWindow::searchTextChangedDelayed()
         else
             m_contactSource->removeSource(m_searchAndDial.data(), true);
     }
+    if (m_searchGroups && !text.isEmpty())
+        m_searchGroups->addGroup(m_localSearchGroup);
     if (m_localSearch)
         m_localSearch->setFilterRegExp(text);
+    if (m_searchGroups && text.isEmpty())
+        m_searchGroups->removeGroup(m_localSearchGroup);
     if (m_searchManager)
         m_searchManager->setSearchText(text);
     const bool directoryView = m_activeView == QLatin1String(KDirectoryView);
@@ -152,12 +198,12 @@ void MainWindow::searchTextChangedDelayed()
     if (text.isEmpty() && !directoryView) {
         source = m_allContactsModel;
     } else if (m_activeView.isEmpty() || m_activeView == QLatin1String(KContactsView)) {
-        source = m_searchGroups;
+        source = m_searchProxy;
     } else if (directoryView && m_directoryProxy) {
         source = m_directoryProxy;
     } else {
         APP_LOG(4) << "Activeview error: " << m_activeView;
-        source = m_searchGroups;
+        source = m_searchProxy;
     }
     if (!source || source == m_contactModel->sourceModel())
         return;
@@ -183,6 +229,12 @@ void MainWindow::searchFollowsView(const QString& view)
 {
     if (view == QLatin1String("historyView") || view == QLatin1String("dialpadView") || view == QLatin1String(KSettingsView))
         return;
+    if (view == QLatin1String(KContactsView)) {
+        if (m_searchProxy)
+            m_searchProxy->updatePrimarySortField();
+        if (m_allContactsProxy)
+            m_allContactsProxy->updatePrimarySortField();
+    }
     if (view == QLatin1String(KDirectoryView) && m_searchManager && m_searchManager->enterpriseSearch())
         m_searchManager->enterpriseSearch()->updatePrimarySortField();
     searchTextChanged(m_searchText, false);

@@ -25,6 +25,8 @@ Item {
         model: contactModel
         currentIndex: selectionHandler ? selectionHandler.currentIndex : -1
         highlightFollowsCurrentItem: false
+        // The keys move the selection from the search field too: the current row stays in sight.
+        onCurrentIndexChanged: if (currentIndex >= 0) positionViewAtIndex(currentIndex, ListView.Contain)
 
         Keys.onPressed: {
             if (event.key === Qt.Key_Menu && menuHandler) {

@@ -67,6 +67,7 @@ Velloro.Window {
     SearchBar {
         id: searchBar
         objectName: "searchBar"
+        view: activeView.state
         // The preferences have no use for it.
         visible: activeView.state !== "settingsView"
         height: visible ? implicitHeight : 0

@@ -5,9 +5,23 @@ import Velloro.Styles 2.0
 
 // The search field above the views: typing searches the contacts and the directories (the window waits for a
 // second of quiet; an emptied field shows all contacts at once), Enter calls what was typed or the selected
-// contact, Escape empties the field, Up and Down move through the list.
+// contact, Escape empties the field, Up and Down (Back-Tab and Tab) move the selection through the list of the view.
 Rectangle {
     id: bar
+
+    // The view below the field ("contactsView", "historyView", ...): its list takes the moves.
+    property string view: "contactsView"
+
+    // Moves the selection of the view's list; false when the view has no list that takes it.
+    function moveSelection(up) {
+        if (view === "contactsView" || view === "directoryView")
+            rootWindow.moveSelection(up, true, false)
+        else if (view === "historyView")
+            rootWindow.moveSelection(up, false, true)
+        else
+            return false
+        return true
+    }
 
     function clear() {
         field.text = ""
@@ -37,6 +51,10 @@ Rectangle {
         Keys.onReturnPressed: rootWindow.triggerDefaultAction(text, true)
         Keys.onEnterPressed: rootWindow.triggerDefaultAction(text, true)
         Keys.onEscapePressed: field.text = ""
+        Keys.onUpPressed: event.accepted = bar.moveSelection(true)
+        Keys.onDownPressed: event.accepted = bar.moveSelection(false)
+        Keys.onBacktabPressed: event.accepted = bar.moveSelection(true)
+        Keys.onTabPressed: event.accepted = bar.moveSelection(false)
     }
 
     Velloro.TextFieldClearButton {

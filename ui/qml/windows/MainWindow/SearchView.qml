@@ -19,6 +19,17 @@ Item {
         boundsBehavior: Flickable.StopAtBounds
         model: typeof searchGroupsModel !== "undefined" ? searchGroupsModel : null
 
+        // The keys move the selection from the search field: the selected match stays in sight.
+        Connections {
+            target: selectionHandler
+            ignoreUnknownSignals: true
+            function onCurrentIndexChanged() {
+                var row = rootWindow.searchRowOfContactRow(selectionHandler.currentIndex)
+                if (row >= 0)
+                    list.positionViewAtIndex(row, ListView.Contain)
+            }
+        }
+
         delegate: Loader {
             id: row
             width: list.width
@@ -111,7 +122,9 @@ Item {
             id: line
             objectName: "searchMatch"
             readonly property QtObject contact: parent.rowContact
-            readonly property int contactRow: parent.rowIndex >= 0 ? rootWindow.contactRowOfSearchRow(parent.rowIndex) : -1
+            // Worked out again when the contact list turns to the results (the rows may come before it does).
+            readonly property int contactRow: rootWindow.isSearchView && parent.rowIndex >= 0
+                                              ? rootWindow.contactRowOfSearchRow(parent.rowIndex) : -1
             readonly property bool selected: selectionHandler && contactRow >= 0
                                              && selectionHandler.currentIndex === contactRow
             readonly property QtObject presence: contact ? contact.presence : null

@@ -49,6 +49,9 @@ public:
     explicit Contacts(QObject* parent = nullptr);
     ~Contacts() override;
 
+    // While contactListChanged() tells of a step of loading: the change only added contacts (the rows that were
+    // there show the same as before).
+    bool isAddingOnly() const { return m_addingStep; }
     // Whether the store orders names by their furigana.
     bool isFuriganaSelected() const { return m_furiganaSelected; }
     bool isReadOnlyMode() const { return m_readOnly; }
@@ -116,6 +119,8 @@ public:
     void load(const QJsonObject& data);
 
 public slots:
+    // Sorts the contacts again by the primary sort field the user chose ("contactlist/sort"); the lists follow.
+    void updatePrimarySortField();
     // Re-decides the furigana ordering for the active language; furiganaSelectedChanged() follows when it changed.
     void updateFuriganaSelected();
 
@@ -147,8 +152,11 @@ private:
     IContact* contactFromData(const QJsonObject& object, int id);
     // The "groups" and "contacts" of data of the data file's form.
     void loadGroupsAndContacts(const QJsonObject& data);
-    // Adds `count` made-up contacts in `groupCount` new groups; returns how many were stored.
-    int loadGenerated(int count, int groupCount);
+    // Adds `count` made-up contacts in `groupCount` new groups, a step at a time, the first step at once when
+    // `firstStepAtOnce`; returns how many were stored at once.
+    int loadGenerated(int count, int groupCount, bool firstStepAtOnce = true);
+    // Makes and stores the made-up contacts [from, count) a step at a time (each step's people made with it).
+    void loadGeneratedInSteps(int from, int count, int groupCount, int firstGroupId, int firstContactId);
     // Stores data-file contacts from `from` on, a step at a time (one event each), so that a long list never holds
     // the GUI thread up for long; lists hear of each step once.
     void loadContactsInSteps(const QJsonArray& contacts, int from);
@@ -173,6 +181,7 @@ private:
     bool m_furiganaSelected = false;
     bool m_readOnly = false;
     bool m_batching = false; // contactListChanged() waits for the end of a step of loading
+    bool m_addingStep = false; // contactListChanged() tells of a step of loading: contacts came, nothing else changed
     IContact* m_own = nullptr;
     QHash<int, IContact*> m_contacts;
     QList<int> m_executives;                        // ids of the executives the user assists, in data order

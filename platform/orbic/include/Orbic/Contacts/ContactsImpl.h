@@ -20,9 +20,6 @@ public:
 
     const Orbic::Configuration::Config* config() const { return m_config; }
 
-    // Re-sorts by the primary sort field the user chose (the lists follow the store's change signal).
-    void updatePrimarySortField();
-
 private:
     const Orbic::Configuration::Config* m_config;
 };

@@ -8,6 +8,7 @@ namespace Orbic {
 namespace Contacts {
 class Contacts;
 class IContact;
+class IGroup;
 }
 
 namespace Models {
@@ -31,6 +32,10 @@ public:
     // 0 all contacts, 16 only contacts that are online.
     void setFilter(int filter);
     int filter() const { return m_filter; }
+    // The group of a row: the group of the header at or above it; null past the rows.
+    Orbic::Contacts::IGroup* groupAt(int row) const;
+    // Has the store sort again when the user's primary sort field is not the one the list is sorted by.
+    void updatePrimarySortField();
 
 protected:
     int objectRole() const override;
@@ -38,6 +43,11 @@ protected:
 
 private:
     void rebuild();
+    // A step of loading: its contacts go into their places in their groups; false when the list must be built
+    // afresh (a group that has no heading yet).
+    bool addStepContacts();
+    // Where the header rows are, from the rows.
+    void indexHeaders();
     // A contact's presence changed: its rows change, or (showing only online contacts) come or go.
     void presenceChanged(Orbic::Contacts::IContact* contact);
     // The row range [first, end) of a group's contacts, or false when the group has no header row.

@@ -3,7 +3,9 @@
 #include <QAbstractListModel>
 #include <QHash>
 #include <QList>
+#include <QPair>
 #include <QPointer>
+#include <QVector>
 #include <QString>
 
 namespace Orbic {
@@ -63,6 +65,10 @@ protected:
     void insertRowAt(int position, const Row& row);
     void removeRowAt(int position);
     void rowChanged(int position);
+    // Inserts rows, each given with the row of the current list it goes before (in ascending order; rows for the
+    // same place keep their order): a few places as one insertion each, many scattered ones as one reset (each
+    // insertion costs every view and proxy a pass over the list, a reset costs one).
+    void insertRowsAt(const QVector<QPair<int, Row>>& inserts);
     const QList<Row>& rows() const { return m_rows; }
 
 private:

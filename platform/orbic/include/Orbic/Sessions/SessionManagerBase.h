@@ -246,6 +246,9 @@ public slots:
     // the session's web collaboration signs in with them from now on.
     void webCollabCredentialsChanged(const Orbic::Utils::Credentials::UserCredentials& credentials,
                                      const Orbic::Utils::Credentials::CredentialsData& previous, int type);
+    // The user chose another name to sort contacts by, or another language: the contact store sorts again.
+    void updatePrimarySortField();
+    void updateFuriganaSelected();
 
 signals:
     void forceLogout();
