@@ -31,6 +31,10 @@ class Factory;
 }
 namespace Utils {
 class CommunicationSessionUiHelper;
+class MenuBarHandler;
+namespace Actions {
+class CommunicationsWindowMenuActions;
+}
 }
 namespace Dialogs {
 class MessageWindow;
@@ -63,6 +67,8 @@ class CommunicationsWindow : public Window
     // without a chat.
     Q_PROPERTY(QObject* messageModel READ messageModelObject NOTIFY messageModelChanged)
     Q_PROPERTY(int newMessageCount READ newMessageCount NOTIFY newMessageCountChanged)
+    // Menus: the options menu is open.
+    Q_PROPERTY(bool optionsMenuVisible READ optionsMenuVisible NOTIFY optionsMenuVisibleChanged)
 
 public:
     CommunicationsWindow(Orbic::Sessions::SessionManagerBase* sessionManager,
@@ -117,6 +123,14 @@ public:
     bool needsCloseConfirmation() const;
     Dialogs::MessageWindow* closeConfirmation() const;
 
+    // Menus: the window's own actions, its menu bar, the actions on the session's contact (the options menu's);
+    // the options menu opens at the pointer, and is open while optionsMenuVisible holds.
+    Utils::Actions::CommunicationsWindowMenuActions* menuActions() const { return m_MenuActions; }
+    Utils::MenuBarHandler* menuBarHandler() const { return m_MenuBarHandler; }
+    Orbic::Actions::Provider* contactActionsProvider() const { return m_ContactActionsProvider; }
+    bool optionsMenuVisible() const { return m_OptionsMenuVisible; }
+    Q_INVOKABLE void showOptionsMenu();
+
 public slots:
     void updateSession();
     void showAndActivate() override;
@@ -134,6 +148,8 @@ public slots:
     void setHistoryAgeSelected(int modelValue);
     void incomingMessage();
     void chatActiveChanged();
+    // Menus.
+    void optionsMenuAboutToHide();
 
 signals:
     void startFileTransfer(Orbic::Controllers::ChatInterface* chat, QString path);
@@ -155,6 +171,8 @@ signals:
                               Utils::Settings::SettingsSectionType::Value section,
                               Utils::Settings::SettingsItemTextId::Value item);
     void aboutToBeDestroyed();
+    // Menus.
+    void optionsMenuVisibleChanged();
 
 protected:
     bool event(QEvent* event) override;
@@ -193,6 +211,13 @@ private:
     QPointer<Models::Chat::SortedMessageModel> m_SortedMessageModel;
     Lattix::Core::Refcounting::SmartPtr<Orbic::Models::SmileysPtr> m_Smileys;
     int m_NewMessageCount = 0;
+
+    // Menus.
+    void createMenus();
+    Utils::Actions::CommunicationsWindowMenuActions* m_MenuActions = nullptr;
+    Utils::MenuBarHandler* m_MenuBarHandler = nullptr;
+    Orbic::Actions::Provider* m_ContactActionsProvider = nullptr;
+    bool m_OptionsMenuVisible = false;
 };
 
 } // namespace QML

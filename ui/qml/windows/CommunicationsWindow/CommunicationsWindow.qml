@@ -5,9 +5,12 @@ import Velloro.Controls 2.0 as Velloro
 
 // The window of one communication: who it is with and what goes on (header), the call with its controls, the chat's
 // messages and the share, each part shown while the session has it (state flags 2 call, 1 chat, 4 share).
-Rectangle {
+Velloro.Window {
     id: root
     objectName: "communicationsWindowRoot"
+    // Menus: the window's menu bar.
+    menuModel: typeof menuBarHandler !== "undefined" && menuBarHandler ? menuBarHandler.menuModel : null
+    windowContext: typeof menuBarHandler !== "undefined" && menuBarHandler ? menuBarHandler.windowContext : 0
 
     readonly property var session: rootWindow.session
     readonly property int state_: session ? session.state : 0
@@ -473,5 +476,14 @@ Rectangle {
                 text: qsTr("Connecting...") + rootWindow.languageChangeProperty
             }
         }
+    }
+
+    // Menus: the options menu, at the right of the header.
+    OptionsMenuButton {
+        anchors.right: header.right
+        anchors.rightMargin: 12
+        anchors.bottom: header.bottom
+        anchors.bottomMargin: 6
+        z: 1
     }
 }

@@ -15,6 +15,7 @@ class Driver;
 class CommsDriver;
 class WebcollabDriver;
 class ConferenceDriver;
+class CallMenuDriver;
 }
 namespace Actions {
 class Action;
@@ -140,6 +141,24 @@ public:
     QString getCurrentCallSecurityClassification() const { return m_classification; }
     Q_INVOKABLE void setCurrentCallSecurityClassification(const QString& classification);
 
+    // --- call tools ------------------------------------------------------------------------------------------
+    // How the service records calls: 0 to 2 not by the user, 3 always (the user pauses and resumes), 4 on demand
+    // (one entry), 5 on demand with start and stop.
+    int getCallRecordMode() const { return m_callRecordMode; }
+    // Starts the recording, or pauses and resumes it; stops it. Answered later on the call's recording state.
+    Q_INVOKABLE void callRecordClicked();
+    Q_INVOKABLE void callRecordStopClicked();
+
+    // --- hand-over and addresses (the window's menu) ----------------------------------------------------------
+    // The user may hand the call over to someone else: a one-to-one call that is in progress or held.
+    bool canTransferBySelf(const QString& ownContactText) const;
+    // The chat address of the session (the room's, or the contact's), and the address that names the session
+    // itself towards the controller (unique while the session lives).
+    QString jid() const;
+    QString uri() const;
+    // Hands the call over to the executive the user assists (recorded; the server does the rest).
+    Q_INVOKABLE void transferToExecutive();
+
     // --- actions ---------------------------------------------------------------------------------------------
     // What can be done in the communication: its chat, call kinds, video and sharing (to start or end), the
     // room of its contact, and the profile of its single contact.
@@ -174,6 +193,7 @@ signals:
     void openGlintShareSelector();
     void conferenceLockedChanged();
     void callSecurityClassificationChanged();
+    void callRecordingStateChanged();
 
 private:
     friend class Orbic::Testing::Driver;
@@ -187,6 +207,7 @@ private:
     friend class Orbic::Testing::WebcollabDriver;
     friend class Orbic::VuDevo::MeetMeVexaActionsHandler;
     friend class SecurityClassificationController;
+    friend class Orbic::Testing::CallMenuDriver;
 
     QObject* callObject() const { return m_call.Ptr(); }
     QObject* chatObject() const;
@@ -224,6 +245,9 @@ private:
     Orbic::VuDevo::MeetMeVexaActionsHandler* m_meetMeActions = nullptr;
     bool m_conferenceLocked = false;
     QString m_classification;
+    int m_callRecordMode = 5;
+    // Given on first use of uri().
+    mutable QString m_uri;
 };
 
 } // namespace Controllers

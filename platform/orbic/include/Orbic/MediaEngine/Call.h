@@ -14,9 +14,13 @@ namespace Testing {
 class Driver;
 class DevtoolsDriver;
 class CommsDriver;
+class CallMenuDriver;
 }
 namespace Detail {
 class CallEngine;
+}
+namespace Controllers {
+class CommunicationSession;
 }
 
 namespace MediaEngine {
@@ -142,6 +146,8 @@ public slots:
     void toggleHold();
     void muteMicrophone();
     void unmuteMicrophone();
+    // Hands a call placed from the phone back to the executive it was placed for (recorded).
+    void pushToExecutive();
 
 signals:
     void closed();
@@ -163,7 +169,9 @@ private:
     friend class Orbic::Detail::CallEngine;
     friend class Orbic::Testing::DevtoolsDriver;
     friend class Orbic::Testing::CommsDriver;
+    friend class Orbic::Testing::CallMenuDriver;
     friend class Orbic::MediaEngine::CallControllerBase;
+    friend class Orbic::Controllers::CommunicationSession;
 
     int state() const { return m_state; }
     int videoState() const { return m_videoState; }
