@@ -116,13 +116,13 @@ CommunicationsWindowMenuActions::~CommunicationsWindowMenuActions()
 
 const Orbic::Configuration::Config* CommunicationsWindowMenuActions::config() const
 {
-    if (Application* application = Application::instance()) {
-        if (const Orbic::Configuration::Config* config = application->getConfig())
-            return config;
-    }
-    // Without the application (a window of its own) the session's configuration answers.
+    // The signed-in session's configuration holds the features of the service (the core client's own holds only
+    // what it needs before sign-in); the application's answers for a window without a session provider.
     Orbic::Actions::Provider* provider = m_Window ? m_Window->actionsProvider() : nullptr;
-    return provider ? provider->getConfig() : nullptr;
+    if (const Orbic::Configuration::Config* config = provider ? provider->getConfig() : nullptr)
+        return config;
+    Application* application = Application::instance();
+    return application ? application->getConfig() : nullptr;
 }
 
 bool CommunicationsWindowMenuActions::configValue(int id) const

@@ -22,6 +22,7 @@
 #include <Orbic/MediaEngine/Call.h>
 #include <Orbic/Settings.h>
 #include <Orbic/Testing/CallMenuDriver.h>
+#include <Orbic/Testing/ConferenceDriver.h>
 #include <Orbic/Testing/Driver.h>
 
 #include <QAction>
@@ -541,6 +542,47 @@ private slots:
         const QList<QAction*> both = window->menuActions()->getTransferConferenceActions(&parent, a, -1, true);
         QCOMPARE(both.size(), 1);
         QCOMPARE(both.first(), window->menuActions()->getAction(MenuActions::ActionAddParticipants));
+    }
+
+    // A call taken for an executive goes back to that executive or on to another one.
+    void executiveCallTargetsAreTheExecutives()
+    {
+        QVERIFY(Orbic::Testing::ConferenceDriver::setExecutives(m_fixture.session(), {101, 102, 103}));
+        Driver::setSessionConfigValue(471, true); // the executive services
+        Orbic::Testing::SessionSetup setup;
+        setup.contactId = 104;
+        setup.flags = 2;
+        setup.executiveCall = true;
+        setup.executiveUri = QStringLiteral("sip:2102@halvor.example"); // Ben Brook's line
+        CommunicationSession* session = m_fixture.session(setup);
+        CommunicationsWindow* window = waitForWindow(session);
+        QVERIFY(window);
+        MenuActions* actions = window->menuActions();
+        QTRY_VERIFY(enabled(actions, MenuActions::ActionHoldCall));
+
+        QWidget parent;
+        const QList<QAction*> targets = actions->getTransferConferenceActions(&parent, session, 3, false);
+        QStringList texts;
+        for (const QAction* target : targets)
+            texts.append(target->isSeparator() ? QStringLiteral("-") : QString(target->text()).remove(QLatin1Char('&')));
+        // The call's own executive first; "New" closes the list.
+        QCOMPARE(texts.join(QStringLiteral(", ")), QStringLiteral("Ben Brook, -, Ann Archer, Cara Cole, -, New"));
+        QCOMPARE(targets.first()->data().toString(), QStringLiteral("102"));
+
+        Driver::clearCalls();
+        targets.at(0)->trigger();
+        QCOMPARE(Driver::calls(QStringLiteral("Orbic::Controllers::CommsSessionController::pushCallToExecutive")).size(),
+                 1);
+        targets.at(2)->trigger();
+        QCOMPARE(Driver::calls(QStringLiteral("Orbic::Controllers::CommunicationSession::transferToExecutive")).size(),
+                 1);
+
+        // The menu bar's entry names the executive the call goes back to.
+        Utils::Menu::MenuItem* back = MenuTest::find(window->menuBarHandler()->getMenuModel(),
+                                                     MenuBar::ItemType::EMenuBarAction,
+                                                     MenuBar::ActionId::ETransferToExecutive);
+        QVERIFY(back);
+        QCOMPARE(back->getText(), QStringLiteral("Ben Brook"));
     }
 
     // ---- deleting the chat history --------------------------------------------------------------------------------
