@@ -17,7 +17,6 @@
 #include <Orbic/Controllers/CommunicationSession.h>
 #include <Orbic/Sessions/SessionManagerBase.h>
 
-#include <QCursor>
 #include <QMenu>
 
 namespace QML {
@@ -67,7 +66,8 @@ void CommunicationsWindow::showOptionsMenu()
     if (!menu)
         return;
     CONNECT4(menu, SIGNAL(aboutToHide()), this, SLOT(optionsMenuAboutToHide()));
-    openMenu(menu, QCursor::pos(), true);
+    // At the pointer, where the user pressed the button.
+    openMenu(menu, QPoint(), true);
 }
 
 void CommunicationsWindow::optionsMenuAboutToHide()
