@@ -35,10 +35,6 @@ namespace {
 using Session = Orbic::Controllers::CommunicationSession;
 using CallState = Orbic::MediaEngine::CallBasePtr::CallState;
 
-const char* const KContext = "Utils::Actions::CommunicationsWindowMenuActions";
-const char* const KD1 = "In Communication/any_communication/ and Conversations/any_communication/ menus";
-const char* const KD2 = "In ../Transfer To/ and ../Conference With/ menus";
-const char* const KD3 = "In ../Call Recording/ menu";
 const char* const KHistoryConfirmation = "settings/confirmations/historyRecord";
 
 // Core configuration ids read here.
@@ -69,11 +65,6 @@ enum CoreActionId {
 // Contacts the user assists: the executives model of the contact store holds each in this role.
 const int KExecutivesModelKind = 0x8000;
 const int KContactRole = 320;
-
-QString tr(const char* text, const char* disambiguation = nullptr)
-{
-    return QCoreApplication::translate(KContext, text, disambiguation);
-}
 
 bool isUsable(CallState state)
 {
@@ -281,39 +272,41 @@ QString CommunicationsWindowMenuActions::text(ActionType type) const
     case ActionMuteMic:
         return call && call->isMicrophoneMuted() ? tr("Unmute Microphone") : tr("Mute Microphone");
     case ActionHoldCall:
-        return call && call->getCallState() == Orbic::MediaEngine::CallBasePtr::OnHold ? tr("Un&hold Call", KD1)
-                                                                                        : tr("&Hold Call", KD1);
+        if (call && call->getCallState() == Orbic::MediaEngine::CallBasePtr::OnHold)
+            return tr("Un&hold Call", "In Communication/any_communication/ and Conversations/any_communication/ menus");
+        return tr("&Hold Call", "In Communication/any_communication/ and Conversations/any_communication/ menus");
     case ActionTransferCall:
         return tr("Transfer to");
     case ActionTransferCallNew:
     case ActionAddParticipantsNew:
-        return tr("New", KD2);
+        return tr("New", "In ../Transfer To/ and ../Conference With/ menus");
     case ActionAddParticipants:
         return tr("Conference with");
     case ActionCallPark:
-        return tr("&Park Call", KD1);
+        return tr("&Park Call", "In Communication/any_communication/ and Conversations/any_communication/ menus");
     case ActionCallRecordSubmenu:
         return tr("Record Call");
     case ActionCallRecordStart: {
         if (!call)
-            return tr("&Start Recording", KD3);
+            return tr("&Start Recording", "In ../Call Recording/ menu");
         const int recording = call->getCallRecordingState();
         if (recording == 1)
-            return tr("&Pause Recording", KD3);
+            return tr("&Pause Recording", "In ../Call Recording/ menu");
         if (recording == 2)
-            return tr("R&esume Recording", KD3);
+            return tr("R&esume Recording", "In ../Call Recording/ menu");
         // A call recorded all along is paused, not started.
         if ((recording == 0 || recording == -1) && session && session->getCallRecordMode() == 3)
-            return tr("&Pause Recording", KD3);
-        return tr("&Start Recording", KD3);
+            return tr("&Pause Recording", "In ../Call Recording/ menu");
+        return tr("&Start Recording", "In ../Call Recording/ menu");
     }
     case ActionCallRecordStop:
-        return tr("Stop &Recording", KD3);
+        return tr("Stop &Recording", "In ../Call Recording/ menu");
     case ActionShowOwnVideo:
-        return m_Window && m_Window->property("showOwnVideo").toBool() ? tr("Hide My Video", KD1)
-                                                                        : tr("Show My Video", KD1);
+        if (m_Window && m_Window->property("showOwnVideo").toBool())
+            return tr("Hide My Video", "In Communication/any_communication/ and Conversations/any_communication/ menus");
+        return tr("Show My Video", "In Communication/any_communication/ and Conversations/any_communication/ menus");
     case ActionDeleteChatHistory:
-        return tr("Delete Chat History", KD1);
+        return tr("Delete Chat History", "In Communication/any_communication/ and Conversations/any_communication/ menus");
     case ActionEditRoom:
         return tr("Edit Room");
     case ActionOpenWindow:
