@@ -1,5 +1,6 @@
 #include "qml_type_registration.h"
 
+#include "Utils/communications_window_menu_actions.h"
 #include "Utils/Settings/settings_item.h"
 #include "Utils/Settings/settings_section.h"
 #include "Utils/Settings/settings_types.h"
@@ -91,7 +92,7 @@ void registerQmlTypes()
     qRegisterMetaType<QSharedPointer<GlintClient::Future<QImage>>>("QSharedPointer<GlintClient::Future<QImage>>");
 
     // One table in a fixed order: the creatable types first, then the uncreatable ones. Types whose classes are
-    // not part of the program yet have no row here: ViewShare, CommunicationsWindowMenuActions, FileTransfer, Message,
+    // not part of the program yet have no row here: ViewShare, FileTransfer, Message,
     // SecurityClassificationController, ChatRoomsModel, TimelineFilter,
     // WebGroupsModel and SizeHelper.
     qmlRegisterType<QML::QmlToolTip>(KUri, KMajor, KMinor, "ToolTip");
@@ -111,6 +112,7 @@ void registerQmlTypes()
     uncreatable<QML::CommunicationsWindow>("CommunicationsWindow");
     uncreatable<QML::CommunicationNotification>("CommsNotification",
                                                 QStringLiteral("CommunicationNotification cannot be created from QML"));
+    uncreatable<Utils::Actions::CommunicationsWindowMenuActions>("CommunicationsWindowMenuActions");
     uncreatable<QML::ContactCard>("ContactCard");
     uncreatable<Orbic::MediaEngine::CallBasePtr>("Call");
     uncreatable<Orbic::Models::ChatModel>("ChatModel");

@@ -46,7 +46,7 @@ const Row KTable[] = {
     {"CommunicationsWindow", "QML::CommunicationsWindow", Kind::Uncreatable, nullptr},
     {"CommsNotification", "QML::CommunicationNotification", Kind::Uncreatable,
      "CommunicationNotification cannot be created from QML"},
-    {"CommunicationsWindowMenuActions", "", Kind::Later, nullptr},
+    {"CommunicationsWindowMenuActions", "Utils::Actions::CommunicationsWindowMenuActions", Kind::Uncreatable, nullptr},
     {"ContactCard", "QML::ContactCard", Kind::Uncreatable, nullptr},
     {"Call", "Orbic::MediaEngine::CallBasePtr", Kind::Uncreatable, nullptr},
     {"ChatModel", "Orbic::Models::ChatModel", Kind::Uncreatable, nullptr},

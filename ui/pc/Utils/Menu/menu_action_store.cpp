@@ -2,6 +2,8 @@
 
 #include "Utils/Menu/menu_action_store.h"
 
+#include "Utils/communications_window_menu_actions.h"
+
 #include "application.h"
 #include "libqml/components/login_window.h"
 #include "libqml/components/main_window.h"
@@ -488,7 +490,7 @@ QString MenuActionStore::itemIdText(int type, int id)
     case ItemType::EProviderAction:
         return QStringLiteral("Providers::MenuActionId (%1)").arg(id);
     case ItemType::ECommsWindowAction:
-        return QStringLiteral("Utils::Actions::CommunicationsWindowMenuActions::ActionType(%1)").arg(id);
+        return Actions::CommunicationsWindowMenuActions::enumToString(id);
     case ItemType::ESeparator:
     case ItemType::EInvalid:
         return QStringLiteral("no id");

@@ -37,6 +37,7 @@ class Factory;
 }
 
 namespace QML {
+class CommunicationsWindow;
 class LoginWindow;
 class MainWindow;
 } // namespace QML
@@ -95,6 +96,7 @@ public:
     // The store's parent as that window; the main window is else the application's.
     QML::MainWindow* getMainWindow() const;
     QML::LoginWindow* getLoginWindow() const;
+    QML::CommunicationsWindow* getCommsWindow() const;
     // The participant whose submenu the store fills, or null.
     Orbic::Data::CommsSessionParticipant* getParticipant() const;
     QObject* getWindow() const { return m_Window; }
@@ -187,6 +189,10 @@ private:
     void populateVoiceMailActions(Utils::Menu::MenuModel* menu, const Utils::MenuBarLayout::Item& item);
     // The conference entries: one participant's (the store's parent) or the whole conference's.
     void connectParticipantMenuItem(Utils::MenuBar::ActionId::Value id, Utils::Menu::MenuItem* item);
+    // The communications window's entries on the window, its session and its share.
+    void connectCommunicationMenuItem(Utils::MenuBar::ActionId::Value id, Utils::Menu::MenuItem* item);
+    // The entry that hands an executive's call back, named after that executive.
+    void connectTransferToExecutive(Utils::Menu::MenuItem* item);
     // Connects the item's trigger to the main window's slot.
     void connectToMainWindow(Utils::Menu::MenuItem* item, const char* slot);
     // Connects the item's trigger to a signal of the menu handler.

@@ -63,14 +63,6 @@ void MenuActionStore::connectMenuItem(Menu::MenuItem* item)
     }
 }
 
-void MenuActionStore::connectCommsWindowMenuItem(int actionType, Menu::MenuItem* item)
-{
-    Q_UNUSED(actionType)
-    Q_UNUSED(item)
-    // Only a communications window has its own action set.
-    APP_ASSERT_RETURN(m_CommsWindowMenuActions);
-}
-
 void MenuActionStore::connectMenuItem(Providers::MenuActionId id, Menu::MenuItem* item)
 {
     APP_ASSERT_RETURN(m_MenuActionProvider);
@@ -172,9 +164,13 @@ void MenuActionStore::connectMenuItem(MenuBar::ActionId::Value id, Menu::MenuIte
         break;
 
     // ---- window menu ----
-    case ActionId::EShowMainWindow:
-        CONNECT4(item, SIGNAL(triggered()), getMainWindow(), SLOT(showAndActivate()));
+    case ActionId::EShowMainWindow: {
+        // A window of its own (no main window yet) has nothing to show.
+        QML::MainWindow* mainWindow = getMainWindow();
+        APP_ASSERT_BREAK(mainWindow);
+        CONNECT4(item, SIGNAL(triggered()), mainWindow, SLOT(showAndActivate()));
         break;
+    }
     case ActionId::EShowHidePresence:
         connectMenuItem(item, Orbic::Settings::UserSettings, QStringLiteral("mainWindow/ownPresenceExpanded"), true);
         break;
@@ -296,6 +292,24 @@ void MenuActionStore::connectMenuItem(MenuBar::ActionId::Value id, Menu::MenuIte
     case ActionId::EMuteAllParticipants:
     case ActionId::EUnmuteAllParticipants:
         connectParticipantMenuItem(id, item);
+        break;
+
+    // ---- communication, sharing and participant entries of a communications window ----
+    case ActionId::EShowInCallDialpad:
+    case ActionId::EShowCommsWindow:
+    case ActionId::EHideCommsWindow:
+    case ActionId::EShowAllChatHistory:
+    case ActionId::ESendFile:
+    case ActionId::EStartShare:
+    case ActionId::EPauseShare:
+    case ActionId::EResumeShare:
+    case ActionId::EStopShare:
+    case ActionId::EStopParticipantShare:
+    case ActionId::EShowAppWhenSharing:
+    case ActionId::EAllowParticipantShare:
+    case ActionId::EPrivateChat:
+    case ActionId::ETransferToExecutive:
+        connectCommunicationMenuItem(id, item);
         break;
 
     default:

@@ -1,6 +1,7 @@
 #include "Utils/Menu/menu_bar_handler.h"
 
 #include "Utils/Menu/menu_handler.h"
+#include "libqml/components/communications_window.h"
 #include "Utils/Menu/menu_item.h"
 #include "Utils/Menu/menu_model.h"
 #include "Utils/aggregation_enabler.h"
@@ -43,6 +44,28 @@ MenuBarHandler::MenuBarHandler(const MenuBarLayout& layout, Providers::MenuActio
     m_ProvidersFactory = factory;
     m_ContactsManager = contacts;
     setTextFieldActionsHandler(textFieldActionsHandler);
+}
+
+MenuBarHandler::MenuBarHandler(const MenuBarLayout& layout, Orbic::Sessions::SessionManagerBase* sessionManager,
+                               Providers::MenuActionProvider* menuActionProvider, Providers::Factory* factory,
+                               Actions::CommunicationsWindowMenuActions* commsWindowMenuActions,
+                               Actions::ParticipantMenuActions* participantActions, QObject* textFieldActionsHandler,
+                               QObject* window)
+    : MenuActionStore(nullptr, nullptr, nullptr, window)
+    , m_Layout(layout)
+{
+    m_SessionMgr = sessionManager;
+    m_MenuActionProvider = menuActionProvider;
+    m_ProvidersFactory = factory;
+    m_CommsWindowMenuActions = commsWindowMenuActions;
+    m_ParticipantMenuActions = participantActions;
+    setTextFieldActionsHandler(textFieldActionsHandler);
+    // The entries act on the window's session through the window's actions.
+    auto* commsWnd = qobject_cast<QML::CommunicationsWindow*>(window);
+    APP_ASSERT_RETURN(commsWnd);
+    m_Session = commsWnd->session();
+    m_ActionsProvider = commsWnd->actionsProvider();
+    APP_ASSERT_RETURN(m_ActionsProvider);
 }
 
 MenuBarHandler::MenuBarHandler(const MenuBarLayout& layout, Orbic::Actions::Provider* actionsProvider,

@@ -32,6 +32,14 @@ public:
     MenuBarHandler(const Utils::MenuBarLayout& layout, Providers::MenuActionProvider* menuActionProvider,
                    Providers::Factory* factory, Orbic::Utils::SharedPointer<Orbic::Contacts::Contacts> contacts,
                    Orbic::Actions::Provider* actionsProvider, QObject* textFieldActionsHandler, QObject* window);
+    // The communications window's form: the session manager, the application's actions, the session's factory, the
+    // window's own actions and participant actions and its text-field actions handler; the session and the
+    // session's actions provider come from the window.
+    MenuBarHandler(const Utils::MenuBarLayout& layout, Orbic::Sessions::SessionManagerBase* sessionManager,
+                   Providers::MenuActionProvider* menuActionProvider, Providers::Factory* factory,
+                   Utils::Actions::CommunicationsWindowMenuActions* commsWindowMenuActions,
+                   Utils::Actions::ParticipantMenuActions* participantActions, QObject* textFieldActionsHandler,
+                   QObject* window);
     // A general form that no window uses: the store's objects with a layout.
     MenuBarHandler(const Utils::MenuBarLayout& layout, Orbic::Actions::Provider* actionsProvider,
                    Utils::Actions::ParticipantMenuActions* participantActions,

@@ -1,4 +1,7 @@
 #include "Utils/Menu/menu_handler.h"
+#include "libqml/components/communications_window.h"
+#include "Utils/communications_window_manager.h"
+#include "Utils/communications_window_menu_actions.h"
 #include "Utils/Menu/session_submenus.h"
 
 #include "Providers/factory.h"
@@ -331,8 +334,14 @@ void MenuHandler::showChatRoomMenu(QString roomJid, QString roomName)
 
 void MenuHandler::showExecutiveCallTransferMenu(Orbic::Controllers::CommunicationSession* session)
 {
-    // The transfer targets come from the session's communications window.
-    APP_LOG(2) << "No window actions for session " << session << ": no transfer menu";
+    // The transfer targets come from the session's communications window, as a flat list.
+    QML::CommunicationsWindow* window = m_WindowManager ? m_WindowManager->findWindow(session) : nullptr;
+    Actions::CommunicationsWindowMenuActions* actions = window ? window->menuActions() : nullptr;
+    if (!actions)
+        return;
+    auto* menu = new QMenu();
+    menu->addActions(actions->getTransferConferenceActions(menu, session, 3, false));
+    emit openMenu(menu);
 }
 
 bool MenuHandler::getButtonEnabled(int actionId)
@@ -351,9 +360,10 @@ bool MenuHandler::getButtonEnabled(int actionId)
 
 QObject* MenuHandler::getCommsWindowAction(Orbic::Controllers::CommunicationSession* sess, int actionId)
 {
-    // The actions belong to the session's communications window.
-    APP_LOG(1) << "No window action " << actionId << " for session " << sess;
-    return nullptr;
+    // The call buttons of an active communication are its window's actions.
+    QML::CommunicationsWindow* window = m_WindowManager ? m_WindowManager->findWindow(sess) : nullptr;
+    Actions::CommunicationsWindowMenuActions* actions = window ? window->menuActions() : nullptr;
+    return actions ? actions->getAction(actionId) : nullptr;
 }
 
 // ---- contacts and history ---------------------------------------------------------------------------------------

@@ -6,6 +6,7 @@
 #include "Providers/media_volume_helper.h"
 #include "Providers/profile_picture_helper.h"
 #include "Utils/communication_session_ui_helper.h"
+#include "Utils/communications_window_menu_actions.h"
 #include "Utils/logging.h"
 #include "Utils/presence_helper.h"
 #include "Utils/text_selection_helper.h"
@@ -96,6 +97,9 @@ CommunicationsWindow::CommunicationsWindow(Orbic::Sessions::SessionManagerBase* 
         setRoomTitle();
     else
         contactChanged();
+
+    // Menus: the window's actions and its menu bar.
+    createMenus();
 }
 
 CommunicationsWindow::~CommunicationsWindow()
@@ -111,6 +115,11 @@ CommunicationsWindow::~CommunicationsWindow()
         m_CloseConfirmation->close();
     delete m_Dialpad;
     m_Dialpad = nullptr;
+    // Menus: the actions go before the providers they read.
+    delete m_MenuActions;
+    m_MenuActions = nullptr;
+    delete m_ContactActionsProvider;
+    m_ContactActionsProvider = nullptr;
     if (m_Session && m_Session->getActionsProvider() == m_ActionsProvider)
         m_Session->setActionsProvider(nullptr);
     delete m_ActionsProvider;
@@ -161,6 +170,9 @@ void CommunicationsWindow::ActivateCall()
 {
     if (!m_Session)
         return;
+    // Menus: the call's actions follow the call from now on.
+    if (m_MenuActions)
+        m_MenuActions->activateCall();
     APP_LOG(2) << "CommunicationsWindow::ActivateCall";
     resetContactSearch();
 }
@@ -213,6 +225,10 @@ void CommunicationsWindow::setMessageModel(Models::Chat::MessageModel* model)
         // The direct connection keeps the session's list entry in step before the next message is painted.
         connect(model, SIGNAL(messageAdded(QVariant)), this, SLOT(updateSession()), Qt::DirectConnection);
         connect(model, &Models::Chat::MessageModel::incomingMessage, this, &CommunicationsWindow::incomingMessage);
+        // Menus: "Delete Chat History".
+        if (m_MenuActions)
+            connect(m_MenuActions, &Utils::Actions::CommunicationsWindowMenuActions::deleteChatHistory, model,
+                    &Models::Chat::MessageModel::deleteHistory);
         if (m_Session && m_Session->getChatInterface()) {
             model->setCurrentHistoryAge(0);
             connect(m_Session->getChatInterface(), &Orbic::Controllers::ChatInterface::kicked, this,

@@ -53,6 +53,10 @@ namespace Menu {
 class MenuItem;
 }
 class ScreenShareController;
+class MenuBarHandler;
+namespace Actions {
+class CommunicationsWindowMenuActions;
+}
 }
 namespace Dialogs {
 class MessageWindow;
@@ -114,6 +118,7 @@ class CommunicationsWindow : public Window
     Q_PROPERTY(QString meetMeError READ meetMeError WRITE setMeetMeError NOTIFY meetMeErrorChanged)
     // Screen sharing: the error of the user's own share, and the own video preview (off while a share is viewed).
     Q_PROPERTY(QString glintError READ glintError NOTIFY glintErrorChanged)
+    // Menus: the options menu is open.
 
 public:
     CommunicationsWindow(Orbic::Sessions::SessionManagerBase* sessionManager,
@@ -234,6 +239,11 @@ public:
     // the text of the last sharing error, and the own video preview.
     Utils::ScreenShareController* screenShareController() const;
     QString glintError() const;
+    // Menus: the window's own actions, its menu bar, the actions on the session's contact (the options menu's);
+    // the options menu opens at the pointer, and is open while optionsMenuVisible holds.
+    Utils::Actions::CommunicationsWindowMenuActions* menuActions() const { return m_MenuActions; }
+    Utils::MenuBarHandler* menuBarHandler() const { return m_MenuBarHandler; }
+    Q_INVOKABLE void showOptionsMenu();
 
 public slots:
     void updateSession();
@@ -289,6 +299,7 @@ public slots:
     void toggleFullScreen();
     void exitFullScreen();
     void videoStateChanged(Orbic::MediaEngine::CallBasePtr* call);
+    // Menus.
 
 signals:
     void startFileTransfer(Orbic::Controllers::ChatInterface* chat, QString path);
@@ -333,6 +344,7 @@ signals:
     void startPlayingFileIntoCall(QString path);
     // Screen sharing.
     void glintErrorChanged();
+    // Menus.
 
 protected:
     bool event(QEvent* event) override;
@@ -409,6 +421,11 @@ private:
     void connectShareWebcollab();
     void continueConfirmingShare();
     QPointer<Orbic::Webcollab::WebcollabBase> m_SharingWebcollab;
+
+    // Menus.
+    void createMenus();
+    Utils::Actions::CommunicationsWindowMenuActions* m_MenuActions = nullptr;
+    Utils::MenuBarHandler* m_MenuBarHandler = nullptr;
 };
 
 } // namespace QML

@@ -73,16 +73,17 @@ void CommunicationsWindow::setUpCallTools()
     m_ParticipantsSelection->setSelectionModel(selection);
 
     // The actions on one participant's contact: its card, a chat or a call with it, joining its room.
+    Orbic::Actions::Provider* participantProvider = nullptr;
     if (m_Factory) {
-        m_ContactActionsProvider = m_Factory->createActionsProvider(this, false);
-        if (m_ContactActionsProvider)
-            m_ContactActionsProvider->setAcceptedActions(
+        participantProvider = m_Factory->createActionsProvider(this, true);
+        if (participantProvider)
+            participantProvider->setAcceptedActions(
                 {Orbic::Actions::Action::JoinRoom, Orbic::Actions::Action::JoinHangout,
                  Orbic::Actions::Action::ViewProfile, Orbic::Actions::Action::EditProfile,
                  Orbic::Actions::Action::AddContact, Orbic::Actions::Action::Chat, Orbic::Actions::Action::Call},
                 false);
     }
-    m_ParticipantMenuActions = new Utils::Actions::ParticipantMenuActions(m_SessionManager, m_ContactActionsProvider,
+    m_ParticipantMenuActions = new Utils::Actions::ParticipantMenuActions(m_SessionManager, participantProvider,
                                                                          this);
 
     Orbic::Controllers::SecurityClassificationController* levels =
@@ -194,12 +195,6 @@ void CommunicationsWindow::ownParticipantMenuAboutToHide()
 {
     m_OwnParticipantMenuVisible = false;
     emit ownParticipantMenuVisibleChanged();
-}
-
-void CommunicationsWindow::optionsMenuAboutToHide()
-{
-    m_OptionsMenuVisible = false;
-    emit optionsMenuVisibleChanged();
 }
 
 QPoint CommunicationsWindow::participantMouseOverPosition(const QPoint& cursor, const QRect& area, const QSize& card)

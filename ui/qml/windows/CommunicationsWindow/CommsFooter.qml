@@ -135,5 +135,10 @@ Rectangle {
             visible: footer.call
             session: footer.session
         }
+        // The window's options menu (hold, transfer, conference, park, recording, the contact's actions, ...).
+        OptionsMenuButton {
+            anchors.verticalCenter: parent.verticalCenter
+            height: 25
+        }
     }
 }

@@ -102,6 +102,8 @@ public:
 
 public slots:
     void close();
+    // Asks the chat service for the room's configuration form (answered by the session's chat rooms).
+    void requestRoomConfiguration();
 
 signals:
     void titleChanged();

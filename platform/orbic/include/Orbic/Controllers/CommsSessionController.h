@@ -47,6 +47,10 @@ public:
     Orbic::Controllers::CommunicationSession* getSessionForCall(int callId) const;
     // Brings the core's view of a session up to date (announced by sessionModified).
     void updateSession(Orbic::Controllers::CommunicationSession* session);
+    // The names of the two properties a menu entry carries to handleCommsCustomActions(): the address (uri()) of
+    // the session it acts on and of the other session.
+    QString getOriginatorKey() const;
+    QString getDestinationKey() const;
 
 public slots:
     // Joins a Vu Devo room by its call, chat and web-collaboration identifiers (any may be empty); the room's
@@ -77,6 +81,11 @@ public slots:
     // sessions do not allow, is refused with actionRefused.
     void handleAction(int action, Orbic::Controllers::CommunicationSession* session,
                       Orbic::Controllers::CommunicationSession* other);
+    // The same for the menu entry that triggered it: its data is the action (28 or 29), its two properties (named
+    // by the keys above) the addresses of the two sessions. An entry without them is recorded and dropped.
+    void handleCommsCustomActions();
+    // Hands the executive's call the user took back to the executive (recorded).
+    void pushCallToExecutive();
 
 signals:
     // The user's preferences changed (relayed from the program's settings watcher).

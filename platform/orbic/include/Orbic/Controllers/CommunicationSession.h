@@ -16,6 +16,7 @@ class CommsDriver;
 class WebcollabDriver;
 class ConferenceDriver;
 class CallToolsDriver;
+class CallMenuDriver;
 }
 namespace Actions {
 class Action;
@@ -155,6 +156,16 @@ public:
     // Plays a sound file to the other side of the call; the file is read when the playback starts.
     Q_INVOKABLE void playFileIntoCall(const QString& path);
 
+    // --- hand-over and addresses (the window's menu) ----------------------------------------------------------
+    // The user may hand the call over to someone else: a one-to-one call that is in progress or held.
+    bool canTransferBySelf(const QString& ownContactText) const;
+    // The chat address of the session (the room's, or the contact's), and the address that names the session
+    // itself towards the controller (unique while the session lives).
+    QString jid() const;
+    QString uri() const;
+    // Hands the call over to the executive the user assists (recorded; the server does the rest).
+    Q_INVOKABLE void transferToExecutive();
+
     // --- actions ---------------------------------------------------------------------------------------------
     // What can be done in the communication: its chat, call kinds, video and sharing (to start or end), the
     // room of its contact, and the profile of its single contact.
@@ -209,6 +220,7 @@ private:
     friend class Orbic::Testing::WebcollabDriver;
     friend class Orbic::VuDevo::MeetMeVexaActionsHandler;
     friend class SecurityClassificationController;
+    friend class Orbic::Testing::CallMenuDriver;
 
     QObject* callObject() const { return m_call.Ptr(); }
     QObject* chatObject() const;
@@ -247,6 +259,8 @@ private:
     bool m_conferenceLocked = false;
     QString m_classification;
     int m_callRecordMode = 5;
+    // Given on first use of uri().
+    mutable QString m_uri;
 };
 
 } // namespace Controllers

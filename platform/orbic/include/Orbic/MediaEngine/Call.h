@@ -15,6 +15,7 @@ class Driver;
 class DevtoolsDriver;
 class CommsDriver;
 class CallToolsDriver;
+class CallMenuDriver;
 }
 namespace Detail {
 class CallEngine;
@@ -148,6 +149,8 @@ public slots:
     void toggleHold();
     void muteMicrophone();
     void unmuteMicrophone();
+    // Hands a call placed from the phone back to the executive it was placed for (recorded).
+    void pushToExecutive();
 
 signals:
     void closed();
@@ -171,6 +174,7 @@ private:
     friend class Orbic::Testing::DevtoolsDriver;
     friend class Orbic::Testing::CommsDriver;
     friend class Orbic::Testing::CallToolsDriver;
+    friend class Orbic::Testing::CallMenuDriver;
     friend class Orbic::MediaEngine::CallControllerBase;
     friend class Orbic::Controllers::CommunicationSession;
 
