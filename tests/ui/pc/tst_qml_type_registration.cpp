@@ -148,7 +148,7 @@ private slots:
             previous = id;
             order.append(QString::fromLatin1(row.name));
         }
-        QCOMPARE(order.size(), 52);
+        QCOMPARE(order.size(), 53);
         // A second call registers nothing again (a name registered anew would answer with a new id).
         const int first = qmlTypeId(KUri, 2, 0, "ToolTip");
         registerQmlTypes();

@@ -332,13 +332,14 @@ private slots:
         // The session's pop-up menu offers the transfer to the other executive at once, when it shows.
         QMenu menu;
         menu.addActions(Utils::SessionSubmenus::create(window()->menuHandler(), call, &menu));
+        // The window's Transfer To lists every executive (its own first); the executive transfer lists the others.
         QMenu* transfer = nullptr;
         for (QAction* action : menu.actions()) {
-            if (action->menu() && action->isVisible() && texts(action->menu()).contains(QStringLiteral("Fay Fenwick")))
+            if (action->menu() && action->isVisible() && texts(action->menu()).contains(QStringLiteral("Fay Fenwick"))
+                && !texts(action->menu()).contains(QStringLiteral("Dev Dane")))
                 transfer = action->menu();
         }
         QVERIFY2(transfer, qPrintable(texts(&menu).join('|')));
-        QVERIFY2(!texts(transfer).contains(QStringLiteral("Dev Dane")), qPrintable(texts(transfer).join('|')));
 
         window()->setExecutiveCallContact(nullptr);
         QVERIFY(!dev->isChecked());

@@ -514,7 +514,7 @@ private slots:
         // No other session: the holders keep only their "New" entries.
         QCOMPARE(menuText(menu.get()),
                  QStringLiteral("Hold Call, Transfer to [New], Conference with [New], Record Call [Start Recording, "
-                                "Stop Recording], -, -, Show My Video, Delete Chat History, -, Join Room, -, View "
+                                "Stop Recording], -, -, Hide My Video, Delete Chat History, -, Join Room, -, View "
                                 "Profile, Edit Profile, -, Hide Window, Always on Top"));
         // The contact actions: a stored contact is edited, not added.
         QVERIFY(window->menuActions()->getAction(MenuActions::ActionEditProfile)->isEnabled());
