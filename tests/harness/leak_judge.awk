@@ -6,6 +6,9 @@
 # either: the library allocated for itself or for another library (Qt, say). A leak the project's code allocated,
 # or asked a listed library for directly, is never excused, and neither is one whose stack ends inside the
 # library (its caller unknown).
+# An indirect leak is memory reachable only from other leaked blocks: when every direct leak is excused, what hangs
+# from them is excused with them (a connection the project made to a screen the platform plugin never frees, say);
+# when one is not, the indirect leaks are judged as above and shown too.
 
 FNR == NR {
     if ($0 ~ /^leak:/) {
@@ -51,7 +54,11 @@ function judge(    i, line, lib, inrun, seen, bad, why) {
     }
     if (!bad && seen == "") { bad = 1; why = "no listed library on its stack" }
     if (!bad && inrun) { bad = 1; why = "its stack ends inside " seen ", the caller is unknown" }
-    if (bad) {
+    if (bad && header ~ /^Indirect/) {
+        held[++nheld] = sprintf("leak_judge: not excused (%s, unless held by excused leaks only):\n%s\n", why, header)
+        for (i = 1; i <= nframes; ++i)
+            held[nheld] = held[nheld] frames[i] "\n"
+    } else if (bad) {
         ++unexcused
         printf "leak_judge: not excused (%s):\n%s\n", why, header
         for (i = 1; i <= nframes; ++i)
@@ -70,6 +77,14 @@ inblock && /^[ \t]*$/ { judge(); inblock = 0; next }
 
 END {
     judge()
+    if (unexcused > 0) {
+        for (i = 1; i <= nheld; ++i)
+            print held[i]
+        unexcused += nheld
+    } else if (nheld > 0) {
+        excused += nheld
+        excusedBy["held by excused leaks"] += nheld
+    }
     summary = ""
     for (lib in excusedBy)
         summary = summary " " lib "=" excusedBy[lib]
