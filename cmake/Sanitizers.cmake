@@ -3,6 +3,10 @@ if(PARLANCE_SANITIZE)
   set(_san_flags -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
   add_compile_options(${_san_flags})
   add_link_options(${_san_flags})
+  # Every test runs through harness/sanitized_run.sh, which judges the reports: any error fails, and so does a leak
+  # that tests/lsan.supp does not excuse (see tests/harness/leak_judge.awk).
+  set(PARLANCE_SANITIZED_RUN ${CMAKE_SOURCE_DIR}/tests/harness/sanitized_run.sh ${CMAKE_BINARY_DIR}
+      ${CMAKE_SOURCE_DIR}/tests/lsan.supp)
 endif()
 
 # -DPARLANCE_FUZZ=ON (clang only): every library is compiled with libFuzzer's coverage hooks, ASan and UBSan, so the

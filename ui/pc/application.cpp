@@ -25,6 +25,7 @@
 #include "Providers/menu_action_provider.h"
 #include "Dialogs/message_window.h"
 #include "Utils/dorn_url_handler.h"
+#include "Utils/instance_message.h"
 #include "Utils/help_interface.h"
 #include "Utils/image_provider_helper.h"
 #include "Utils/logging.h"
@@ -71,7 +72,6 @@ const char* const Application::KApplicationVersion = "21.5.0.982";
 namespace {
 
 const QString KInvitationPrefix = QStringLiteral("--dorn:");
-const QString KActivationMessage = QStringLiteral("activate!");
 
 // The 56-byte key of the credentials cipher.
 const unsigned char KCipherKey[56] = {
@@ -445,7 +445,7 @@ void Application::onMessageReceived(const QString& message)
         return;
     APP_LOG(2) << "Message from another instance: " << Utils::DornUrlHandler::loggable(message);
 
-    if (message.toLower().startsWith(KActivationMessage)) {
+    if (Utils::InstanceMessage::isActivation(message)) {
         if (m_loginWindow && m_loginWindow->isVisible())
             m_loginWindow->showAndActivate();
         else if (m_mainWindow)
@@ -453,21 +453,8 @@ void Application::onMessageReceived(const QString& message)
         return;
     }
 
-    // Cut at every "--"; each search starts one character after the previous hit, so hits may overlap.
-    QList<int> starts;
-    for (int at = message.indexOf(QLatin1String("--")); at >= 0; at = message.indexOf(QLatin1String("--"), at + 1))
-        starts.append(at);
-    QStringList pieces;
-    pieces.append(message.left(starts.isEmpty() ? message.size() : starts.first()));
-    for (int i = 0; i < starts.size(); ++i) {
-        const int end = (i + 1 < starts.size()) ? starts.at(i + 1) : message.size();
-        pieces.append(message.mid(starts.at(i), end - starts.at(i)));
-    }
-
-    for (const QString& piece : qAsConst(pieces)) {
-        if (piece.toLower().startsWith(KInvitationPrefix))
-            setUrlHandler(piece.mid(KInvitationPrefix.size()).trimmed());
-    }
+    for (const QString& link : Utils::InstanceMessage::invitationLinks(message))
+        setUrlHandler(link);
 }
 
 void Application::setUrlHandler(const QString& link)

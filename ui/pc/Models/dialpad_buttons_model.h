@@ -13,8 +13,8 @@ class DialpadButtonsModel : public QSortFilterProxyModel
 
 public:
     // The source's role of a row's Orbic::Actions::Action, and the default mark.
-    static const int ActionRole = 333;
-    static const int IsDefaultActionRole = 334;
+    static constexpr int ActionRole = 333;
+    static constexpr int IsDefaultActionRole = 334;
 
     explicit DialpadButtonsModel(QObject* parent);
     ~DialpadButtonsModel() override;

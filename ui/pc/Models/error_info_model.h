@@ -65,7 +65,7 @@ public:
     enum Action { NoAction = 0, OpenLdapCredentials = 1, OpenWebCollabCredentials = 2 };
 
     // The role of the dismiss control; the title is the display role, the description the status-tip role.
-    static const int AllowIgnoreRole = 355;
+    static constexpr int AllowIgnoreRole = 355;
 
     // One banner.
     struct ErrorInfoData

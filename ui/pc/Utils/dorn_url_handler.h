@@ -70,10 +70,10 @@ public:
     static bool isValidAddress(const QString& address);
 
     // Longest link text (encoded) and longest value in it that a link may carry; anything longer is refused.
-    static const int KMaxLinkLength = 8192;
-    static const int KMaxValueLength = 1023;
-    static const int KMaxAddressLength = 1023;
-    static const int KMaxLoggedLength = 300;
+    static constexpr int KMaxLinkLength = 8192;
+    static constexpr int KMaxValueLength = 1023;
+    static constexpr int KMaxAddressLength = 1023;
+    static constexpr int KMaxLoggedLength = 300;
 
 signals:
     void createVuDevoSession(const QString& call, const QString& chat, const QString& webcollab);

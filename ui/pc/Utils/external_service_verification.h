@@ -79,6 +79,11 @@ public:
     // Runs the exchange again without the question; the user asked for it.
     void update();
 
+    // Takes the complete objects out of the status stream, bytes as they arrive from the service; true when one of
+    // them ended the exchange. The reply's reads come through here.
+    bool consumeStatusStream(const QByteArray& bytes);
+    int pendingStatusBytes() const { return m_statusStream.size(); }
+
 signals:
     void verificationFailed();
     void verificationSuccessful();
@@ -107,8 +112,6 @@ private:
     void waitForStatus();
     // The request that ran did not bring what it was for: it is made again after a pause.
     void scheduleRetry(bool requestFailed);
-    // Takes the complete objects out of the status stream; true when one of them ended the exchange.
-    bool consumeStatusStream(const QByteArray& bytes);
     bool handleStatusObject(const QByteArray& json);
     void handleSessionAnswer(const QByteArray& data, const QUrl& requestAddress);
     // Drops the reply without letting it report anything more.

@@ -172,6 +172,13 @@ private slots:
         QTest::newRow("lone surrogate") << QString("a") + QChar(0xD800) + "b" << true << "a" + KPlaceholderImage + "b";
         QTest::newRow("invalid UTF-8") << QString::fromUtf8("a\xff\xfe" "b") << true
                                        << "a" + KPlaceholderImage + KPlaceholderImage + "b";
+        // Text that could not be read ends an address: its image never lands inside a link's address or text.
+        QTest::newRow("invalid UTF-8 after an e-mail address")
+            << QString::fromUtf8("bob@example.com\xff\xff") << true
+            << link("mailto:bob@example.com", "bob@example.com") + KPlaceholderImage + KPlaceholderImage;
+        QTest::newRow("lone surrogate inside a web address")
+            << QString("http://a.com/x") + QChar(0xD800) + "y" << true
+            << link("http://a.com/x", "http://a.com/x") + KPlaceholderImage + "y";
         QTest::newRow("the program's markers from outside") << QString("x ") + QChar(0xFDD0) + "0" + QChar(0xFDD1)
                 + " y " + QChar(0xFDD2) + "0" + QChar(0xFDD3) << true << "x 0 y 0";
     }

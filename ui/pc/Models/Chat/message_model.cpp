@@ -39,10 +39,12 @@ const char* const KUnicodePlaceholderImage =
     "<img class='smiley' width=\"16\" height=\"16\" src=\"qrc:/unicode_placeholder.png\" />";
 
 // The e-mail pattern (case-insensitive): capture 1 is the whole address, which ends in a character that is not
-// white space nor punctuation, so a full stop or a comma after it stays outside.
+// white space nor punctuation, so a full stop or a comma after it stays outside. The marker of characters that could
+// not be taken as text ends an address too: it becomes an image, which has no place inside a link.
 QString emailPattern()
 {
-    return QStringLiteral(R"rx(\b([a-z0-9.\-+_]+@[a-z0-9.\-]+[.][a-z]{1,5}[^\s/`!()\[\]{};:'".,<>?]))rx");
+    return QStringLiteral(R"rx(\b([a-z0-9.\-+_]+@[a-z0-9.\-]+[.][a-z]{1,5}[^\s/`!()\[\]{};:'".,<>?%1]))rx")
+        .arg(Orbic::Utils::UnicodeHelper::KUnicodeMarker);
 }
 
 // Both expressions are compiled once for the whole program; each use works on a copy, which shares the compiled
@@ -51,9 +53,11 @@ const QRegExp& webAddressExpression()
 {
     static const QRegExp expression = [] {
         QString pattern = QStringLiteral(
-            R"rx(\b((?:(?:([a-z][\w-]+:/{1,3})|www\d{0,3}[.]|[a-z0-9.\-]+[.][a-z]{2,4}/)(?:[^\s()<>]+|\(([^\s()<>]+|(\([^\s()<>]+\)))*\))+(?:\(([^\s()<>]+|(\([^\s()<>]+\)))*\)|\}\]|[^\s`!()\[\]{};:'".,<>?%1%2%3%4%5%6]))))rx");
+            R"rx(\b((?:(?:([a-z][\w-]+:/{1,3})|www\d{0,3}[.]|[a-z0-9.\-]+[.][a-z]{2,4}/)(?:[^\s()<>%7]+|\(([^\s()<>%7]+|(\([^\s()<>%7]+\)))*\))+(?:\(([^\s()<>%7]+|(\([^\s()<>%7]+\)))*\)|\}\]|[^\s`!()\[\]{};:'".,<>?%1%2%3%4%5%6%7]))))rx");
         for (ushort quote : {0x00AB, 0x00BB, 0x201C, 0x201D, 0x2018, 0x2019})
             pattern = pattern.arg(QChar(quote));
+        // The marker of characters that could not be taken as text ends an address (see emailPattern()).
+        pattern = pattern.arg(Orbic::Utils::UnicodeHelper::KUnicodeMarker);
         return QRegExp(pattern, Qt::CaseSensitive, QRegExp::RegExp);
     }();
     return expression;

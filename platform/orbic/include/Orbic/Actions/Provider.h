@@ -34,7 +34,7 @@ class Provider : public QAbstractListModel
 
 public:
     // The role of a row's Action object.
-    static const int ActionRole = 333;
+    static constexpr int ActionRole = 333;
 
     Provider(Orbic::Sessions::SessionManagerBase* session, QObject* parent);
     ~Provider() override;

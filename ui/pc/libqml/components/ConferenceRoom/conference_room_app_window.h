@@ -61,7 +61,7 @@ class ConferenceRoomAppWindow : public Window
 
 public:
     // How long the mouse may rest before the cursor hides.
-    static const int KCursorTimeout = 3000;
+    static constexpr int KCursorTimeout = 3000;
 
     ConferenceRoomAppWindow(bool validConfiguration, bool calendarIntegrationEnabled, QWindow* parent);
     ~ConferenceRoomAppWindow() override;
