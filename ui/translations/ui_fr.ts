@@ -317,6 +317,122 @@
     </message>
 </context>
 <context>
+    <name>CallControls</name>
+    <message>
+        <source>Unmute</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mute</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Resume</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hold</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keypad</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Share Screen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>End</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CallTargetPanel</name>
+    <message>
+        <source>Add to the Call</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Transfer the Call</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Park the Call</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Transfer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Park</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Number to park at, or empty for your own line</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name or number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No contact matches. Use the number as typed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CallToolsBar</name>
+    <message>
+        <source>Transfer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Complete Transfer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Park</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pause Rec.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Resume Rec.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Record</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop Rec.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sound...</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CallWidget</name>
+    <message>
+        <source>Your microphone is muted</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ChatNotification</name>
     <message>
         <source>Vu Devo (%1)</source>
@@ -332,6 +448,21 @@
     </message>
     <message>
         <source>Click to open share</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ChatWidget</name>
+    <message>
+        <source>File: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Type a message</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Send</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -359,6 +490,60 @@
     </message>
 </context>
 <context>
+    <name>CommsFooter</name>
+    <message>
+        <source>1 new message</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 new messages</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hide Own Video</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show Own Video</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CommsNotices</name>
+    <message>
+        <source>%1 is calling you</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Answer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Decline</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You are invited to view a shared screen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ignore</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A screen share invitation is waiting for this communication</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chat is not connected: messages cannot be sent now</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CommunicationNotification</name>
     <message>
         <source>Close</source>
@@ -372,43 +557,11 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Unmute</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Mute</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Resume</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Hold</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Keypad</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>End</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>File: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Type a message</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Send</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Connecting...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Waiting for the shared screen...</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -976,6 +1129,17 @@
     </message>
     <message>
         <source>No</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FileDropArea</name>
+    <message>
+        <source>Drop files to send them</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select File to Send...</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1570,6 +1734,33 @@
     </message>
 </context>
 <context>
+    <name>ParticipantsPane</name>
+    <message>
+        <source>Participants (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Owner</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Moderator</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Guest</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>In the call</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>In the chat</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>PresenceRequestDialog</name>
     <message>
         <source>The following users want to share presence information with you:</source>
@@ -1874,6 +2065,141 @@ Allow? </source>
     <message>
         <source>Your message could not be sent due to a network issue. Because of this some chat messages might not be visible in the history.</source>
         <comment>ERROR DESCRIPTION Your message could not be sent due to a network issue. Because of this some chat messages might not be visible in the history.</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dismissed from Chat and Share</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dismissed from Chat</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You have been dismissed from chat and share by %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You have been dismissed from chat by %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dismissed from Share</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You have been dismissed from share.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Call Not Transferred</source>
+        <comment>ERROR TITLE for The call ended before it could be transferred.</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The call ended before it could be transferred.</source>
+        <comment>ERROR DESCRIPTION The call ended before it could be transferred.</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Call Not Transferred</source>
+        <comment>ERROR TITLE for The other party hung up. The call was not transferred.</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The other party hung up. The call was not transferred.</source>
+        <comment>ERROR DESCRIPTION The other party hung up. The call was not transferred.</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Call Not Parked</source>
+        <comment>ERROR TITLE for The call ended before it could be parked.</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The call ended before it could be parked.</source>
+        <comment>ERROR DESCRIPTION The call ended before it could be parked.</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dismiss participant failed</source>
+        <comment>ERROR</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lock conference failed</source>
+        <comment>ERROR</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unlock conference failed</source>
+        <comment>ERROR</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mute participant failed</source>
+        <comment>ERROR</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unmute participant failed</source>
+        <comment>ERROR</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (not found)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (a folder)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (empty)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (too large)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Files Not Sent</source>
+        <comment>ERROR TITLE for These files cannot be sent:</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>These files cannot be sent:
+
+%1</source>
+        <comment>ERROR DESCRIPTION These files cannot be sent:</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select File to Send...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>*.wav *.amr</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sound Not Played</source>
+        <comment>ERROR TITLE for The file cannot be played into the call.</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file cannot be played into the call: %1</source>
+        <comment>ERROR DESCRIPTION The file cannot be played into the call.</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File Type Not Allowed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Following file types are not allowed
+
+%1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2537,6 +2863,128 @@ Allow? </source>
     </message>
 </context>
 <context>
+    <name>Utils::Actions::CommunicationsWindowMenuActions</name>
+    <message>
+        <source>End communications</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>End Call</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>End Chat</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unmute Microphone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mute Microphone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Un&amp;hold Call</source>
+        <comment>In Communication/any_communication/ and Conversations/any_communication/ menus</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Hold Call</source>
+        <comment>In Communication/any_communication/ and Conversations/any_communication/ menus</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Transfer to</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New</source>
+        <comment>In ../Transfer To/ and ../Conference With/ menus</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Conference with</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Park Call</source>
+        <comment>In Communication/any_communication/ and Conversations/any_communication/ menus</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Record Call</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Start Recording</source>
+        <comment>In ../Call Recording/ menu</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Pause Recording</source>
+        <comment>In ../Call Recording/ menu</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>R&amp;esume Recording</source>
+        <comment>In ../Call Recording/ menu</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop &amp;Recording</source>
+        <comment>In ../Call Recording/ menu</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hide My Video</source>
+        <comment>In Communication/any_communication/ and Conversations/any_communication/ menus</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show My Video</source>
+        <comment>In Communication/any_communication/ and Conversations/any_communication/ menus</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete Chat History</source>
+        <comment>In Communication/any_communication/ and Conversations/any_communication/ menus</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit Room</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show Window</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hide Window</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Always on Top</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Confirm Removal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete the chat history?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Allow Participant Share</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Group Communications</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Utils::Actions::ParticipantMenuActions</name>
     <message>
         <source>Promote to Moderator</source>
@@ -2608,6 +3056,18 @@ Allow? </source>
     </message>
     <message>
         <source>The participant is no longer in this communication.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy Vu Devo Invitation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Email Vu Devo Invitation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Configure Vu Devo</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -4829,6 +5289,65 @@ Allow? </source>
     </message>
 </context>
 <context>
+    <name>Utils::VuDevoHelper</name>
+    <message>
+        <source>%1: Join Vu Devo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You have been invited to join %1&apos;s Session.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Users:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Join %1&apos;s room in %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Guest Participants: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Others</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Collaboration Session</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Audio Only: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vu Devo
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Conference ID: %1
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Security PIN: %1
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Moderator PIN: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Utils::WebButtonUiHelper</name>
     <message>
         <source>Configuration error</source>
@@ -5039,6 +5558,17 @@ Allow? </source>
     </message>
 </context>
 <context>
+    <name>VideoWidget</name>
+    <message>
+        <source>Waiting for video...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>VolumeSlider</name>
     <message>
         <source>Volume (%1)</source>
@@ -5046,6 +5576,45 @@ Allow? </source>
     </message>
     <message>
         <source>Muted</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>WebCollabWidget</name>
+    <message>
+        <source>A picture of the share could not be shown; the last one stays.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You are sharing your screen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your screen share is paused</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose what to share</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Screen sharing is on in this communication</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Share Screen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Resume</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop Sharing</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
