@@ -332,11 +332,10 @@ private slots:
         // The session's pop-up menu offers the transfer to the other executive at once, when it shows.
         QMenu menu;
         menu.addActions(Utils::SessionSubmenus::create(window()->menuHandler(), call, &menu));
-        // The window's Transfer To lists every executive (its own first); the executive transfer lists the others.
+        // Transfer To lists the executives (the one the call is placed for first) as soon as the menu shows.
         QMenu* transfer = nullptr;
         for (QAction* action : menu.actions()) {
-            if (action->menu() && action->isVisible() && texts(action->menu()).contains(QStringLiteral("Fay Fenwick"))
-                && !texts(action->menu()).contains(QStringLiteral("Dev Dane")))
+            if (action->menu() && action->isVisible() && texts(action->menu()).contains(QStringLiteral("Fay Fenwick")))
                 transfer = action->menu();
         }
         QVERIFY2(transfer, qPrintable(texts(&menu).join('|')));
