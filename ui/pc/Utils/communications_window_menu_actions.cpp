@@ -129,25 +129,10 @@ QAction* CommunicationsWindowMenuActions::addAction(ActionType type)
     return action;
 }
 
-bool CommunicationsWindowMenuActions::connectToWindow(QAction* action, const char* slot)
+void CommunicationsWindowMenuActions::connectToWindow(QAction* action, void (QML::CommunicationsWindow::*slot)())
 {
-    // A window that does not offer the operation leaves the action to its other connections.
-    const QByteArray method = QMetaObject::normalizedSignature(slot + 1);
-    if (!m_Window || m_Window->metaObject()->indexOfMethod(method.constData()) < 0) {
-        APP_LOG(2) << "The window does not offer " << method.constData();
-        return false;
-    }
-    CONNECT4(action, SIGNAL(triggered()), m_Window, slot);
-    return true;
-}
-
-void CommunicationsWindowMenuActions::parkCall()
-{
-    // The core's park action of the session, when the window has no park panel of its own.
-    Orbic::Actions::Provider* provider = m_Window ? m_Window->actionsProvider() : nullptr;
-    Orbic::Actions::Action* park = provider ? provider->getActionById(Orbic::Actions::Action::Id(KCorePark)) : nullptr;
-    if (park && park->isEnabled())
-        park->trigger();
+    if (m_Window)
+        connect(action, &QAction::triggered, m_Window, slot);
 }
 
 void CommunicationsWindowMenuActions::createActions()
@@ -161,31 +146,30 @@ void CommunicationsWindowMenuActions::createActions()
         action = addAction(ActionHoldCall);
         connect(action, &QAction::triggered, this, &CommunicationsWindowMenuActions::holdTriggered);
         action = addAction(ActionShowOwnVideo);
-        connectToWindow(action, SLOT(toggleShowOwnVideo()));
+        connectToWindow(action, &QML::CommunicationsWindow::toggleShowOwnVideo);
     }
 
     const Orbic::Actions::Helper helper(config());
     if (helper.isEnabledForGroup(KCoreCall, true, false) || helper.isEnabledForGroup(KCoreCallFromPhone, true, false))
         addAction(ActionAddParticipants); // carries the conference targets
     action = addAction(ActionAddParticipantsNew);
-    connectToWindow(action, SLOT(addParticipantsTriggered()));
-    connectToWindow(action, SLOT(showAndActivate()));
+    connectToWindow(action, &QML::CommunicationsWindow::addParticipantsTriggered);
+    connectToWindow(action, &QML::CommunicationsWindow::showAndActivate);
 
     if (configValue(KConfigTransfer)) {
         action = addAction(ActionTransferCall);
-        connectToWindow(action, SLOT(transferCallTriggered()));
+        connectToWindow(action, &QML::CommunicationsWindow::transferCallTriggered);
         action = addAction(ActionTransferCallNew);
-        connectToWindow(action, SLOT(transferCallTriggered()));
-        connectToWindow(action, SLOT(showAndActivate()));
+        connectToWindow(action, &QML::CommunicationsWindow::transferCallTriggered);
+        connectToWindow(action, &QML::CommunicationsWindow::showAndActivate);
     }
 
     Orbic::Actions::Provider* provider = m_Window ? m_Window->actionsProvider() : nullptr;
     Orbic::Actions::Action* park = provider ? provider->getActionById(Orbic::Actions::Action::Id(KCorePark)) : nullptr;
     if (park && park->isEnabled()) {
         action = addAction(ActionCallPark);
-        connectToWindow(action, SLOT(showAndActivate()));
-        if (!connectToWindow(action, SLOT(callParkTriggered())))
-            connect(action, &QAction::triggered, this, &CommunicationsWindowMenuActions::parkCall);
+        connectToWindow(action, &QML::CommunicationsWindow::showAndActivate);
+        connectToWindow(action, &QML::CommunicationsWindow::callParkTriggered);
     }
 
     if (configValue(KConfigRecording) && m_Session) {
@@ -226,9 +210,9 @@ void CommunicationsWindowMenuActions::createActions()
         made->setEnabled(false);
 
     action = addAction(ActionHideAudioOnlyWindow);
-    connectToWindow(action, SLOT(hide()));
+    connectToWindow(action, &QML::CommunicationsWindow::hide);
     action = addAction(ActionOpenWindow);
-    connectToWindow(action, SLOT(showAndActivate()));
+    connectToWindow(action, &QML::CommunicationsWindow::showAndActivate);
     action = addAction(ActionAlwaysOnTop);
     action->setCheckable(true);
     if (m_Window) {

@@ -113,9 +113,8 @@ private:
     void createActions();
     QAction* addAction(ActionType type);
     void createContactActions();
-    // Connects the action's trigger to a slot of the window; false when the window has no such slot.
-    bool connectToWindow(QAction* action, const char* slot);
-    void parkCall();
+    // Connects the action's trigger to an operation of the window (none without a window).
+    void connectToWindow(QAction* action, void (QML::CommunicationsWindow::*slot)());
     void setTexts();
     QString text(ActionType type) const;
     QString ownContactText() const;

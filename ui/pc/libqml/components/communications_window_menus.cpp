@@ -41,8 +41,7 @@ void CommunicationsWindow::createMenus()
         controller = m_SessionManager->commsSessionController();
     }
     m_MenuActions = new Utils::Actions::CommunicationsWindowMenuActions(contacts, controller, this, this);
-    if (metaObject()->indexOfSignal("showOwnVideoChanged()") >= 0)
-        CONNECT4(this, SIGNAL(showOwnVideoChanged()), m_MenuActions, SLOT(refreshCallSpecificActions()));
+    CONNECT4(this, SIGNAL(showOwnVideoChanged()), m_MenuActions, SLOT(refreshCallSpecificActions()));
 
     QObject* textFieldHandler = setTextFieldActionsHandler(nullptr);
     Utils::MenuBarLayout layout(uint(Utils::MenuBar::WindowContext::ECommsWindow), Utils::MenuBar::Context::EInvalid);
