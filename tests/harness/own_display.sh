@@ -26,8 +26,9 @@ while ! grep -q '^[0-9][0-9]*$' "$dir/display" 2>/dev/null; do
 done
 DISPLAY=":$(head -n 1 "$dir/display")"
 export DISPLAY
+# Not exec: the server must go when the suite ends (it holds CTest's output pipe open while it lives).
 case "$1" in
-*/sanitized_run.sh) exec "$@" ;; # it preloads the runtime for the suite itself
+*/sanitized_run.sh) "$@"; exit $? ;; # it preloads the runtime for the suite itself
 esac
 if [ -n "${PARLANCE_SUITE_PRELOAD:-}" ]; then
     LD_PRELOAD="$PARLANCE_SUITE_PRELOAD" "$@"

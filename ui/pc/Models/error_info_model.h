@@ -42,7 +42,7 @@ class ErrorInfoModel : public QAbstractListModel
     Q_OBJECT
 
 public:
-    enum Id {
+    enum Id : int { // fixed type: ids arrive as numbers from outside and may be ones this build does not name
         Network = 0,
         SIP = 1,
         XMPP = 2,

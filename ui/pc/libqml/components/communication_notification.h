@@ -28,7 +28,7 @@ class CommunicationNotification : public Window
     Q_PROPERTY(QObject* commsSessionUiHelper READ commsSessionUiHelper CONSTANT)
 
 public:
-    enum NotificationType {
+    enum NotificationType : int { // fixed type: a kind this build does not name must stay representable
         CallNotification = 0,
         ChatNotification = 1,
         FiletransferNotification = 2,

@@ -124,6 +124,9 @@ Window::Window(bool alwaysOnTop, bool installApplicationShortcuts, QWindow* pare
 Window::~Window()
 {
     closeCurrentMenu();
+    // The scene goes while this window is still whole: the view would delete it only after this destructor, and
+    // bindings that items re-evaluate as they are torn down would then read the properties of a half-destroyed window.
+    delete rootObject();
     if (QQmlEngine* shared = engine()) {
         for (const auto& provider : qAsConst(m_imageProviders)) {
             // Ids are engine-wide: leave a provider that another window has put in place of ours.
