@@ -78,13 +78,16 @@ Attribute Element::getAttribute(const QString& name, const QString& namespaceUri
 
 ElementPtr Parser::parse(const Bytes& data, int encoding)
 {
+    // Decoded with its length: the QByteArray overloads stop at the first NUL byte, and a document cut short there
+    // would pass with whatever followed unseen.
+    const QByteArray bytes = data.toByteArray();
     QXmlStreamReader reader;
     switch (encoding) {
     case Utf8:
-        reader.addData(QString::fromUtf8(data.toByteArray()));
+        reader.addData(QString::fromUtf8(bytes.constData(), bytes.size()));
         break;
     case Latin1:
-        reader.addData(QString::fromLatin1(data.toByteArray()));
+        reader.addData(QString::fromLatin1(bytes.constData(), bytes.size()));
         break;
     default:
         reader.addData(data.toByteArray());

@@ -1069,14 +1069,18 @@ int Contacts::loadGenerated(int count, int groupCount, bool firstStepAtOnce)
     groupCount = qBound(0, groupCount, 1000);
     int firstContactId = 200000;
     for (auto it = m_contacts.constBegin(); it != m_contacts.constEnd(); ++it)
-        firstContactId = qMax(firstContactId, it.key() + 1);
+        firstContactId = counterAfter(firstContactId, it.key());
     int firstGroupId = 1;
     int firstOrder = 1;
     for (const IGroup* group : qAsConst(m_groups)) {
-        firstGroupId = qMax(firstGroupId, group->getId() + 1);
+        firstGroupId = counterAfter(firstGroupId, group->getId());
         if (!group->isBuiltIn())
-            firstOrder = qMax(firstOrder, group->getOrder() + 1);
+            firstOrder = counterAfter(firstOrder, group->getOrder());
     }
+    // The made-up ids and orders run on from there and end at the top of int: after ids that high, fewer come.
+    constexpr int KTop = std::numeric_limits<int>::max();
+    count = qMin(count, KTop - firstContactId + 1);
+    groupCount = qMin(groupCount, qMin(KTop - firstGroupId + 1, KTop - firstOrder + 1));
     const int before = m_contacts.size();
     // The groups at once, the people a step at a time.
     loadGroupsAndContacts(Detail::generatedContacts(0, groupCount, firstGroupId, firstOrder, firstContactId));

@@ -199,6 +199,24 @@ private slots:
         QVERIFY2(pattern.match(record.text).hasMatch(), qPrintable(record.text));
     }
 
+    // NUL characters after the root make the document malformed whichever encoding the caller names (the
+    // ring-signal list is read as UTF-8 text).
+    void nulAfterTheRoot_data()
+    {
+        QTest::addColumn<int>("encoding");
+        QTest::newRow("declared") << int(Parser::Auto);
+        QTest::newRow("utf-8") << int(Parser::Utf8);
+        QTest::newRow("latin-1") << int(Parser::Latin1);
+    }
+
+    void nulAfterTheRoot()
+    {
+        QFETCH(int, encoding);
+        const QByteArray document("<ringers><ringer file=\"a.wav\" default=\"true\"/></ringers>\n\0\0", 59);
+        QVERIFY(Parser::parse(Bytes(document), encoding).isNull());
+        QCOMPARE(log().records().size(), 1);
+    }
+
     void nullBytesAreAnError()
     {
         QVERIFY(Parser::parse(Bytes(), 0).isNull());

@@ -20,6 +20,7 @@
 #include <QAbstractItemModelTester>
 #include <QFileInfo>
 #include <QJsonArray>
+#include <QSet>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -200,6 +201,48 @@ private slots:
         QVERIFY(group);
         QVERIFY(group->getId() > 0 && group->getId() != top);
         QVERIFY(group->getOrder() > 0);
+    }
+
+    // A made-up list after ids and orders near the top of int: its ids and orders end at the top instead of
+    // overflowing, so fewer come, each with an id of its own.
+    void generatedContactsAfterTheTopOfTheRange_data()
+    {
+        QTest::addColumn<int>("contactId");
+        QTest::addColumn<int>("groupId");
+        QTest::addColumn<int>("expected");
+        const int top = std::numeric_limits<int>::max();
+        QTest::newRow("a contact ten below the top") << top - 10 << 7 << 10;
+        QTest::newRow("a contact at the top") << top << 7 << 50;
+        QTest::newRow("a group and its order at the top") << 101 << top << 50;
+    }
+    void generatedContactsAfterTheTopOfTheRange()
+    {
+        QFETCH(int, contactId);
+        QFETCH(int, groupId);
+        QFETCH(int, expected);
+        QJsonObject data = Driver::data();
+        data.insert(QStringLiteral("groups"),
+                    QJsonArray{QJsonObject{{"id", groupId}, {"name", "High"}, {"order", groupId}}});
+        data.insert(QStringLiteral("contacts"),
+                    QJsonArray{QJsonObject{{"id", contactId}, {"displayName", "High"}, {"jid", "high@halvor.example"}}});
+        data.remove(QStringLiteral("generatedContacts"));
+        Driver::setData(data);
+        OrbicTest::Fixture f;
+        SessionManagerBase* session = f.signedIn();
+        QVERIFY(session);
+        Orbic::Contacts::Contacts* store = session->contactsManager().Ptr();
+        QTRY_VERIFY(store->getContact(contactId));
+        const int before = store->contacts().size();
+        QCOMPARE(Driver::loadGeneratedContacts(store, 50, 3), expected);
+        QCOMPARE(store->contacts().size(), before + expected);
+        QSet<int> ids;
+        for (const Orbic::Contacts::IContact* contact : store->contacts()) {
+            QVERIFY(contact->getId() > 0);
+            ids.insert(contact->getId());
+        }
+        QCOMPARE(ids.size(), store->contacts().size());
+        for (const Orbic::Contacts::GroupPtr& group : store->getGroups())
+            QVERIFY(group->getId() > 0);
     }
 
     void disabledSubSessionStaysIdle()

@@ -1,4 +1,5 @@
 #include "location_publish.h"
+#include "Dialogs/time_zone_list.h"
 
 #include "ui_location_publish.h"
 
@@ -74,26 +75,7 @@ void LocationPublish::loadTimeZoneFile()
         APP_LOG(3) << "The time zone list cannot be read";
         return;
     }
-    while (!file.atEnd()) {
-        QString line = QString::fromUtf8(file.readLine());
-        while (line.endsWith(QLatin1Char('\n')) || line.endsWith(QLatin1Char('\r')))
-            line.chop(1);
-        if (line.isEmpty())
-            continue;
-        // "Name","Label",+hh:mm,Zone/Id: the name is quoted and may hold commas.
-        line.remove(0, 1);
-        const int quote = line.indexOf(QLatin1Char('"'));
-        const QString name = line.left(quote);
-        line.remove(0, quote + 2);
-        const QStringList parts = line.split(QLatin1Char(','), Qt::KeepEmptyParts);
-        if (parts.size() < 2)
-            continue;
-        const QString entry = QStringLiteral("(UTC%1) %2").arg(parts.at(1), name);
-        if (parts.at(1).startsWith(QLatin1Char('-')))
-            m_timeZones.prepend(entry);
-        else
-            m_timeZones.append(entry);
-    }
+    m_timeZones = TimeZoneList::parse(file.readAll());
 }
 
 void LocationPublish::fillTimeZoneList()
@@ -146,13 +128,7 @@ void LocationPublish::fillTimeZoneList()
 
 QString LocationPublish::utcOffsetOfEntry(const QString& entry)
 {
-    if (entry.isEmpty())
-        return QString();
-    const int start = entry.indexOf(QLatin1String("UTC"));
-    const int end = entry.indexOf(QLatin1Char(')'));
-    if (start < 0 || end < start)
-        return QString();
-    return entry.mid(start + 3, end - start - 3);
+    return TimeZoneList::utcOffsetOfEntry(entry);
 }
 
 QString LocationPublish::simplifiedText() const

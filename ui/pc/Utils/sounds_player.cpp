@@ -41,22 +41,14 @@ QString defaultFromRingSignals(const char* marker, const char* key)
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
         return QString();
     QTextStream stream(&file);
+    stream.setCodec("UTF-8");
     const QString text = stream.readAll();
     file.close();
 
-    const Lattix::Xml::ElementPtr root = Lattix::Xml::Parser::parse(QSTB(text), 0);
-    if (!root)
-        return QString();
-    for (const Lattix::Xml::ElementPtr& child : root->Children()) {
-        if (!child || !(child->Name() == "ringer"))
-            continue;
-        if (!(child->getAttribute(marker, "").Value() == "true"))
-            continue;
-        const QString found = BTQS(child->getAttribute("file", "").Value());
+    const QString found = defaultRingSignalFile(text, marker);
+    if (!found.isEmpty())
         Orbic::Settings(Orbic::Settings::UserSettings).setValue(QLatin1String(key), found);
-        return found;
-    }
-    return QString();
+    return found;
 }
 
 // The preview pool: a slot is null when it is free. The list only grows.
@@ -67,6 +59,22 @@ QList<TemporaryFilePlayer*>& previewPool()
 }
 
 } // namespace
+
+QString defaultRingSignalFile(const QString& list, const char* marker)
+{
+    // The text is decoded already: an encoding the document declares must not decode it a second time.
+    const Lattix::Xml::ElementPtr root = Lattix::Xml::Parser::parse(QSTB(list), Lattix::Xml::Parser::Utf8);
+    if (!root)
+        return QString();
+    for (const Lattix::Xml::ElementPtr& child : root->Children()) {
+        if (!child || !(child->Name() == "ringer"))
+            continue;
+        if (!(child->getAttribute(marker, "").Value() == "true"))
+            continue;
+        return BTQS(child->getAttribute("file", "").Value());
+    }
+    return QString();
+}
 
 // --- TemporaryFilePlayer -----------------------------------------------------------------------------------------
 

@@ -121,6 +121,10 @@ private slots:
 // other. Returns the player (owned by `parent`, or by the pool without one); null, with nothing done, for an empty
 // file name.
 TemporaryFilePlayer* playFile(const QString& file, QObject* parent, bool stopOthers);
+
+// The file of the first "ringer" of a ring-signal list (the text of ":/sounds/ring_signals.xml") whose `marker`
+// attribute ("default", "defaultRediVavezoded") is "true"; empty when the list is not well-formed XML or flags none.
+QString defaultRingSignalFile(const QString& list, const char* marker);
 // Deletes every pooled player; their slots become free.
 void deletePooledPlayers();
 

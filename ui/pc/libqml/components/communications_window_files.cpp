@@ -7,6 +7,7 @@
 #include "libqml/components/communications_window.h"
 
 #include "Dialogs/message_window.h"
+#include "Utils/dropped_files.h"
 #include "Models/Chat/message_model.h"
 #include "Providers/factory.h"
 #include "Utils/logging.h"
@@ -34,11 +35,7 @@ const int KConfigForbiddenExtensions = 202;
 const int KConfigEmptyWithoutRoomText = 85;
 const int KConfigHideModeratorPin = 83;
 
-// A file name as one line of a message or a log: line breaks in it are shown, not followed.
-QString oneLine(QString name)
-{
-    return name.replace(QLatin1Char('\r'), QStringLiteral("\\r")).replace(QLatin1Char('\n'), QStringLiteral("\\n"));
-}
+using Utils::DroppedFiles::oneLine;
 
 // The suffix a temporary copy may carry: letters and digits only, so that no part of a strange name reaches the
 // temporary folder's file name.
@@ -78,21 +75,28 @@ void CommunicationsWindow::handleDroppedFiles(QList<QUrl> urls)
     QStringList unusable;
     const Orbic::Configuration::Config* config = m_SessionManager ? m_SessionManager->configuration() : nullptr;
     for (const QUrl& url : qAsConst(urls)) {
-        const QFileInfo info(url.toLocalFile());
         QString reason;
-        if (!url.isLocalFile() || !info.exists())
+        switch (Utils::DroppedFiles::check(url, config)) {
+        case Utils::DroppedFiles::Verdict::Sendable:
+            break;
+        case Utils::DroppedFiles::Verdict::NotFound:
             reason = tr("%1 (not found)");
-        else if (!info.isFile())
+            break;
+        case Utils::DroppedFiles::Verdict::Folder:
             reason = tr("%1 (a folder)");
-        else if (info.size() == 0)
+            break;
+        case Utils::DroppedFiles::Verdict::Empty:
             reason = tr("%1 (empty)");
-        else if (Orbic::Data::FTAdapter::isFileSizeTooLarge(config, info.size(), true))
+            break;
+        case Utils::DroppedFiles::Verdict::TooLarge:
             reason = tr("%1 (too large)");
+            break;
+        }
         if (reason.isEmpty()) {
             files.append(url);
             continue;
         }
-        const QString name = oneLine(url.isLocalFile() ? info.fileName() : url.toDisplayString());
+        const QString name = Utils::DroppedFiles::shownName(url);
         APP_LOG(2) << "Not sending " << name << ": it is no file that can be sent";
         unusable.append(reason.arg(name));
     }
