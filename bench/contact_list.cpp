@@ -235,6 +235,11 @@ bool signIn(TimedApplication& app, int expected, Session* session)
                      [session](Orbic::Sessions::SessionManagerBase& opened) {
                          session->store = opened.contactsManager().Ptr();
                      });
+    // The sign-in starts from the login window as the user sees it: its own first frame is not part of the sign-in.
+    QML::LoginWindow* login = app.loginWindow();
+    if (!login || !waitUntil([login]() { return login->isExposed(); }, 30000))
+        return false;
+    untilNextFrame(login, QElapsedTimer());
     app.recording = true;
     QMetaObject::invokeMethod(app.loginWindow(), "signin", Qt::QueuedConnection,
                               Q_ARG(QString, QStringLiteral("demo@halvor.example")),

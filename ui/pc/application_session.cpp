@@ -341,11 +341,16 @@ void Application::createMainWindow()
         connect(messages, &Orbic::Services::MessageWaitingHolder::messages, window, &QML::MainWindow::onMessages);
     connect(m_client, &Orbic::Client::sessionClosed, window, &QML::MainWindow::cbSessionClosed);
 
-    window->activate();
-    if (session->value(4).toBool())
-        window->showMinimized();
-    else
-        window->show();
+    // The scene is made in steps between other events; the window shows once it is complete. A session that closes
+    // before then takes the window, and its unfinished scene, with it.
+    const bool minimized = session->value(4).toBool();
+    connect(window, &QML::MainWindow::sceneCompleted, window, [window, minimized]() {
+        if (minimized)
+            window->showMinimized();
+        else
+            window->show();
+    });
+    window->activateInSteps();
 }
 
 void Application::startingLogout()

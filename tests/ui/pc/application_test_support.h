@@ -5,6 +5,7 @@
 
 #include "application.h"
 #include "libqml/components/login_window.h"
+#include "libqml/components/main_window.h"
 #include "libqml/style.h"
 #include "Providers/menu_action_provider.h"
 
@@ -29,14 +30,25 @@ namespace ApplicationTest {
 inline Application* app() { return Application::instance(); }
 inline QAction* action(int id) { return app()->getMenuActionProvider()->getAction(id); }
 
-// Signs in through the login window as a person would and waits for the session.
+// Waits until the main window, when the session has one, has made its scene and shown (it does so in steps after
+// the session opened).
+inline bool waitForMainWindow()
+{
+    QML::MainWindow* window = app()->getMainWindow();
+    if (!window || window->isSceneCompleted())
+        return true;
+    QSignalSpy completed(window, SIGNAL(sceneCompleted()));
+    return Harness::waitForSignals(completed);
+}
+
+// Signs in through the login window as a person would and waits for the session and its main window.
 inline bool signIn(const QString& user = QStringLiteral("demo@halvor.example"))
 {
     QSignalSpy opened(app()->client(), SIGNAL(sessionOpened(Orbic::Sessions::SessionManagerBase&)));
     if (!app()->loginWindow())
         return false;
     emit app()->loginWindow()->signin(user, QStringLiteral("parlance"), QString());
-    return Harness::waitForSignals(opened);
+    return Harness::waitForSignals(opened) && waitForMainWindow();
 }
 
 // Signs out through the Sign Out action, when signed in, and waits for the session to close.

@@ -19,12 +19,14 @@
 
 #include <Orbic/ApiProvider/Controller.h>
 #include <Orbic/Client.h>
+#include <Orbic/Settings.h>
 #include <Orbic/Sessions/SessionManagerBase.h>
 #include <Orbic/Testing/Driver.h>
 #include <Orbic/Utils/Credentials.h>
 
 #include <QAction>
 #include <QMenu>
+#include <QQuickItem>
 #include <QSignalSpy>
 
 using Driver = Orbic::Testing::Driver;
@@ -224,6 +226,130 @@ private slots:
             QCOMPARE(databases.last().args.value(2).toString(), QString());
         }
         QVERIFY(app()->factory());
+    }
+
+    // The main window makes its scene in steps after the session opened: it shows only once complete, and a session
+    // that closes (signing out, or the core closing it) while the scene is still being made takes the window and its
+    // unfinished scene with it, with nothing shown.
+    void signOutWhileTheMainWindowIsMade_data()
+    {
+        QTest::addColumn<QString>("ending");
+        QTest::newRow("sign out") << "signout";
+        QTest::newRow("closed by the core") << "core";
+    }
+
+    void signOutWhileTheMainWindowIsMade()
+    {
+        QFETCH(QString, ending);
+        QSignalSpy opened(app()->client(), SIGNAL(sessionOpened(Orbic::Sessions::SessionManagerBase&)));
+        emit app()->loginWindow()->signin(QStringLiteral("demo@halvor.example"), QStringLiteral("parlance"), QString());
+        QVERIFY(Harness::waitForSignals(opened));
+        QPointer<QML::MainWindow> window = app()->getMainWindow();
+        QVERIFY(window);
+        QVERIFY(!window->isSceneCompleted());
+        QVERIFY(!window->rootObject());
+        QVERIFY(!window->isVisible());
+        QSignalSpy completed(window.data(), SIGNAL(sceneCompleted()));
+
+        QSignalSpy closed(app()->client(), SIGNAL(sessionClosed(Orbic::Sessions::SessionManagerBase&)));
+        if (ending == QLatin1String("signout"))
+            action(Providers::SignOut)->trigger();
+        else
+            QVERIFY(Driver::closeSessionFromCore());
+        QVERIFY(Harness::waitForSignals(closed));
+        QTRY_VERIFY(window.isNull());
+        QCOMPARE(completed.count(), 0);
+        verifySignedOut();
+        QTRY_VERIFY(app()->loginWindow()->isVisible());
+        // What was left of the scene's making does not come back later, and the next sign-in makes a whole window.
+        QTest::qWait(50);
+        QVERIFY(signIn());
+        QVERIFY(app()->getMainWindow()->isSceneCompleted());
+        QVERIFY(app()->getMainWindow()->isVisible());
+    }
+
+    // Once complete the window shows with its scene, and every view of it can be switched to and used.
+    void theMainWindowCompletesWithEveryView()
+    {
+        QVERIFY(signIn());
+        QML::MainWindow* window = app()->getMainWindow();
+        QVERIFY(window);
+        QVERIFY(window->isSceneCompleted());
+        QVERIFY(window->isVisible());
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        QQuickItem* root = window->rootObject();
+        QVERIFY(root);
+        QCOMPARE(window->activeView(), QStringLiteral("contactsView"));
+        // The contact list fills from the store.
+        QObject* contacts = root->findChild<QObject*>(QStringLiteral("contactList"));
+        QVERIFY(contacts);
+        QTRY_VERIFY(contacts->property("count").toInt() > 0);
+        const struct
+        {
+            const char* slot;
+            const char* view;
+            const char* item;
+        } views[] = {{"showRoomsList", "roomsView", "roomsView"},
+                     {"showHistory", "historyView", "historyView"},
+                     {"showDialpad", "dialpadView", "dialpadView"},
+                     {"showEnterpriseDirectory", "directoryView", "directoryHint|searchView"},
+                     {"showSettings", "settingsView", "settingsView"},
+                     {"showContactList", "contactsView", "contactsView"}};
+        for (const auto& entry : views) {
+            QVERIFY(QMetaObject::invokeMethod(window, entry.slot));
+            QTRY_COMPARE(window->activeView(), QString::fromLatin1(entry.view));
+            // The directory shows its hint, or the search results when the directory proxy is the list's source.
+            const QStringList names = QString::fromLatin1(entry.item).split(QLatin1Char('|'));
+            const auto shown = [root, names]() {
+                for (const QString& name : names) {
+                    auto* item = root->findChild<QQuickItem*>(name);
+                    if (item && item->isVisible())
+                        return true;
+                }
+                return false;
+            };
+            QTRY_VERIFY2(shown(), entry.item);
+        }
+        // The preferences are made while shown.
+        QVERIFY(QMetaObject::invokeMethod(window, "showSettings"));
+        QTRY_VERIFY(root->findChild<QQuickItem*>(QStringLiteral("settingsView"))->property("item").value<QObject*>());
+        QVERIFY(QMetaObject::invokeMethod(window, "showContactList"));
+        // The search field takes text and the list follows it.
+        window->searchTextChanged(QStringLiteral("ann"));
+        QTRY_VERIFY(window->isSearchView());
+        window->searchTextChanged(QString());
+        QTRY_VERIFY(!window->isSearchView());
+    }
+
+    // The sort entries (10 by first name, 11 by last name) are checked as the user last chose from the first show.
+    void sortEntriesFollowTheSavedChoice_data()
+    {
+        QTest::addColumn<QString>("saved");
+        QTest::addColumn<bool>("byLastName");
+        QTest::newRow("first name") << "first name" << false;
+        QTest::newRow("last name") << "last name" << true;
+    }
+
+    void sortEntriesFollowTheSavedChoice()
+    {
+        QFETCH(QString, saved);
+        QFETCH(bool, byLastName);
+        // The choice belongs to the user: saved in one session, it is there at the next sign-in.
+        QVERIFY(signIn());
+        Orbic::Settings(Orbic::Settings::UserSettings).setValue(QStringLiteral("contactlist/sort"), saved);
+        QVERIFY(signOut());
+        QVERIFY(signIn());
+        QVERIFY(app()->getMainWindow()->isVisible());
+        QAction* first = action(Providers::SortByFirstName);
+        QAction* last = action(Providers::SortByLastName);
+        QVERIFY(first->isCheckable());
+        QVERIFY(last->isCheckable());
+        QCOMPARE(first->isChecked(), !byLastName);
+        QCOMPARE(last->isChecked(), byLastName);
+        // And they follow a change, both ways.
+        (byLastName ? first : last)->trigger();
+        QCOMPARE(first->isChecked(), byLastName);
+        QCOMPARE(last->isChecked(), !byLastName);
     }
 
     // A session whose configuration says so only closes the login window.

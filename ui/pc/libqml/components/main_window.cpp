@@ -3,6 +3,7 @@
 #include "libqml/components/contact_mouse_over.h"
 #include "libqml/components/blf_window.h"
 #include "libqml/items/focus_helper.h"
+#include "libqml/window/scene_incubator.h"
 #include "Models/error_info_model.h"
 #include "Providers/factory.h"
 #include "Providers/media_volume_helper.h"
@@ -67,7 +68,10 @@
 #include <QFile>
 #include <QImage>
 #include <QItemSelectionModel>
+#include <QQmlComponent>
+#include <QQmlEngine>
 #include <QQuickItem>
+#include <QTimer>
 #include <QRegularExpression>
 #include <QScreen>
 
@@ -239,6 +243,8 @@ MainWindow::MainWindow(Orbic::Client* client, Providers::Factory* factory,
 
 MainWindow::~MainWindow()
 {
+    // A scene still being made goes first, while the context it is made in still exists.
+    delete m_sceneIncubator.data();
     delete m_contactMouseOver.data();
     if (m_searchManager)
         m_searchManager->clear();
@@ -389,6 +395,48 @@ void MainWindow::createMenuBar()
 
 void MainWindow::activate()
 {
+    publishContext();
+    APP_CHECK(loadQML(QString::fromLatin1(KScene), true));
+    sceneLoaded();
+    restoreSavedGeometry();
+    completeActivation();
+}
+
+void MainWindow::activateInSteps()
+{
+    if (m_sceneIncubator || m_sceneCompleted)
+        return;
+    // The steps of activate(), in its order, each its own event: the context, the scene made in slices, the
+    // geometry. The window is usable (and shown by the caller) once sceneCompleted() has come.
+    publishContext();
+    // The engine's incubation controller drives the making of the scene's objects between the other events; this
+    // window's own serves when the engine has none.
+    if (QQmlEngine* shared = engine(); shared && !shared->incubationController())
+        shared->setIncubationController(incubationController());
+    m_sceneIncubator = new SceneIncubator(engine(), QUrl(QString::fromLatin1(KScene)), sceneContext(), this);
+    connect(m_sceneIncubator, &SceneIncubator::finished, this, [this](bool ok) {
+        SceneIncubator* incubator = m_sceneIncubator;
+        if (ok) {
+            QQmlComponent* component = incubator->takeComponent();
+            QObject* object = incubator->takeObject();
+            installScene(component, object);
+            sizeToRoot();
+        } else {
+            APP_LOG(4) << "Unable to load the scene " << KScene;
+        }
+        m_sceneIncubator = nullptr;
+        incubator->deleteLater();
+        sceneLoaded();
+        QTimer::singleShot(0, this, [this]() {
+            restoreSavedGeometry();
+            completeActivation();
+        });
+    });
+    m_sceneIncubator->start();
+}
+
+void MainWindow::publishContext()
+{
     // The timeline, the badge, the error banners, the chat rooms and the guest helper join the context with their
     // parts.
     publishLeftPaneAndHistoryTabs();
@@ -415,9 +463,10 @@ void MainWindow::activate()
     publishSearch();
     setContextProperty(QStringLiteral("chatRoomsFilter"), m_chatRoomsFilter.data());
     setContextProperty(QStringLiteral("errorInfoModel"), Models::ErrorInfoModel::createForMainWindow(m_session, m_factory, this));
+}
 
-    APP_CHECK(loadQML(QString::fromLatin1(KScene), true));
-
+void MainWindow::sceneLoaded()
+{
     if (QQuickItem* root = rootObject()) {
         if (auto* view = root->findChild<QQuickItem*>(QStringLiteral("activeView"))) {
             m_activeView = view->state();
@@ -425,7 +474,10 @@ void MainWindow::activate()
             CONNECT4(view, SIGNAL(stateChanged(const QString&)), this, SLOT(activeViewChanged(const QString&)));
         }
     }
+}
 
+void MainWindow::restoreSavedGeometry()
+{
     Orbic::Settings settings(Orbic::Settings::ApplicationSettings);
     const int x = settings.value(QStringLiteral("mainwindowpos/x"), 0).toInt();
     const int y = settings.value(QStringLiteral("mainwindowpos/y"), 0).toInt();
@@ -433,6 +485,12 @@ void MainWindow::activate()
     const int h = settings.value(QStringLiteral("mainwindowsize/h"), 0).toInt();
     APP_LOG(2) << "x:" << x << ", y:" << y << ", w:" << w << ", h:" << h;
     Utils::WindowManager::restoreGeometry(this, QRect(QPoint(x, y), QPoint(x + w - 1, y + h - 1)));
+}
+
+void MainWindow::completeActivation()
+{
+    m_sceneCompleted = true;
+    emit sceneCompleted();
 }
 
 // ---- properties -------------------------------------------------------------------------------------------------

@@ -86,6 +86,7 @@ class SearchManager;
 
 namespace QML {
 class BlfWindow;
+class SceneIncubator;
 
 class ContactMouseOver;
 
@@ -141,6 +142,12 @@ public:
     // Publishes the window's objects on its QML context, loads the scene and restores the saved geometry; the
     // caller shows the window afterwards.
     void activate();
+    // The same steps, each from the event loop and the scene made in slices, so that the GUI thread is never held
+    // for long; sceneCompleted() tells the caller to show the window. Until then the window has no scene: what needs
+    // the scene (switching views, the search field) does nothing, the rest works as usual.
+    void activateInSteps();
+    // The scene is made and the geometry restored (by activate() or the last step of activateInSteps()).
+    bool isSceneCompleted() const { return m_sceneCompleted; }
 
     // ---- properties ---------------------------------------------------------------------------------------------
     QObject* ownContact() const;
@@ -287,6 +294,8 @@ signals:
     void primarySortFieldChanged();
     // Vu Devo invitations and calls on behalf of an executive.
     void executiveCallContactChanged();
+    // The scene is made and the window ready to show (see activateInSteps()).
+    void sceneCompleted();
 
 public slots:
     // The search field's text changed: the rooms filter follows at once, the contact list and the directories
@@ -370,6 +379,11 @@ private:
     bool configFlag(int id) const { return configValue(id).toBool(); }
     Orbic::Contacts::Contacts* contacts() const { return m_contacts.Ptr(); }
     void setActiveView(const QString& view);
+    // The steps of activate().
+    void publishContext();
+    void sceneLoaded();
+    void restoreSavedGeometry();
+    void completeActivation();
     void connectMenuActions();
     void connectMenuHandler();
     void createMenuBar();
@@ -475,6 +489,9 @@ private:
     QPointer<Orbic::Contacts::IContact> m_searchAndDial;
     // Vu Devo invitations: made on first use.
     QPointer<Utils::VuDevoHelper> m_vuDevoHelper;
+    // The scene while activateInSteps() makes it.
+    QPointer<SceneIncubator> m_sceneIncubator;
+    bool m_sceneCompleted = false;
 };
 
 } // namespace QML

@@ -193,15 +193,27 @@ bool Window::loadQML(const QString& url, bool sizeFromRoot)
         delete component;
         return false;
     }
-    object->setParent(this);
-    setContent(QUrl::fromUserInput(url), component, object);
-    keepCompiledScene(engine(), component->url());
+    installScene(component, object);
 
     APP_ASSERT_RETURN_VALUE(rootObject(), false);
-    if (!sizeFromRoot)
-        return true;
+    if (sizeFromRoot)
+        sizeToRoot();
+    return true;
+}
 
+void Window::installScene(QQmlComponent* component, QObject* object)
+{
+    component->setParent(this);
+    object->setParent(this);
+    setContent(component->url(), component, object);
+    keepCompiledScene(engine(), component->url());
+}
+
+void Window::sizeToRoot()
+{
     QQuickItem* root = rootObject();
+    if (!root)
+        return;
     const int width = int(root->width());
     const int height = int(root->height());
     const QSize minimum = minimumWindowSize();
@@ -213,7 +225,6 @@ bool Window::loadQML(const QString& url, bool sizeFromRoot)
     if (size.isValid() && !size.isEmpty())
         resize(size);
     setMinMaxSizes();
-    return true;
 }
 
 void Window::setWindowTitle2(const QString& title)

@@ -13,6 +13,7 @@
 #include <QSize>
 
 class QMenu;
+class QQmlComponent;
 class QQmlImageProviderBase;
 class QTimer;
 
@@ -66,6 +67,12 @@ public:
     // Loads the scene (a resource URL); false (logged) when it has errors or gives no root item. With
     // `sizeFromRoot` the window takes the root item's size, at least minimumWindowSize().
     bool loadQML(const QString& url, bool sizeFromRoot);
+    // The end of loadQML for a scene made elsewhere (e.g. in steps): the window takes the compiled scene and its root
+    // object; sizeToRoot() then sizes the window as loadQML does with `sizeFromRoot`.
+    void installScene(QQmlComponent* component, QObject* object);
+    void sizeToRoot();
+    // The window's private context, whose context object is the window (what its scene is made in).
+    QQmlContext* sceneContext() const { return m_context.data(); }
 
     // ---- virtual operations -------------------------------------------------------------------------------------
     virtual void setWindowTitle2(const QString& title);
