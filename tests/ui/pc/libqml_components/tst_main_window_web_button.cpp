@@ -351,7 +351,8 @@ private slots:
         QVERIFY2(warnings.warnings().isEmpty(), qPrintable(warnings.warnings().join(QLatin1Char('\n'))));
     }
 
-    // Links of the page that want a window of their own open in the browser.
+    // Links of the page that want a window of their own open in the browser; the program's own links go to the
+    // window.
     void newWindowsOpenInTheBrowser()
     {
         QVERIFY(signIn());
@@ -366,6 +367,29 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(m_browser.opened, QList<QUrl>{QUrl(QStringLiteral("https://www.example.org/"))},
                                   10000);
         QCOMPARE(view(), QStringLiteral("webButtonView"));
+
+        // The program's own links leave through the window; the page stays and nothing else opens them.
+        QDesktopServices::setUrlHandler(QStringLiteral("dorn"), &m_browser, "open");
+        m_browser.opened.clear();
+        QSignalSpy dorn(m_window.data(), SIGNAL(dornLinkClicked(QString)));
+        const QUrl page = webView()->property("url").toUrl();
+        // A click of the user's (pages may not open such links by themselves): the page tells where its link is.
+        QVERIFY(QMetaObject::invokeMethod(
+            webView(), "runJavaScript",
+            Q_ARG(QString, QStringLiteral("var r = document.getElementById('join').getBoundingClientRect();"
+                                          "document.title = Math.round(r.left + 4) + ',' + Math.round(r.top + r.height / 2)"))));
+        QTRY_VERIFY(webView()->property("title").toString().contains(QLatin1Char(',')));
+        const QStringList at = webView()->property("title").toString().split(QLatin1Char(','));
+        const QPoint link = webView()->mapToScene(QPointF(at.at(0).toInt(), at.at(1).toInt())).toPoint();
+        QTest::mouseMove(m_window, link);
+        QTest::qWait(100);
+        QTest::mouseClick(m_window, Qt::LeftButton, Qt::NoModifier, link);
+        QTRY_VERIFY2_WITH_TIMEOUT(dorn.count() == 1, qPrintable(QStringLiteral("opened elsewhere: %1").arg(m_browser.opened.value(0).toString())), 10000);
+        QCOMPARE(dorn.at(0).at(0).toString(), QStringLiteral("dorn:join?room=fjord"));
+        QTest::qWait(200);
+        QVERIFY(m_browser.opened.isEmpty());
+        QCOMPARE(webView()->property("url").toUrl(), page);
+        QDesktopServices::unsetUrlHandler(QStringLiteral("dorn"));
     }
 };
 
