@@ -16,6 +16,7 @@
 #include "Utils/image_provider_helper.h"
 
 #include <Orbic/Services/WebButtonHandler.h>
+#include <Orbic/Settings.h>
 #include <Orbic/Sessions/SubSession.h>
 #include <Orbic/Testing/Driver.h>
 
@@ -249,6 +250,23 @@ private slots:
         QTRY_VERIFY(!webView()->property("loading").toBool());
         QCOMPARE(webView()->property("url").toUrl(), QUrl(address));
         QVERIFY(m_browser.opened.isEmpty());
+        QVERIFY2(warnings.warnings().isEmpty(), qPrintable(warnings.warnings().join(QLatin1Char('\n'))));
+    }
+
+    // The user left the window on the web button's page: the next sign-in opens it again, and the page with it.
+    void theRememberedViewOpensThePageAgain()
+    {
+        TestSupport::QtWarningCapture warnings;
+        QVERIFY(signIn());
+        Orbic::Settings(Orbic::Settings::UserSettings).setValue(QStringLiteral("mainWindow/leftpane"),
+                                                                QStringLiteral("web-button"));
+        QVERIFY(showWindow());
+        QCOMPARE(view(), QStringLiteral("webButtonView"));
+        QTRY_VERIFY(webView());
+        QTRY_COMPARE(webView()->property("url").toUrl(), QUrl(resolvedDemoAddress(QStringLiteral("simulated-login-token"))));
+        delete m_window;
+        QCOMPARE(Orbic::Settings(Orbic::Settings::UserSettings).value(QStringLiteral("mainWindow/leftpane")).toString(),
+                 QStringLiteral("web-button"));
         QVERIFY2(warnings.warnings().isEmpty(), qPrintable(warnings.warnings().join(QLatin1Char('\n'))));
     }
 
