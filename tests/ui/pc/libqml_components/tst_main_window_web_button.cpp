@@ -253,6 +253,21 @@ private slots:
         QVERIFY2(warnings.warnings().isEmpty(), qPrintable(warnings.warnings().join(QLatin1Char('\n'))));
     }
 
+    // Addresses with the language placeholder follow the program's language, also after a preference change.
+    void theHandlerFollowsTheLanguage()
+    {
+        Orbic::Settings(Orbic::Settings::ApplicationSettings)
+            .setValue(QStringLiteral("settings/language/active"), QStringLiteral("de"));
+        QVERIFY(signIn());
+        QVERIFY(showWindow());
+        QCOMPARE(handler()->activeLanguage(), QStringLiteral("de"));
+        QVERIFY(resolvedDemoAddress(QString()).contains(QLatin1String("lang=de")));
+        Orbic::Settings(Orbic::Settings::ApplicationSettings)
+            .setValue(QStringLiteral("settings/language/active"), QStringLiteral("fr"));
+        m_window->preferencesChanged();
+        QCOMPARE(handler()->activeLanguage(), QStringLiteral("fr"));
+    }
+
     // The user left the window on the web button's page: the next sign-in opens it again, and the page with it.
     void theRememberedViewOpensThePageAgain()
     {
