@@ -482,6 +482,42 @@ bool Driver::setWebButton(Services::WebButtonHandler* handler, const QString& ur
     return true;
 }
 
+// --- web button ---------------------------------------------------------------------------------------------------
+
+bool Driver::setWebButtonTarget(Services::WebButtonHandler* handler, bool targetMain, bool direct)
+{
+    if (!handler)
+        return false;
+    if (handler->m_targetMain != targetMain) {
+        handler->m_targetMain = targetMain;
+        emit handler->targetMainChanged();
+    }
+    if (handler->m_direct != direct) {
+        handler->m_direct = direct;
+        emit handler->directChanged();
+    }
+    return true;
+}
+
+bool Driver::setWebButtonState(Services::WebButtonHandler* handler, bool ready, int error, const QString& tooltip)
+{
+    if (!handler)
+        return false;
+    if (handler->m_ready != ready) {
+        handler->m_ready = ready;
+        emit handler->isReadyChanged();
+    }
+    if (handler->m_error != error) {
+        handler->m_error = error;
+        emit handler->errorChanged();
+    }
+    if (handler->m_tooltip != tooltip) {
+        handler->m_tooltip = tooltip;
+        emit handler->tooltipChanged();
+    }
+    return true;
+}
+
 QList<Call> Driver::calls()
 {
     return Detail::Simulator::instance().calls();

@@ -357,13 +357,6 @@ MessageWaitingHolder::MessageWaitingHolder(QObject* parent)
 
 MessageWaitingHolder::~MessageWaitingHolder() = default;
 
-WebButtonHandler::WebButtonHandler(QObject* parent)
-    : QObject(parent)
-{
-}
-
-WebButtonHandler::~WebButtonHandler() = default;
-
 } // namespace Services
 
 namespace Vexa {

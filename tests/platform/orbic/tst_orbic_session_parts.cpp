@@ -316,10 +316,16 @@ private slots:
         }
 
         Orbic::Services::WebButtonHandler* web = session->webButtonHandler();
-        QVERIFY(web->url().isEmpty() && web->title().isEmpty());
+        // The demo account's page, on the provider's own page server, behind a login token.
+        QVERIFY2(web->url().startsWith(QLatin1String("http://127.0.0.1:")), qPrintable(web->url()));
+        QVERIFY(web->url().contains(QLatin1String("{cvtoken}")));
+        QVERIFY(web->isLoginTokenRequired(web->url()));
+        QCOMPARE(web->title(), QStringLiteral("Portal"));
+        QVERIFY(web->targetMain() && web->getReady());
+        QCOMPARE(web->error(), 0);
         QSignalSpy urlChanged(web, &Orbic::Services::WebButtonHandler::urlChanged);
         QSignalSpy titleChanged(web, &Orbic::Services::WebButtonHandler::titleChanged);
-        QVERIFY(Driver::setWebButton(web, QStringLiteral("https://intranet.halvor.example"), QString()));
+        QVERIFY(Driver::setWebButton(web, QStringLiteral("https://intranet.halvor.example"), QStringLiteral("Portal")));
         QCOMPARE(urlChanged.count(), 1);
         QCOMPARE(titleChanged.count(), 0);
         QCOMPARE(web->property("url").toString(), QStringLiteral("https://intranet.halvor.example"));

@@ -734,6 +734,9 @@ private slots:
     void everyViewOfTheLeftPaneIsShown()
     {
         TestSupport::QtWarningCapture warnings;
+        // The web button's page starts the web engine: its own suite shows it, with the engine set up as the
+        // program sets it up.
+        Driver::setSessionConfigValue(455, false);
         QVERIFY(signIn());
         makeWindow()->resize(380, 640);
         m_window->show();

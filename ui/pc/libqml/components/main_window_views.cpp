@@ -23,6 +23,7 @@
 #include <Orbic/Models/Timeline.h>
 #include <Orbic/Models/TimelineEntry.h>
 #include <Orbic/Models/TimelineFilter.h>
+#include <Orbic/Services/WebButtonHandler.h>
 #include <Orbic/Settings.h>
 #include <Orbic/Sessions/SessionManagerBase.h>
 
@@ -269,6 +270,11 @@ void MainWindow::showBlfWindow()
 void MainWindow::preferencesChanged()
 {
     APP_LOG(1) << "Preferences changed";
+    if (auto* webButton = qobject_cast<Orbic::Services::WebButtonHandler*>(m_webButtonHandler.data())) {
+        webButton->setActiveLanguage(Orbic::Settings(Orbic::Settings::ApplicationSettings)
+                                         .value(QStringLiteral("settings/language/active"), QStringLiteral("en"))
+                                         .toString());
+    }
     placeBlfWindow();
 }
 

@@ -27,6 +27,56 @@ Velloro.Window {
         searchBar.focusField()
     }
 
+    // The web button's page opens inside the window only when the handler says so and the address may be shown
+    // here; a button in an error state opens nothing.
+    readonly property bool webButtonOpensInside: rootWindow.webButtonHandler !== null
+                                                 && rootWindow.webButtonUiHelper !== null
+                                                 && rootWindow.webButtonHandler.error === 0
+                                                 && rootWindow.webButtonHandler.targetMain
+                                                 && rootWindow.webButtonUiHelper.delegatesLocallyAllowed(
+                                                        rootWindow.webButtonHandler.configUrl)
+
+    // The web button's view became current (or its button was clicked again): its address opens inside the window,
+    // or in the browser and the view gives way to the default one.
+    function openWebButton() {
+        var handler = rootWindow.webButtonHandler
+        var helper = rootWindow.webButtonUiHelper
+        if (handler && helper && handler.error === 0) {
+            helper.handleLink(handler.configUrl, webButtonOpensInside)
+            if (webButtonOpensInside)
+                return
+        }
+        // After the window has remembered the view it switched to.
+        Qt.callLater(leaveWebButtonView)
+    }
+
+    // The configured default view (the contacts when that is the web button itself or none is configured) takes the
+    // web button's place and is remembered as the last view.
+    function leaveWebButtonView() {
+        if (activeView.state !== "webButtonView" || typeof leftpaneButtonsModel === "undefined" || !leftpaneButtonsModel)
+            return
+        var name = leftpaneButtonsModel.getConfDefaultButtonAsString()
+        var type = name === "" ? 0 : leftpaneButtonsModel.confNameToButtonType(name)
+        if (type === LeftPaneButtonsModel.WebButton || activeView.viewNames[type] === undefined)
+            type = 0
+        activeView.state = activeView.viewNames[type]
+        leftpaneButtonsModel.lastActiveView = type
+    }
+
+    Connections {
+        target: rootWindow.webButtonHandler
+        ignoreUnknownSignals: true
+        // A button that fails while its view is current gives the view up; one that becomes ready opens its page.
+        function onErrorChanged() {
+            if (activeView.state === "webButtonView" && rootWindow.webButtonHandler.error !== 0)
+                root.leaveWebButtonView()
+        }
+        function onIsReadyChanged() {
+            if (activeView.state === "webButtonView" && rootWindow.webButtonHandler.isReady)
+                root.openWebButton()
+        }
+    }
+
     // Whether the scene has the view (the window switches only to views it has).
     function hasView(name) {
         for (var i = 0; i < activeView.states.length; ++i) {
@@ -95,8 +145,14 @@ Velloro.Window {
             State { name: "historyView" },
             State { name: "dialpadView" },
             State { name: "directoryView" },
+            State { name: "webButtonView" },
             State { name: "settingsView" }
         ]
+
+        onStateChanged: {
+            if (state === "webButtonView")
+                root.openWebButton()
+        }
 
         // Opens on the view the user last chose, when the scene has it.
         Component.onCompleted: {
@@ -163,6 +219,15 @@ Velloro.Window {
             visible: activeView.state === "dialpadView"
         }
 
+        // The web button's page, made only while it is shown inside the window (the web engine is not loaded for
+        // users who never open it).
+        Loader {
+            objectName: "webButtonView"
+            anchors.fill: parent
+            active: activeView.state === "webButtonView" && root.webButtonOpensInside
+            source: active ? "qrc:/windows/MainWindow/WebButtonView.qml" : ""
+        }
+
         // Made while the view is shown: opening and closing the panel tells the pages whether they are shown.
         Loader {
             objectName: "settingsView"
@@ -200,112 +265,135 @@ Velloro.Window {
             Repeater {
                 id: buttonRepeater
                 model: typeof leftpaneButtonsSorted !== "undefined" ? leftpaneButtonsSorted : null
-                delegate: Rectangle {
-                    id: viewButton
-                    readonly property int type: model.buttonType
-                    readonly property string view: activeView.viewNames[type]
-                    readonly property bool current: activeView.state === view
-                    // The preferences button also carries the call-settings switches: its right click opens them,
-                    // its badge tells that calls do not reach the user as usual, its tool tip lists what is on.
-                    readonly property var callSettings: type === 6
-                                                        && rootWindow.callSettingsToolbarHelper
-                                                        && rootWindow.callSettingsToolbarHelper.toolbarEnabled
-                                                        ? rootWindow.callSettingsToolbarHelper : null
-                    readonly property int newCount: type === 2 && typeof badgeHandler !== "undefined" && badgeHandler
-                                                    ? badgeHandler.badgeCount : 0
+                // One button per row, chosen by its type: the web button is a button of its own, every other type
+                // the plain view button.
+                delegate: Loader {
+                    readonly property int buttonType: model.buttonType
+                    readonly property string imageBase: model.display
                     width: viewButtons.width / Math.max(1, buttonRepeater.count)
                     height: viewButtons.height
-                    color: buttonMouse.containsMouse ? dornStyle.hoverBackground : "transparent"
-                    Rectangle {
-                        visible: parent.current
-                        width: parent.width
-                        height: 3
-                        color: dornStyle.activeIndicator
-                    }
-                    Velloro.TextLabel {
-                        id: buttonLabel
-                        objectName: "viewButton"
+                    sourceComponent: buttonType === LeftPaneButtonsModel.WebButton ? webButtonDelegate
+                                                                                   : viewButtonDelegate
+                }
+            }
+        }
+
+        Component {
+            id: webButtonDelegate
+            LeftPaneWebButton {
+                imageBase: parent ? parent.imageBase : ""
+                current: activeView.state === "webButtonView"
+                onReopenRequested: root.openWebButton()
+            }
+        }
+
+        Component {
+            id: viewButtonDelegate
+            Rectangle {
+                id: viewButton
+                readonly property int type: parent ? parent.buttonType : -1
+                readonly property string view: activeView.viewNames[type]
+                readonly property bool current: activeView.state === view
+                // The preferences button also carries the call-settings switches: its right click opens them,
+                // its badge tells that calls do not reach the user as usual, its tool tip lists what is on.
+                readonly property var callSettings: type === 6
+                                                    && rootWindow.callSettingsToolbarHelper
+                                                    && rootWindow.callSettingsToolbarHelper.toolbarEnabled
+                                                    ? rootWindow.callSettingsToolbarHelper : null
+                readonly property int newCount: type === 2 && typeof badgeHandler !== "undefined" && badgeHandler
+                                                ? badgeHandler.badgeCount : 0
+                width: viewButtons.width / Math.max(1, buttonRepeater.count)
+                height: viewButtons.height
+                color: buttonMouse.containsMouse ? dornStyle.hoverBackground : "transparent"
+                Rectangle {
+                    visible: parent.current
+                    width: parent.width
+                    height: 3
+                    color: dornStyle.activeIndicator
+                }
+                Velloro.TextLabel {
+                    id: buttonLabel
+                    objectName: "viewButton"
+                    anchors.centerIn: parent
+                    width: Math.min(implicitWidth, parent.width - 6)
+                    elide: Text.ElideRight
+                    font.pixelSize: 11
+                    font.bold: parent.current
+                    color: parent.current ? dornStyle.highlightText : dornStyle.darkText
+                    text: viewButtons.buttonText(viewButton.type) + rootWindow.languageChangeProperty
+                }
+                Velloro.Badge {
+                    objectName: "callSettingsBadge"
+                    anchors.left: buttonLabel.right
+                    anchors.leftMargin: 3
+                    anchors.verticalCenter: buttonLabel.verticalCenter
+                    visible: viewButton.callSettings !== null
+                             && (viewButton.callSettings.callForwardAlwaysActive
+                                 || viewButton.callSettings.doNotDisturbActive
+                                 || viewButton.callSettings.remoteOfficeActive)
+                    badgeText: "-"
+                    hasBorder: viewButton.callSettings !== null
+                               && (viewButton.callSettings.menuVisible || buttonMouse.pressed)
+                }
+                Rectangle {
+                    objectName: "historyBadge"
+                    visible: viewButton.newCount > 0
+                    anchors.right: parent.right
+                    anchors.rightMargin: 3
+                    anchors.top: parent.top
+                    anchors.topMargin: 4
+                    width: Math.max(16, badgeText.implicitWidth + 8)
+                    height: 16
+                    radius: 8
+                    color: "#d0453b"
+                    Text {
+                        id: badgeText
+                        objectName: "historyBadgeText"
                         anchors.centerIn: parent
-                        width: Math.min(implicitWidth, parent.width - 6)
-                        elide: Text.ElideRight
-                        font.pixelSize: 11
-                        font.bold: parent.current
-                        color: parent.current ? dornStyle.highlightText : dornStyle.darkText
-                        text: viewButtons.buttonText(viewButton.type) + rootWindow.languageChangeProperty
+                        font.pixelSize: 10
+                        font.bold: true
+                        color: "white"
+                        text: viewButton.newCount > 99 ? "99+" : viewButton.newCount
                     }
-                    Velloro.Badge {
-                        objectName: "callSettingsBadge"
-                        anchors.left: buttonLabel.right
-                        anchors.leftMargin: 3
-                        anchors.verticalCenter: buttonLabel.verticalCenter
-                        visible: viewButton.callSettings !== null
-                                 && (viewButton.callSettings.callForwardAlwaysActive
-                                     || viewButton.callSettings.doNotDisturbActive
-                                     || viewButton.callSettings.remoteOfficeActive)
-                        badgeText: "-"
-                        hasBorder: viewButton.callSettings !== null
-                                   && (viewButton.callSettings.menuVisible || buttonMouse.pressed)
-                    }
-                    Rectangle {
-                        objectName: "historyBadge"
-                        visible: viewButton.newCount > 0
-                        anchors.right: parent.right
-                        anchors.rightMargin: 3
-                        anchors.top: parent.top
-                        anchors.topMargin: 4
-                        width: Math.max(16, badgeText.implicitWidth + 8)
-                        height: 16
-                        radius: 8
-                        color: "#d0453b"
-                        Text {
-                            id: badgeText
-                            objectName: "historyBadgeText"
-                            anchors.centerIn: parent
-                            font.pixelSize: 10
-                            font.bold: true
-                            color: "white"
-                            text: viewButton.newCount > 99 ? "99+" : viewButton.newCount
+                }
+                ToolTip {
+                    id: buttonToolTip
+                }
+                MouseArea {
+                    id: buttonMouse
+                    anchors.fill: parent
+                    hoverEnabled: true
+                    acceptedButtons: Qt.LeftButton | Qt.RightButton
+                    onClicked: {
+                        if (mouse.button === Qt.RightButton) {
+                            if (viewButton.callSettings)
+                                rootWindow.openCallSettingsMenu()
+                            else if (viewButton.type === 0 && menuHandler)
+                                menuHandler.showContactsMenu()
+                            else if (viewButton.type === 2 && menuHandler)
+                                menuHandler.showHistoryMenu()
+                            return
+                        }
+                        switch (viewButton.type) {
+                        case 0: rootWindow.showContactList(); break
+                        case 1: rootWindow.showRoomsList(); break
+                        case 2: rootWindow.showHistory(); break
+                        case 3: rootWindow.showDialpad(); break
+                        case 4: rootWindow.showEnterpriseDirectory(); break
+                        case 5: rootWindow.showWebLinks(); break
+                        case 6: rootWindow.showSettings(); break
                         }
                     }
-                    ToolTip {
-                        id: buttonToolTip
-                    }
-                    MouseArea {
-                        id: buttonMouse
-                        anchors.fill: parent
-                        hoverEnabled: true
-                        acceptedButtons: Qt.LeftButton | Qt.RightButton
-                        onClicked: {
-                            if (mouse.button === Qt.RightButton) {
-                                if (viewButton.callSettings)
-                                    rootWindow.openCallSettingsMenu()
-                                else if (viewButton.type === 0 && menuHandler)
-                                    menuHandler.showContactsMenu()
-                                else if (viewButton.type === 2 && menuHandler)
-                                    menuHandler.showHistoryMenu()
-                                return
-                            }
-                            switch (viewButton.type) {
-                            case 0: rootWindow.showContactList(); break
-                            case 1: rootWindow.showRoomsList(); break
-                            case 2: rootWindow.showHistory(); break
-                            case 3: rootWindow.showDialpad(); break
-                            case 4: rootWindow.showEnterpriseDirectory(); break
-                            case 5: rootWindow.showWebLinks(); break
-                            case 6: rootWindow.showSettings(); break
-                            }
+                    onContainsMouseChanged: {
+                        if (!containsMouse) {
+                            buttonToolTip.hideToolTip()
+                            return
                         }
-                        onContainsMouseChanged: {
-                            if (!containsMouse) {
-                                buttonToolTip.hideToolTip()
-                                return
-                            }
-                            var tip = leftpaneButtonsModel.getToolTip(viewButton.type)
-                            if (tip === "")
-                                tip = viewButtons.buttonText(viewButton.type)
-                            var services = viewButton.callSettings ? viewButton.callSettings.getCallSettingsTooltip() : ""
-                            buttonToolTip.showToolTip(services.length > 0 ? tip + "\n" + services : tip)
-                        }
+                        var tip = leftpaneButtonsModel.getToolTip(viewButton.type)
+                        if (tip === "")
+                            tip = viewButtons.buttonText(viewButton.type)
+                        var services = viewButton.callSettings ? viewButton.callSettings.getCallSettingsTooltip() : ""
+                        buttonToolTip.showToolTip(services.length > 0 ? tip + "\n" + services : tip)
                     }
                 }
             }

@@ -260,6 +260,11 @@ public:
     static bool setOfflineMode(Orbic::Controllers::IPresenceController* controller, bool offline);
     // The administrator's web button changes (the NOTIFY signals of what changed).
     static bool setWebButton(Orbic::Services::WebButtonHandler* handler, const QString& url, const QString& title);
+    // Web button: where its address opens (targetMain: inside the program) and "direct"; its readiness, error
+    // state (0 none, 1 configuration error, 2 content unavailable) and own tool tip (the NOTIFY signals on change).
+    static bool setWebButtonTarget(Orbic::Services::WebButtonHandler* handler, bool targetMain, bool direct = false);
+    static bool setWebButtonState(Orbic::Services::WebButtonHandler* handler, bool ready, int error,
+                                  const QString& tooltip = QString());
 
     // --- login tokens and the own profile -------------------------------------------------------------------------
     // Whether the retriever says tokens can be had (isAvailable); true at first.

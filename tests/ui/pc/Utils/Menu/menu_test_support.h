@@ -109,7 +109,7 @@ inline QHash<int, QVariant> everythingOn()
 inline QHash<int, QVariant> everythingOff()
 {
     QHash<int, QVariant> values;
-    for (int id : {7, 104, 108, 123, 152})
+    for (int id : {7, 104, 108, 123, 152, 455})
         values.insert(id, false);
     return values;
 }
