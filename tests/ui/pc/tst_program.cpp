@@ -59,25 +59,37 @@ class TestProgram : public Harness::TestCase
 
     bool startOwnDisplay()
     {
+        // Xvfb is not the build's program: it runs without the sanitizer runtime the suite may have been given.
+        QProcessEnvironment xvfbEnvironment = QProcessEnvironment::systemEnvironment();
+        xvfbEnvironment.remove(QStringLiteral("LD_PRELOAD"));
+        m_display.setProcessEnvironment(xvfbEnvironment);
         m_display.setProgram(QStringLiteral("Xvfb"));
         // Xvfb picks a free display and writes its number to standard output (descriptor 1).
         m_display.setArguments({QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
                                 QStringLiteral("0"), QStringLiteral("1280x1024x24"), QStringLiteral("-nolisten"),
                                 QStringLiteral("tcp")});
-        m_display.start();
-        if (!m_display.waitForStarted(5000))
-            return false;
-        QElapsedTimer timer;
-        timer.start();
-        QByteArray number;
-        while (!number.contains('\n') && timer.elapsed() < 15000) {
-            m_display.waitForReadyRead(500);
-            number += m_display.readAllStandardOutput();
+        // Servers of other suites start at the same moment and may take the display this one chose: try again.
+        for (int attempt = 0; attempt < 3; ++attempt) {
+            m_display.start();
+            if (!m_display.waitForStarted(5000))
+                continue;
+            QElapsedTimer timer;
+            timer.start();
+            QByteArray number;
+            while (!number.contains('\n') && timer.elapsed() < 15000
+                   && m_display.state() == QProcess::Running) {
+                m_display.waitForReadyRead(500);
+                number += m_display.readAllStandardOutput();
+            }
+            if (number.contains('\n')) {
+                m_displayName = QLatin1Char(':') + QString::fromLatin1(number.trimmed());
+                return true;
+            }
+            qWarning() << "Xvfb did not start:" << m_display.readAllStandardError().right(2000);
+            m_display.kill();
+            m_display.waitForFinished(5000);
         }
-        if (!number.contains('\n'))
-            return false;
-        m_displayName = QLatin1Char(':') + QString::fromLatin1(number.trimmed());
-        return true;
+        return false;
     }
 
     void stopOwnDisplay()
