@@ -158,11 +158,7 @@ MainWindow::MainWindow(Orbic::Client* client, Providers::Factory* factory,
         m_webButtonHandler = m_session->webButtonHandler();
         m_webButtonUiHelper = new Utils::WebButtonUiHelper(m_webButtonHandler, this);
         CONNECT4(m_webButtonUiHelper, SIGNAL(dornLinkClicked(QString)), this, SIGNAL(dornLinkClicked(QString)));
-        // Addresses with the language placeholder follow the program's language (again on every preference change).
-        m_session->webButtonHandler()->setActiveLanguage(
-            Orbic::Settings(Orbic::Settings::ApplicationSettings)
-                .value(QStringLiteral("settings/language/active"), QStringLiteral("en"))
-                .toString());
+        passLanguageToWebButton(); // again on every preference change
     }
 
     createActiveCommunications();

@@ -384,6 +384,8 @@ private:
     void sceneLoaded();
     void restoreSavedGeometry();
     void completeActivation();
+    // Addresses with the language placeholder follow the program's language.
+    void passLanguageToWebButton();
     void connectMenuActions();
     void connectMenuHandler();
     void createMenuBar();

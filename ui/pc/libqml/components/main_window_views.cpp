@@ -270,12 +270,17 @@ void MainWindow::showBlfWindow()
 void MainWindow::preferencesChanged()
 {
     APP_LOG(1) << "Preferences changed";
+    passLanguageToWebButton();
+    placeBlfWindow();
+}
+
+void MainWindow::passLanguageToWebButton()
+{
     if (auto* webButton = qobject_cast<Orbic::Services::WebButtonHandler*>(m_webButtonHandler.data())) {
         webButton->setActiveLanguage(Orbic::Settings(Orbic::Settings::ApplicationSettings)
                                          .value(QStringLiteral("settings/language/active"), QStringLiteral("en"))
                                          .toString());
     }
-    placeBlfWindow();
 }
 
 } // namespace QML
