@@ -772,6 +772,11 @@ private slots:
         m_session->handleAboutToShutdown();
         QTest::qWait(1);
         QCOMPARE(waitingIds(), QList<int>{});
+        // The chat link coming back while the session closes asks nothing that could keep the page waiting.
+        QVERIFY(Driver::setSubSessionState(Orbic::Sessions::SubSession::XMPP, Orbic::Sessions::SubSession::Connecting));
+        QVERIFY(Driver::setSubSessionState(Orbic::Sessions::SubSession::XMPP, Orbic::Sessions::SubSession::Connected));
+        QTest::qWait(1);
+        QCOMPARE(waitingIds(), QList<int>{});
         CallServicesDriver::setHoldAnswers(false);
         QTest::qWait(1);
         QCOMPARE(waitingIds(), QList<int>{});

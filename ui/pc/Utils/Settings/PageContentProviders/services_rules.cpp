@@ -145,6 +145,9 @@ void ServicesPageHandler::sendPresenceRulesRequest()
 {
     if (!m_PageActive || !m_PresenceRulesColumn || !m_PresenceRulesColumn->isEnabled() || !m_PresenceRulesHandler)
         return;
+    // The chat link can come up while the session closes; a request then would never be answered.
+    if (!m_Session || m_Session->isShuttingDown())
+        return;
     m_PresenceRulesColumn->setWaiting(true);
     m_PresenceRulesHandler->requestPresenceRules();
 }
