@@ -34,8 +34,23 @@ void fail(const char* what, const QString& detail = QString())
     std::abort();
 }
 
+// Qt warns on every file name with a NUL in it, which fuzzed file lists are full of: that expected warning would
+// bury the fuzzer's own report, every other message still goes out.
+QtMessageHandler previousHandler = nullptr;
+void quietOnBrokenNames(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (type == QtWarningMsg && message == QLatin1String("Broken filename passed to function"))
+        return;
+    if (previousHandler)
+        previousHandler(type, context, message);
+    else
+        std::fprintf(stderr, "%s\n", qUtf8Printable(qFormatLogMessage(type, context, message)));
+}
+
 const QString& fixture()
 {
+    static const bool quiet = (previousHandler = qInstallMessageHandler(quietOnBrokenNames), true);
+    Q_UNUSED(quiet)
     static int argc = 1;
     static char name[] = "fuzz_drop_payload";
     static char* argv[] = {name, nullptr};

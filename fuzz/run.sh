@@ -4,15 +4,19 @@
 # fuzz/corpus/<target>/ with the target's dictionary. A crash lands in <build folder>/crashes/ and stops that target.
 # FUZZ_TARGETS names the targets (every target the focused build makes unless told); FUZZ_JOBS runs that many targets
 # side by side (1 unless told; each target is one process, so keep it below the free cores). The figures of each run
-# are in <build folder>/<target>.log.
+# are in <build folder>/<target>.log. FUZZ_RUNS instead runs each target for that many executions (FUZZ_SECONDS then
+# only if told, as a limit).
 #   FUZZ_SECONDS=600 FUZZ_TARGETS="fuzz_chat_html fuzz_settings_file" ./fuzz/run.sh
 #   FUZZ_SECONDS=3600 FUZZ_JOBS=4 ./fuzz/run.sh
+#   FUZZ_RUNS=10000000 FUZZ_JOBS=4 ./fuzz/run.sh
+#   FUZZ_RUNS=10000000 FUZZ_FORK=3 FUZZ_TARGETS=fuzz_provider_data ./fuzz/run.sh
 # Needs clang (apt-get install clang) and the normal build's libraries (./scripts/build.sh makes them).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 normal="${PARLANCE_BUILD:-$PWD/build}"
 out="${FUZZ_BUILD_DIR:-$PWD/build-fuzz-focused}"
-seconds="${FUZZ_SECONDS:-60}"
+runs="${FUZZ_RUNS:-}"
+if [ -n "$runs" ]; then seconds="${FUZZ_SECONDS:-0}"; else seconds="${FUZZ_SECONDS:-60}"; fi
 jobs="${FUZZ_JOBS:-1}"
 if [ ! -e "$normal/lib/libparlance.so" ]; then
   cmake -S . -B "$normal" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
@@ -23,6 +27,8 @@ targets="${FUZZ_TARGETS:-$(sed -n 's/^focused_fuzzer(\(fuzz_[a-z0-9_]*\) .*/\1/p
 # shellcheck disable=SC2086
 cmake --build "$out" -j "${JOBS:-3}" --target $targets
 mkdir -p "$out/crashes"
+# The targets that write files (the settings file's) do so in TMPDIR: a memory file system where there is one.
+if [ -z "${TMPDIR:-}" ] && [ -d /dev/shm ] && [ -w /dev/shm ]; then export TMPDIR=/dev/shm; fi
 
 run_one() {
   local target="$1"
@@ -30,18 +36,32 @@ run_one() {
   mkdir -p "$corpus"
   local dict="fuzz/dict/${target#fuzz_}.dict"
   local args=(-max_total_time="$seconds" -print_final_stats=1 -artifact_prefix="$out/crashes/$target-")
+  [ -n "$runs" ] && args+=(-runs="$runs")
   [ -e "$dict" ] && args+=(-dict="$dict")
-  # Options of a target's own (fuzz/focused/<target>.options: one libFuzzer flag a line, # starts a comment).
+  # Options of a target's own (fuzz/focused/<target>.options: one libFuzzer flag a line, # starts a comment; a line
+  # "asan:<option>" goes to AddressSanitizer instead).
   local options="fuzz/focused/$target.options"
-  [ -e "$options" ] && while read -r option; do args+=("$option"); done < <(grep -v '^ *\(#\|$\)' "$options")
+  local asan="${ASAN_OPTIONS:-}:leak_check_at_exit=0"
+  if [ -e "$options" ]; then
+    while read -r option; do
+      case "$option" in
+        asan:*) asan="$asan:${option#asan:}" ;;
+        *) args+=("$option") ;;
+      esac
+    done < <(grep -v '^ *\(#\|$\)' "$options")
+  fi
+  # FUZZ_FORK spreads each target over that many processes (libFuzzer's -fork; the executions are counted together).
+  [ -n "${FUZZ_FORK:-}" ] && args+=(-fork="$FUZZ_FORK")
   local status=0
-  ASAN_OPTIONS="${ASAN_OPTIONS:-}:leak_check_at_exit=0" "$out/bin/$target" "${args[@]}" "$corpus" "fuzz/corpus/$target" \
+  ASAN_OPTIONS="$asan" "$out/bin/$target" "${args[@]}" "$corpus" "fuzz/corpus/$target" \
     >"$out/$target.log" 2>&1 || status=$?
   {
-    echo "== $target ($seconds s)"
+    if [ -n "$runs" ]; then echo "== $target ($runs executions)"; else echo "== $target ($seconds s)"; fi
     [ "$status" -eq 0 ] || echo "$target stopped: see $out/$target.log"
     grep -E '^(#[0-9]+ +DONE|stat::number_of_executed_units|stat::average_exec_per_sec|stat::peak_rss_mb)' \
       "$out/$target.log" || true
+    # In fork mode the last line of figures holds the executions of all its processes.
+    [ -n "${FUZZ_FORK:-}" ] && { grep -E '^#[0-9]+: cov:' "$out/$target.log" | tail -1; tail -2 "$out/$target.log"; } || true
   }
 }
 

@@ -60,7 +60,8 @@ class TestProgramMenus : public Harness::TestCase
         const QPoint scene = row->mapToScene(QPointF(row->width() / 2, row->height() - 20)).toPoint();
         QCursor::setPos(window()->mapToGlobal(scene));
         QTest::mouseClick(window(), Qt::RightButton, Qt::NoModifier, scene);
-        QTest::qWaitFor([]() { return window()->currentMenu() && window()->currentMenu()->isVisible(); }, 5000);
+        if (!QTest::qWaitFor([]() { return window()->currentMenu() && window()->currentMenu()->isVisible(); }, 5000))
+            return nullptr;
         return window()->currentMenu();
     }
 
