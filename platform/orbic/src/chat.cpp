@@ -24,6 +24,7 @@
 #include <QXmlStreamReader>
 
 #include <algorithm>
+#include <limits>
 
 namespace Orbic {
 
@@ -330,7 +331,9 @@ bool FTAdapter::isFileSizeTooLarge(const Configuration::Config* config, qlonglon
     if (!config)
         return false;
     const qlonglong limit = config->value(outgoing ? 205 : 206).toLongLong();
-    return limit > 0 && size > limit * 1024 * 1024;
+    // A limit too large to count in bytes is no limit any file can reach.
+    constexpr qlonglong KMegabyte = 1024 * 1024;
+    return limit > 0 && limit <= std::numeric_limits<qlonglong>::max() / KMegabyte && size > limit * KMegabyte;
 }
 
 } // namespace Data

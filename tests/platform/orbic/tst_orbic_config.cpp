@@ -3,6 +3,7 @@
 #include "orbic_test_support.h"
 
 #include <Orbic/Configuration/Config.h>
+#include <Orbic/Data/FTAdapter.h>
 #include <Orbic/Sessions/SessionManagerBase.h>
 #include <Orbic/Testing/Driver.h>
 
@@ -14,6 +15,8 @@
 #include <QJsonDocument>
 #include <QSignalSpy>
 #include <QTest>
+
+#include <limits>
 
 using Orbic::Testing::Driver;
 
@@ -100,6 +103,38 @@ private slots:
         OrbicTest::Fixture later;
         QCOMPARE(later.client->getConfig()->value(441).toString(), QStringLiteral("exit"));
         QVERIFY(!later.client->getConfig()->value(404).isValid());
+    }
+
+    // The largest file to send or receive, in megabytes from the session's configuration.
+    void fileSizeLimit_data()
+    {
+        QTest::addColumn<QVariant>("limit");
+        QTest::addColumn<qlonglong>("size");
+        QTest::addColumn<bool>("tooLarge");
+        const qlonglong mb = 1024 * 1024;
+        QTest::newRow("under") << QVariant(10) << 10 * mb << false;
+        QTest::newRow("one byte over") << QVariant(10) << 10 * mb + 1 << true;
+        QTest::newRow("no limit") << QVariant(0) << 1000000 * mb << false;
+        QTest::newRow("none set") << QVariant() << 1000000 * mb << false;
+        QTest::newRow("negative") << QVariant(-5) << 1000000 * mb << false;
+        QTest::newRow("over 2 GB") << QVariant(4096) << 4096 * mb + 1 << true;
+        // A limit whose bytes no number holds: no file reaches it, and counting it must not wrap round.
+        QTest::newRow("beyond counting") << QVariant(std::numeric_limits<qlonglong>::max() / 2) << 100 * mb << false;
+        QTest::newRow("largest") << QVariant(std::numeric_limits<qlonglong>::max())
+                                 << std::numeric_limits<qlonglong>::max() << false;
+    }
+    void fileSizeLimit()
+    {
+        QFETCH(QVariant, limit);
+        QFETCH(qlonglong, size);
+        QFETCH(bool, tooLarge);
+        OrbicTest::Fixture f;
+        Orbic::Sessions::SessionManagerBase* session = f.signedIn();
+        QVERIFY(session);
+        for (const bool outgoing : {true, false}) {
+            Driver::setSessionConfigValue(outgoing ? 205 : 206, limit);
+            QCOMPARE(Orbic::Data::FTAdapter::isFileSizeTooLarge(session->configuration(), size, outgoing), tooLarge);
+        }
     }
 
     void driverSetsSessionValues()
