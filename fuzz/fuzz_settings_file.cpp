@@ -1,7 +1,8 @@
 // The settings file as the user's disk holds it, read at start-up and carried over from older releases' keys. No
 // start costs the user a setting: a file Qt cannot read whole is kept byte for byte as a backup; every key Qt could
 // read keeps its value (only the old keys make way for their new names); a sound file without old keys is left as
-// it is, byte for byte.
+// it is, byte for byte; a value Qt would load unchecked (a serialised list or the like, on which a damaged count
+// crashes Qt) makes the file one to keep as a backup, and Qt never sees it.
 // The first byte chooses whether the default copy asks for the simplified SSL handling; the rest is the file.
 #include "settings_file.h"
 
@@ -78,9 +79,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const QString file = SettingsFile::settingsFilePath(dataPath);
     write(file, input);
 
-    // What Qt reads from the file as it was, from a copy of its own (Qt caches what it read per path).
+    // What Qt reads from the file as it was, from a copy of its own (Qt caches what it read per path). Values Qt
+    // would load unchecked through its data stream are left out of the copy: Qt itself may crash on them.
     const QString copy = base + QStringLiteral("/before.ini");
-    write(copy, input);
+    bool unloadable = false;
+    write(copy, SettingsFile::withoutUnloadableValues(input, &unloadable));
     QVariantMap before;
     bool hasOldKeys = false;
     {
@@ -96,6 +99,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         fail("the backup differs from the file it keeps", backup);
     if (!QFile::exists(file))
         fail("the settings file is gone");
+    if (unloadable && backup.isEmpty())
+        fail("a file with values Qt cannot load safely was not kept as a backup");
 
     QSettings after(file, QSettings::IniFormat);
     for (auto it = before.cbegin(); it != before.cend(); ++it) {

@@ -2,10 +2,12 @@
 
 #include "Utils/logging.h"
 
+#include <QDataStream>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QSettings>
+#include <QTemporaryFile>
 #include <QTextCodec>
 
 #include <functional>
@@ -33,7 +35,187 @@ void migrate(QSettings& settings, const QString& oldKey, bool oldDefault, const 
     settings.remove(oldKey);
 }
 
-// Whether Qt reads the file without dropping anything: no broken line, no binary content.
+// The elements of an INI value as Qt unescapes them: quotes, backslash escapes (named, \x hex and octal of any
+// length), a backslash before a line break, commas outside quotes separating a list, blanks trimmed round elements.
+QStringList unescapedElements(const QString& value)
+{
+    static const char KEscapes[][2] = {{'a', '\a'}, {'b', '\b'}, {'f', '\f'}, {'n', '\n'}, {'r', '\r'}, {'t', '\t'},
+                                       {'v', '\v'}, {'"', '"'},  {'?', '?'},  {'\'', '\''}, {'\\', '\\'}};
+    QStringList elements;
+    QString current;
+    bool quoted = false;
+    bool currentQuoted = false;
+    const int size = value.size();
+    const auto skipBlanks = [&](int i) {
+        while (i < size && (value.at(i) == QLatin1Char(' ') || value.at(i) == QLatin1Char('\t')))
+            ++i;
+        return i;
+    };
+    const auto chop = [&]() {
+        if (!currentQuoted) {
+            while (!current.isEmpty() && (current.endsWith(QLatin1Char(' ')) || current.endsWith(QLatin1Char('\t'))))
+                current.chop(1);
+        }
+    };
+    int i = skipBlanks(0);
+    while (i < size) {
+        const QChar ch = value.at(i);
+        if (ch == QLatin1Char('\\')) {
+            if (++i >= size)
+                break;
+            const QChar next = value.at(i++);
+            bool named = false;
+            for (const auto& escape : KEscapes) {
+                if (next == QLatin1Char(escape[0])) {
+                    current += QLatin1Char(escape[1]);
+                    named = true;
+                    break;
+                }
+            }
+            if (named)
+                continue;
+            // Digits of the base for as long as they come; only the low 16 bits make the character.
+            const auto digitOf = [](QChar c, int base) {
+                const ushort u = c.unicode();
+                int digit = -1;
+                if (u >= '0' && u <= '9')
+                    digit = u - '0';
+                else if (u >= 'a' && u <= 'f')
+                    digit = u - 'a' + 10;
+                else if (u >= 'A' && u <= 'F')
+                    digit = u - 'A' + 10;
+                return digit < base ? digit : -1;
+            };
+            const auto digits = [&](int base, uint code) {
+                for (int digit; i < size && (digit = digitOf(value.at(i), base)) >= 0; ++i)
+                    code = code * uint(base) + uint(digit);
+                current += QChar(ushort(code));
+            };
+            if (next == QLatin1Char('x')) {
+                if (i < size && digitOf(value.at(i), 16) >= 0)
+                    digits(16, 0);
+            } else if (next >= QLatin1Char('0') && next <= QLatin1Char('7')) {
+                digits(8, uint(next.unicode() - '0'));
+            } else if (next == QLatin1Char('\n') || next == QLatin1Char('\r')) {
+                if (i < size && (value.at(i) == QLatin1Char('\n') || value.at(i) == QLatin1Char('\r')) && value.at(i) != next)
+                    ++i;
+            }
+            continue;
+        }
+        if (ch == QLatin1Char('"')) {
+            ++i;
+            currentQuoted = true;
+            quoted = !quoted;
+            if (!quoted)
+                i = skipBlanks(i);
+            continue;
+        }
+        if (ch == QLatin1Char(',') && !quoted) {
+            chop();
+            elements << current;
+            current.clear();
+            currentQuoted = false;
+            i = skipBlanks(i + 1);
+            continue;
+        }
+        current += ch;
+        ++i;
+    }
+    chop();
+    elements << current;
+    return elements;
+}
+
+// Whether Qt may load the value: "@Variant(...)" and "@DateTime(...)" are read through Qt's data stream, which
+// trusts the counts a damaged value announces (a list of four thousand million entries is reserved at once, and
+// Qt crashes while it parses the file, at every start). Only values of types of fixed size, texts and byte arrays
+// (read in bounded steps) are let through; this program writes none of the others.
+bool isLoadableElement(const QString& element)
+{
+    int offset = 0;
+    if (element.startsWith(QLatin1String("@Variant(")))
+        offset = 9;
+    else if (element.startsWith(QLatin1String("@DateTime(")))
+        offset = 10;
+    if (offset == 0 || !element.endsWith(QLatin1Char(')')))
+        return true;
+    const QByteArray payload = element.mid(offset, element.size() - offset - 1).toLatin1();
+    QDataStream stream(payload);
+    quint32 type = 0;
+    stream >> type;
+    if (stream.status() != QDataStream::Ok)
+        return true; // nothing to load
+    // The same numbers in the old and the current numbering: invalid, bool, the integers, double, character,
+    // text, byte array, date, time, date and time, URL, rectangles, sizes and points.
+    static const QList<quint32> KFixedOrBounded = {0, 1, 2, 3, 4, 5, 6, 7, 10, 12, 14, 15, 16, 17, 19, 20, 21, 22, 25, 26};
+    return KFixedOrBounded.contains(type);
+}
+
+} // namespace
+
+namespace SettingsFile {
+
+QByteArray withoutUnloadableValues(const QByteArray& content, bool* removed)
+{
+    if (removed)
+        *removed = false;
+    // A backslash before a line break continues the value on the next line.
+    QList<QByteArray> lines;
+    QByteArray logical;
+    int start = 0;
+    while (start < content.size()) {
+        int end = start;
+        while (end < content.size() && content.at(end) != '\n' && content.at(end) != '\r')
+            ++end;
+        int next = end;
+        if (next < content.size()) {
+            const char first = content.at(next++);
+            if (next < content.size() && (content.at(next) == '\n' || content.at(next) == '\r') && content.at(next) != first)
+                ++next;
+        }
+        logical += content.mid(start, next - start);
+        int backslashes = 0;
+        for (int i = end - 1; i >= start && content.at(i) == '\\'; --i)
+            ++backslashes;
+        if (backslashes % 2 == 0 || next >= content.size()) {
+            lines << logical;
+            logical.clear();
+        }
+        start = next;
+    }
+    if (!logical.isEmpty())
+        lines << logical;
+
+    QByteArray kept;
+    for (const QByteArray& line : qAsConst(lines)) {
+        const int equals = line.indexOf('=');
+        bool loadable = true;
+        if (equals >= 0) {
+            // Qt decodes the text as Latin-1 or as UTF-8: each reading must be loadable.
+            QByteArray value = line.mid(equals + 1);
+            while (value.endsWith('\n') || value.endsWith('\r'))
+                value.chop(1);
+            // (With the sizes given: a NUL does not end the text for Qt's reader.)
+            for (const QString& decoded : {QString::fromLatin1(value.constData(), value.size()),
+                                           QString::fromUtf8(value.constData(), value.size())}) {
+                for (const QString& element : unescapedElements(decoded))
+                    loadable = loadable && isLoadableElement(element);
+            }
+        }
+        if (loadable)
+            kept += line;
+        else if (removed)
+            *removed = true;
+    }
+    return kept;
+}
+
+} // namespace SettingsFile
+
+namespace {
+
+// Whether Qt reads the file without dropping anything: no broken line, no binary content, no value Qt cannot load
+// safely.
 bool readsWhole(const QString& file)
 {
     QFile raw(file);
@@ -42,11 +224,17 @@ bool readsWhole(const QString& file)
     const QByteArray content = raw.readAll();
     if (content.contains('\0'))
         return false;
+    bool unloadable = false;
+    SettingsFile::withoutUnloadableValues(content, &unloadable);
+    if (unloadable)
+        return false;
     QTextCodec::ConverterState state;
     QTextCodec::codecForName("UTF-8")->toUnicode(content.constData(), content.size(), &state);
     if (state.invalidChars > 0)
         return false;
     QSettings settings(file, QSettings::IniFormat);
+    // Qt parses a section, and finds its broken lines, only when one of its keys is first asked for.
+    settings.allKeys();
     return settings.status() == QSettings::NoError;
 }
 
@@ -64,11 +252,18 @@ QString keepBackupAndRewrite(const QString& file)
                    << "it is left as it is";
         return QString();
     }
+    // What can be read is read from a copy without the values Qt cannot load safely.
     QVariantMap readable;
     {
-        QSettings damaged(file, QSettings::IniFormat);
-        for (const QString& key : damaged.allKeys())
-            readable.insert(key, damaged.value(key));
+        QFile raw(file);
+        QTemporaryFile loadable(file + QStringLiteral(".XXXXXX"));
+        if (raw.open(QIODevice::ReadOnly) && loadable.open()) {
+            loadable.write(SettingsFile::withoutUnloadableValues(raw.readAll()));
+            loadable.close();
+            QSettings damaged(loadable.fileName(), QSettings::IniFormat);
+            for (const QString& key : damaged.allKeys())
+                readable.insert(key, damaged.value(key));
+        }
     }
     QFile::remove(file);
     QSettings fresh(file, QSettings::IniFormat);

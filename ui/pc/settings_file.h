@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
 // The settings file "application_setting.ini" in the user's data directory: installed from the
@@ -15,5 +16,10 @@ QString settingsFilePath(const QString& dataPath);
 // the user can be told once where it is.
 QString prepare(const QString& dataPath,
                 const QString& defaultCopy = QStringLiteral(":/settings/application_setting.ini"));
+
+// The settings text without the lines whose values Qt would load through its data stream unchecked (a serialised
+// value of a type that holds counts, damaged or not: Qt trusts the counts and may crash on them); `removed` tells
+// whether any was dropped.
+QByteArray withoutUnloadableValues(const QByteArray& content, bool* removed = nullptr);
 
 } // namespace SettingsFile

@@ -197,6 +197,21 @@ private slots:
         QTest::newRow("binary") << QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16) << true;
         QTest::newRow("not UTF-8") << QByteArray("[settings]\nname=\xff\xfe\n") << true;
         QTest::newRow("unclosed section") << QByteArray("[settings\nloggingenabled=false\n") << true;
+        // Qt finds a broken line only when it parses its section, which may be long after the start.
+        QTest::newRow("broken line inside a section") << QByteArray("[settings]\nloggingenabled=false\nno value\n") << true;
+        // Qt loads serialised values through its data stream and trusts the counts in them: these crash it.
+        QTest::newRow("damaged serialised value")
+            << QByteArray("[settings]\nloggingenabled=false\nv=@Variant(\\0\\0\\0GB21)\n") << true;
+        QTest::newRow("damaged serialised value, spelled with escapes in a list")
+            << QByteArray("[settings]\nloggingenabled=false\nv=a, \\x40Variant(\\0\\0\\0GB21)\n") << true;
+        QTest::newRow("damaged serialised value, quoted, after a continued line")
+            << QByteArray("[settings]\nloggingenabled=false\nw=one\\\ntwo\nv=\"@Variant(\\0\\0\\0GB21)\"\n") << true;
+        QTest::newRow("serialised list") << QByteArray("[settings]\nv=@Variant(\\0\\0\\0\\t\\0\\0\\0\\0)\n") << true;
+        // Values of fixed size, texts and byte arrays are read in bounded steps: sound.
+        QTest::newRow("serialised date and number")
+            << QByteArray("[settings]\nd=@DateTime(\\0\\0\\0\\x10\\0\\0%\\x8b\\x3\\0\\0\\0\\0\\0\\x1)\n"
+                          "n=@Variant(\\0\\0\\0\\x2\\0\\0\\0\\a)\nt=text with @Variant( inside\n")
+            << false;
     }
 
     void startsLeaveSoundFilesAlone()
@@ -216,6 +231,10 @@ private slots:
             QFile kept(backup);
             QVERIFY(kept.open(QIODevice::ReadOnly));
             QCOMPARE(kept.readAll(), content);
+            // What could be read is still there; the file is sound at the next start.
+            if (content.contains("loggingenabled=false"))
+                QCOMPARE(read(QStringLiteral("settings/loggingenabled")).toBool(), false);
+            QCOMPARE(SettingsFile::prepare(m_dataPath, m_root + QStringLiteral("/nowhere.ini")), QString());
         } else {
             QVERIFY(raw.open(QIODevice::ReadOnly));
             QCOMPARE(raw.readAll(), content);
