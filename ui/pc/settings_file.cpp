@@ -195,11 +195,17 @@ QByteArray withoutUnloadableValues(const QByteArray& content, bool* removed)
             QByteArray value = line.mid(equals + 1);
             while (value.endsWith('\n') || value.endsWith('\r'))
                 value.chop(1);
+            // A ';' may start a comment that ends the value: each text up to one is a value Qt may see too.
+            QList<QByteArray> candidates{value};
+            for (int semicolon = value.indexOf(';'); semicolon >= 0; semicolon = value.indexOf(';', semicolon + 1))
+                candidates << value.left(semicolon);
             // (With the sizes given: a NUL does not end the text for Qt's reader.)
-            for (const QString& decoded : {QString::fromLatin1(value.constData(), value.size()),
-                                           QString::fromUtf8(value.constData(), value.size())}) {
-                for (const QString& element : unescapedElements(decoded))
-                    loadable = loadable && isLoadableElement(element);
+            for (const QByteArray& candidate : qAsConst(candidates)) {
+                for (const QString& decoded : {QString::fromLatin1(candidate.constData(), candidate.size()),
+                                               QString::fromUtf8(candidate.constData(), candidate.size())}) {
+                    for (const QString& element : unescapedElements(decoded))
+                        loadable = loadable && isLoadableElement(element);
+                }
             }
         }
         if (loadable)

@@ -206,6 +206,8 @@ private slots:
             << QByteArray("[settings]\nloggingenabled=false\nv=a, \\x40Variant(\\0\\0\\0GB21)\n") << true;
         QTest::newRow("damaged serialised value, quoted, after a continued line")
             << QByteArray("[settings]\nloggingenabled=false\nw=one\\\ntwo\nv=\"@Variant(\\0\\0\\0GB21)\"\n") << true;
+        QTest::newRow("damaged serialised value before a comment")
+            << QByteArray("[settings]\nloggingenabled=false\nv=@Variant(\\0\\0\\0GB21);note\n") << true;
         QTest::newRow("serialised list") << QByteArray("[settings]\nv=@Variant(\\0\\0\\0\\t\\0\\0\\0\\0)\n") << true;
         // Values of fixed size, texts and byte arrays are read in bounded steps: sound.
         QTest::newRow("serialised date and number")
