@@ -15,6 +15,7 @@
 #include "libqml/components/main_window.h"
 #include "libqml/style.h"
 #include "Utils/shared_qml_engine.h"
+#include "Utils/step_queue.h"
 
 #include <Orbic/Client.h>
 #include <Orbic/Contacts/Contacts.h>
@@ -60,6 +61,7 @@ public:
             --m_depth;
             return result;
         }
+        ++m_eventCounter;
         const char* className = receiver ? receiver->metaObject()->className() : "?";
         const int type = event->type();
         QElapsedTimer timer;
@@ -70,10 +72,18 @@ public:
         const qint64 cpuNs = threadCpuNs() - cpuBefore;
         --m_depth;
         // The thread's own time: on a loaded machine the wall time also holds the time others had the processor.
-        if (recording && !windowShown && cpuNs > longestCpuBeforeWindowNs)
+        if (recording && !windowShown && cpuNs > longestCpuBeforeWindowNs) {
             longestCpuBeforeWindowNs = cpuNs;
-        if (recording && windowShown && cpuNs > longestCpuAfterWindowNs)
+            longestCpuBeforeWindowWhat = describe(className, type);
+        }
+        if (recording && windowShown && cpuNs > longestCpuAfterWindowNs) {
             longestCpuAfterWindowNs = cpuNs;
+            longestCpuAfterWindowWhat = describe(className, type);
+        }
+        if (recording && cpuNs > longestCpuNs) {
+            longestCpuNs = cpuNs;
+            longestCpuWhat = describe(className, type);
+        }
         if (recording && ns > longestNs) {
             longestNs = ns;
             longestWhat = QStringLiteral("%1, event type %2").arg(QString::fromLatin1(className)).arg(type);
@@ -93,6 +103,15 @@ public:
         return result;
     }
 
+    // The receiver's class and the event's type; a queued call says which step of the session's opening it ran.
+    QString describe(const char* className, int type) const
+    {
+        QString what = QStringLiteral("%1, event type %2").arg(QString::fromLatin1(className)).arg(type);
+        if (!m_lastStep.isEmpty() && m_lastStepCounter == m_eventCounter)
+            what += QStringLiteral(", opening step \"%1\"").arg(m_lastStep);
+        return what;
+    }
+
     static qint64 threadCpuNs()
     {
         timespec now{};
@@ -100,9 +119,20 @@ public:
         return qint64(now.tv_sec) * 1000000000 + now.tv_nsec;
     }
 
+    // Names the step of the session's opening that an event ran (see describe()).
+    void stepRan(const QString& name)
+    {
+        m_lastStep = name;
+        m_lastStepCounter = m_eventCounter;
+    }
+
     bool recording = false;
     qint64 longestCpuBeforeWindowNs = 0;
+    QString longestCpuBeforeWindowWhat;
     qint64 longestCpuAfterWindowNs = 0;
+    QString longestCpuAfterWindowWhat;
+    qint64 longestCpuNs = 0;
+    QString longestCpuWhat;
     qint64 longestNs = 0;
     QString longestWhat;
     // Until the main window shows: the sign-in itself.
@@ -115,6 +145,9 @@ public:
 
 private:
     int m_depth = 0;
+    quint64 m_eventCounter = 0;
+    QString m_lastStep;
+    quint64 m_lastStepCounter = 0;
 };
 
 struct Memory
@@ -232,8 +265,12 @@ struct Session
 bool signIn(TimedApplication& app, int expected, Session* session)
 {
     QObject::connect(app.client(), &Orbic::Client::sessionOpened, &app,
-                     [session](Orbic::Sessions::SessionManagerBase& opened) {
+                     [&app, session](Orbic::Sessions::SessionManagerBase& opened) {
                          session->store = opened.contactsManager().Ptr();
+                         // The opening's steps, each an event of its own, are named in the longest blocks.
+                         if (Utils::StepQueue* steps = app.sessionOpening())
+                             QObject::connect(steps, &Utils::StepQueue::stepFinished, &app,
+                                              [&app](const QString& name) { app.stepRan(name); });
                      });
     // The sign-in starts from the login window as the user sees it: its own first frame is not part of the sign-in.
     QML::LoginWindow* login = app.loginWindow();
@@ -333,6 +370,7 @@ int main(int argc, char** argv)
         out << "memory " << memory.heap << ' ' << memory.rss << '\n';
         out << "presence " << presence.first << ' ' << presence.second << '\n';
         out << "block " << app.longestNs << ' ' << app.longestWhat << '\n';
+        out << "cpu " << app.longestCpuNs << ' ' << app.longestCpuWhat << '\n';
         return 0;
     }
 
@@ -342,10 +380,11 @@ int main(int argc, char** argv)
         << ms(app.longestNs / 1e6) << " (" << app.longestWhat << ")\n";
     out << "  during sign-in (until the main window shows): " << ms(app.longestBeforeWindowNs / 1e6) << " ("
         << app.longestBeforeWindowWhat << "); longest in GUI-thread processor time: "
-        << ms(app.longestCpuBeforeWindowNs / 1e6) << '\n';
+        << ms(app.longestCpuBeforeWindowNs / 1e6) << " (" << app.longestCpuBeforeWindowWhat << ")\n";
     out << "  during population (from the main window showing until the list holds every contact): "
         << ms(app.longestAfterWindowNs / 1e6) << " (" << app.longestAfterWindowWhat
-        << "); longest in GUI-thread processor time: " << ms(app.longestCpuAfterWindowNs / 1e6) << '\n';
+        << "); longest in GUI-thread processor time: " << ms(app.longestCpuAfterWindowNs / 1e6) << " ("
+        << app.longestCpuAfterWindowWhat << ")\n";
     out << "presence change, GUI thread: median " << ms(presence.first) << ", max " << ms(presence.second) << '\n';
     out.flush();
 
@@ -358,6 +397,8 @@ int main(int argc, char** argv)
     double smallPresence = 0;
     double smallBlock = 0;
     QString smallBlockWhat;
+    double smallCpu = 0;
+    QString smallCpuWhat;
     for (const QByteArray& line : small.readAllStandardOutput().split('\n')) {
         const QList<QByteArray> fields = line.split(' ');
         if (fields.value(0) == "memory" && fields.size() == 3) {
@@ -368,10 +409,14 @@ int main(int argc, char** argv)
         } else if (fields.value(0) == "block" && fields.size() > 2) {
             smallBlock = fields.at(1).toDouble() / 1e6;
             smallBlockWhat = QString::fromUtf8(line.mid(line.indexOf(' ', 6) + 1));
+        } else if (fields.value(0) == "cpu" && fields.size() > 2) {
+            smallCpu = fields.at(1).toDouble() / 1e6;
+            smallCpuWhat = QString::fromUtf8(line.mid(line.indexOf(' ', 4) + 1));
         }
     }
     out << "with 100 contacts: presence change median " << ms(smallPresence) << ", longest GUI-thread block "
-        << ms(smallBlock) << " (" << smallBlockWhat << ")\n";
+        << ms(smallBlock) << " (" << smallBlockWhat << "), longest in GUI-thread processor time " << ms(smallCpu)
+        << " (" << smallCpuWhat << ")\n";
     out << "signed in: heap " << mb(memory.heap) << ", resident " << mb(memory.rss) << "; with 100 contacts: heap "
         << mb(smallMemory.heap) << ", resident " << mb(smallMemory.rss) << "; ratio (resident) "
         << QString::number(smallMemory.rss ? double(memory.rss) / smallMemory.rss : 0, 'f', 2) << '\n';

@@ -12,6 +12,7 @@
 #include "libqml/style.h"
 #include "Providers/menu_action_provider.h"
 #include "Utils/shared_qml_engine.h"
+#include "Utils/step_queue.h"
 
 #include <Orbic/Client.h>
 #include <Orbic/Settings.h>
@@ -80,6 +81,11 @@ bool cycle(Application& app)
                               Q_ARG(QString, QStringLiteral("parlance")), Q_ARG(QString, QString()));
     if (!waitFor(app.client(), SIGNAL(sessionOpened(Orbic::Sessions::SessionManagerBase&))))
         return false;
+    // The session's opening runs in steps: the cycle signs out once everything of the session is made.
+    if (Utils::StepQueue* opening = app.sessionOpening(); opening && opening->isRunning()) {
+        if (!waitFor(opening, SIGNAL(finished())))
+            return false;
+    }
     QTimer::singleShot(0, app.getMenuActionProvider()->getAction(Providers::SignOut), &QAction::trigger);
     return waitFor(app.client(), SIGNAL(sessionClosed(Orbic::Sessions::SessionManagerBase&)));
 }

@@ -33,6 +33,7 @@
 #include "Utils/qobject_language_change.h"
 #include "Utils/Settings/settings_model.h"
 #include "Utils/shared_qml_engine.h"
+#include "Utils/step_queue.h"
 #include "Utils/windowmanager.h"
 
 #include <Orbic/ApiProvider/Controller.h>
@@ -124,6 +125,9 @@ Application::~Application()
     for (auto it = m_translators.cbegin(); it != m_translators.cend(); ++it)
         QCoreApplication::removeTranslator(it.value());
 
+    // A session's opening still under way stops here; its steps use what is deleted below.
+    delete m_sessionOpening.data();
+    delete m_leavingLoginWindow.data();
     // The session's windows use the factory's helpers, so they go first when the program ends signed in; windows
     // go while the language-change forwarder they registered with still exists.
     delete m_mainWindow.data();

@@ -44,6 +44,7 @@ class DornUrlHandler;
 class ExternalServiceVerification;
 class ImageProviderHelper;
 class ShortcutHandler;
+class StepQueue;
 class WindowManager;
 namespace ContactNotification { class ContactOnlinePlayer; }
 namespace Settings { class SettingsModel; }
@@ -106,6 +107,8 @@ public:
     QML::PresenceRequestDialog* presenceRequestDialog() const;
     MediaEngineConfigurator* mediaEngineConfigurator() const;
     QML::About* aboutWindow() const;
+    // The steps of the session's opening while they run (each an event of its own); null otherwise.
+    Utils::StepQueue* sessionOpening() const;
     Dialogs::PasswordChangeNotification* passwordChangeNotification() const;
 
     // Qt message handlers: the first writes Qt's messages to the log, the second drops them.
@@ -202,6 +205,13 @@ private:
     static QString dataFolderProblem(const QString& path);
     QML::LoginWindow* createLoginWindow();
     void createMainWindow();
+    // The steps of the session's opening, in their order (application_session.cpp).
+    void openSessionPreferences(Orbic::Sessions::SessionManagerBase& session);
+    void openSessionCommunications(Orbic::Sessions::SessionManagerBase& session);
+    void openSessionFactory(Orbic::Sessions::SessionManagerBase& session);
+    void openSessionActions(Orbic::Sessions::SessionManagerBase& session);
+    void openSessionWindow(Orbic::Sessions::SessionManagerBase& session);
+    void openSessionServices(Orbic::Sessions::SessionManagerBase& session);
     void connectApiProviderController(Orbic::Sessions::SessionManagerBase& session);
     void disconnectApiProviderController();
     void showLoginWindow(bool autoSignIn);
@@ -269,4 +279,7 @@ private:
     QList<QMetaObject::Connection> m_apiControllerConnections;
     bool m_addressUpdateByUser = false;
     bool m_firstLanguageChange = true;
+    // The session's opening in steps, and the login window it keeps out of sight until the main window shows.
+    QPointer<Utils::StepQueue> m_sessionOpening;
+    QPointer<QML::LoginWindow> m_leavingLoginWindow;
 };

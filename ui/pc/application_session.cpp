@@ -14,6 +14,7 @@
 #include "tray.h"
 #include "media_engine_configurator.h"
 #include "Utils/shortcut_handler.h"
+#include "Utils/step_queue.h"
 #include "Utils/aggregation_enabler.h"
 #include "Utils/communications_window_manager.h"
 #include "Utils/contact_online_player.h"
@@ -88,6 +89,23 @@ void Application::signin(QString username, QString password, QString vexaAddress
     m_client->signin(credentials, vexaAddress, &m_cipher, nullptr);
 }
 
+namespace {
+
+// The login window leaves the screen when the session opens, but it is deleted only once the main window has shown:
+// the basic render loop gives up its render context (compiled shaders, glyph caches) with its last window, and the
+// main window's first frame would make them all again. Until then nothing may bring it back or hear from it.
+void sendAway(QML::LoginWindow* window, std::initializer_list<QObject*> senders)
+{
+    for (QObject* sender : senders) {
+        if (sender)
+            QObject::disconnect(sender, nullptr, window, nullptr);
+    }
+    window->blockSignals(true);
+    window->hide();
+}
+
+} // namespace
+
 void Application::cbSessionOpened(Orbic::Sessions::SessionManagerBase& session)
 {
     CONNECT5(&session, SIGNAL(forceLogout()), this, SLOT(showForcedLogoutDialog()), Qt::QueuedConnection);
@@ -112,15 +130,51 @@ void Application::cbSessionOpened(Orbic::Sessions::SessionManagerBase& session)
     m_shortcutDialController->init(session.dialShortcutsEnabled());
     CONNECT4(&session, SIGNAL(callStarting( int, bool )), this, SLOT(ensureCommunicationControlsAreVisible( int, bool )));
 
+    if (m_loginWindow) {
+        delete m_leavingLoginWindow.data();
+        m_leavingLoginWindow = m_loginWindow.data();
+        m_loginWindow = nullptr;
+        QAction* const actions[] = {m_menuActionProvider->getAction(Providers::OpenApplication),
+                                    m_menuActionProvider->getAction(Providers::SignOut),
+                                    m_menuActionProvider->getAction(Providers::Exit)};
+        sendAway(m_leavingLoginWindow, {m_client, m_preferencesWatcher, m_apiProviderController, actions[0],
+                                        actions[1], actions[2]});
+    }
+
+    // The rest of the opening is long (the preferences pages, the session's factory, the communications windows, the
+    // main window with its menus): each part is an event of its own, in the order they depend on each other, so
+    // that the program answers in between. Every step builds on this session being the open one: a sign-out or a
+    // closing session between steps drops the steps left (startingLogout, cbSessionClosed), and a step finding
+    // another session, or none, does nothing.
+    delete m_sessionOpening.data();
+    auto* opening = new Utils::StepQueue(&session, this);
+    m_sessionOpening = opening;
+    connect(opening, &Utils::StepQueue::finished, opening, &QObject::deleteLater);
+    const QPointer<Orbic::Sessions::SessionManagerBase> opened(&session);
+    const auto step = [this, opening, opened](const QString& name,
+                                              void (Application::*part)(Orbic::Sessions::SessionManagerBase&)) {
+        opening->add(name, [this, opened, part]() {
+            if (opened && m_sessionManager == opened)
+                (this->*part)(*opened);
+        });
+    };
+    step(QStringLiteral("preferences"), &Application::openSessionPreferences);
+    step(QStringLiteral("communications"), &Application::openSessionCommunications);
+    step(QStringLiteral("factory"), &Application::openSessionFactory);
+    step(QStringLiteral("actions"), &Application::openSessionActions);
+    step(QStringLiteral("main window"), &Application::openSessionWindow);
+    step(QStringLiteral("services"), &Application::openSessionServices);
+    opening->start();
+}
+
+void Application::openSessionPreferences(Orbic::Sessions::SessionManagerBase& session)
+{
     m_settingsModel->createPages(&session);
     initExternalServiceVerification();
     session.clearManualVuDevoConfigIfRvz();
 
-    const Orbic::Utils::SharedPointer<Orbic::Contacts::Contacts> contacts = session.contactsManager();
     Orbic::MediaEngine::CallControllerBase* calls = session.sipCallController();
-    Orbic::Controllers::FtController* ftController = session.ftController();
-    Orbic::Controllers::IPresenceController* presenceController = session.presenceController();
-    if (presenceController) {
+    if (Orbic::Controllers::IPresenceController* presenceController = session.presenceController()) {
         CONNECT4(m_client, SIGNAL(sessionClosed(Orbic::Sessions::SessionManagerBase&)), presenceController,
                  SLOT(uninitialize()));
     }
@@ -136,7 +190,11 @@ void Application::cbSessionOpened(Orbic::Sessions::SessionManagerBase& session)
     }
 
     m_smileys = Lattix::Core::Refcounting::SmartPtr<Orbic::Models::SmileysPtr>(new Orbic::Models::SmileysPtr(this));
+}
 
+void Application::openSessionCommunications(Orbic::Sessions::SessionManagerBase& session)
+{
+    const Orbic::Utils::SharedPointer<Orbic::Contacts::Contacts> contacts = session.contactsManager();
     m_commsWindowManager = new Utils::CommunicationsWindowManager(m_notificationManager, contacts, m_preferencesWatcher);
     connect(m_commsWindowManager,
             QOverload<Utils::Settings::SettingsPageType::Value, Utils::Settings::SettingsSectionType::Value,
@@ -147,14 +205,20 @@ void Application::cbSessionOpened(Orbic::Sessions::SessionManagerBase& session)
 
     if (session.sessionKind() == 1)
         m_contactOnlinePlayer = new Utils::ContactNotification::ContactOnlinePlayer(contacts);
+}
 
-    m_factory = new Providers::Factory(&session, contacts, m_commsWindowManager, ftController);
+void Application::openSessionFactory(Orbic::Sessions::SessionManagerBase& session)
+{
+    m_factory = new Providers::Factory(&session, session.contactsManager(), m_commsWindowManager, session.ftController());
     m_notificationManager->setProvidersFactory(m_factory);
 
     CONNECT4(m_factory->getCommsSessionWatcherEnabler(), SIGNAL(commsSessionsLimitExceeded()), m_commsWindowManager,
              SLOT(closeLastSessionWithChatOnly()));
     m_commsWindowManager->Initialize(&session, m_factory, m_smileys);
+}
 
+void Application::openSessionActions(Orbic::Sessions::SessionManagerBase& session)
+{
     m_imageProviderHelper->addSessionImageProviders(m_factory->createAvatarImageProvider(),
                                                     m_factory->createScrapePreviewProvider());
 
@@ -174,12 +238,25 @@ void Application::cbSessionOpened(Orbic::Sessions::SessionManagerBase& session)
     delete m_defaultCallActionProvider;
     m_defaultCallActionProvider = new Providers::DefaultCallActionProvider(this);
     m_defaultCallActionProvider->initialize(m_factory);
+}
 
-    delete m_loginWindow.data();
-    if (m_conferenceRoomWindow)
+void Application::openSessionWindow(Orbic::Sessions::SessionManagerBase& session)
+{
+    if (m_conferenceRoomWindow) {
+        delete m_leavingLoginWindow.data();
         conferenceRoomSessionOpened(session);
-    else
+    } else {
         createMainWindow();
+    }
+    // Without a main window to take over from it, the login window has nothing to wait for.
+    if (!m_mainWindow)
+        delete m_leavingLoginWindow.data();
+}
+
+void Application::openSessionServices(Orbic::Sessions::SessionManagerBase& session)
+{
+    const Orbic::Utils::SharedPointer<Orbic::Contacts::Contacts> contacts = session.contactsManager();
+    Orbic::Controllers::IPresenceController* presenceController = session.presenceController();
 
     watchPresenceRequests(session);
 
@@ -260,6 +337,11 @@ void Application::cbSessionOpened(Orbic::Sessions::SessionManagerBase& session)
     }
 }
 
+Utils::StepQueue* Application::sessionOpening() const
+{
+    return m_sessionOpening;
+}
+
 void Application::disconnectApiProviderController()
 {
     // Only the application's own connections go; what other objects connected to the controller stays.
@@ -309,7 +391,8 @@ void Application::createMainWindow()
     const Orbic::Utils::SharedPointer<Orbic::Contacts::Contacts> contacts = session->contactsManager();
 
     m_mainWindow = new QML::MainWindow(m_client, m_factory, m_menuActionProvider, session->historyTimelineSource(),
-                                       m_commsWindowManager, m_settingsModel, isWindowAlwaysOnTop(), nullptr);
+                                       m_commsWindowManager, m_settingsModel, isWindowAlwaysOnTop(), nullptr,
+                                       QML::MainWindow::Making::InSteps);
     QML::MainWindow* window = m_mainWindow;
 
     connect(m_shortcutDialController, &Orbic::Services::ShortcutDialController::callToAddress, window,
@@ -344,11 +427,14 @@ void Application::createMainWindow()
     // The scene is made in steps between other events; the window shows once it is complete. A session that closes
     // before then takes the window, and its unfinished scene, with it.
     const bool minimized = session->value(4).toBool();
-    connect(window, &QML::MainWindow::sceneCompleted, window, [window, minimized]() {
+    connect(window, &QML::MainWindow::sceneCompleted, window, [this, window, minimized]() {
         if (minimized)
             window->showMinimized();
         else
             window->show();
+        // Shown, the main window holds the render context: the login window can go now, before anything is drawn
+        // or opened in the main window.
+        delete m_leavingLoginWindow.data();
     });
     window->activateInSteps();
 }
@@ -357,6 +443,10 @@ void Application::startingLogout()
 {
     // Before initialize() there is neither a client nor anything to sign out of.
     APP_ASSERT_RETURN(m_client);
+    // What is left of the session's opening is not made any more.
+    if (m_sessionOpening)
+        m_sessionOpening->cancel();
+    delete m_leavingLoginWindow.data();
     if (m_tray)
         m_tray->clearMenus();
     delete m_mainWindow.data();
@@ -385,6 +475,11 @@ void Application::cbSessionClosed(Orbic::Sessions::SessionManagerBase& session)
 {
     Q_UNUSED(session)
     APP_LOG(2) << "Session closed";
+
+    if (m_sessionOpening)
+        m_sessionOpening->cancel();
+    delete m_sessionOpening.data();
+    delete m_leavingLoginWindow.data();
 
     delete m_urlHandler;
     m_urlHandler = nullptr;

@@ -8,6 +8,7 @@
 #include "libqml/components/main_window.h"
 #include "libqml/style.h"
 #include "Providers/menu_action_provider.h"
+#include "Utils/step_queue.h"
 
 #include <harness/test_case.h>
 
@@ -34,6 +35,12 @@ inline QAction* action(int id) { return app()->getMenuActionProvider()->getActio
 // the session opened).
 inline bool waitForMainWindow()
 {
+    // The session's opening runs in steps; the main window is made in one of them.
+    if (Utils::StepQueue* opening = app()->sessionOpening(); opening && opening->isRunning()) {
+        QSignalSpy finished(opening, SIGNAL(finished()));
+        if (!Harness::waitForSignals(finished))
+            return false;
+    }
     QML::MainWindow* window = app()->getMainWindow();
     if (!window || window->isSceneCompleted())
         return true;

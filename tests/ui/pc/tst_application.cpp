@@ -672,8 +672,9 @@ private slots:
         emit app()->loginWindow()->signin(QStringLiteral("demo"), QStringLiteral("parlance"), QString());
         QVERIFY(Harness::waitForSignals(opened));
         QVERIFY(app()->sessionManager());
-        // The main window takes the login window's place.
+        // The main window takes the login window's place (it is made in a step of the session's opening).
         QVERIFY(!app()->loginWindow());
+        QVERIFY(ApplicationTest::waitForMainWindow());
         QVERIFY(app()->getMainWindow());
         // The user part was completed with the provider's domain; the name as typed is the settings' login name.
         const auto signins = Orbic::Testing::Driver::calls(QStringLiteral("Orbic::Client::signin"));

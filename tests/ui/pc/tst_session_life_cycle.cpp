@@ -25,9 +25,12 @@
 #include <Orbic/Utils/Credentials.h>
 
 #include <QAction>
+#include <QGuiApplication>
 #include <QMenu>
 #include <QQuickItem>
 #include <QSignalSpy>
+
+#include <memory>
 
 using Driver = Orbic::Testing::Driver;
 using Seam = Dialogs::MessageWindow::Testing;
@@ -68,6 +71,26 @@ class TestSessionLifeCycle : public Harness::TestCase
         QVERIFY(app()->loginWindow());
         QVERIFY(!app()->isWindowAlwaysOnTop());
         QVERIFY(traySubMenus().isEmpty());
+    }
+
+    // Calls `each` with the name of every step of the next session's opening once it has run.
+    static void watchOpeningSteps(QObject* context, std::function<void(const QString&)> each)
+    {
+        auto connection = std::make_shared<QMetaObject::Connection>();
+        *connection = QObject::connect(app()->client(), &Orbic::Client::sessionOpened, context, [context, each, connection]() {
+            QObject::disconnect(*connection);
+            if (Utils::StepQueue* opening = app()->sessionOpening())
+                QObject::connect(opening, &Utils::StepQueue::stepFinished, context, each);
+        });
+    }
+
+    // Ends the session: the user signs out, or the core closes it.
+    static void end(const QString& ending)
+    {
+        if (ending == QLatin1String("signout"))
+            action(Providers::SignOut)->trigger();
+        else
+            QVERIFY(Driver::closeSessionFromCore());
     }
 
 private slots:
@@ -241,29 +264,148 @@ private slots:
     void signOutWhileTheMainWindowIsMade()
     {
         QFETCH(QString, ending);
-        QSignalSpy opened(app()->client(), SIGNAL(sessionOpened(Orbic::Sessions::SessionManagerBase&)));
-        emit app()->loginWindow()->signin(QStringLiteral("demo@halvor.example"), QStringLiteral("parlance"), QString());
-        QVERIFY(Harness::waitForSignals(opened));
-        QPointer<QML::MainWindow> window = app()->getMainWindow();
-        QVERIFY(window);
-        QVERIFY(!window->isSceneCompleted());
-        QVERIFY(!window->rootObject());
-        QVERIFY(!window->isVisible());
-        QSignalSpy completed(window.data(), SIGNAL(sceneCompleted()));
-
+        // The window is made in a step of the session's opening; the ending comes right after that step.
+        QPointer<QML::MainWindow> window;
+        bool completedEarly = true;
+        bool hadRoot = true;
+        bool visibleEarly = true;
+        bool completedLater = false;
         QSignalSpy closed(app()->client(), SIGNAL(sessionClosed(Orbic::Sessions::SessionManagerBase&)));
-        if (ending == QLatin1String("signout"))
-            action(Providers::SignOut)->trigger();
-        else
-            QVERIFY(Driver::closeSessionFromCore());
+        QObject context;
+        watchOpeningSteps(&context, [&](const QString& step) {
+            if (step != QLatin1String("main window"))
+                return;
+            window = app()->getMainWindow();
+            if (!window)
+                return;
+            completedEarly = window->isSceneCompleted();
+            hadRoot = window->rootObject() != nullptr;
+            visibleEarly = window->isVisible();
+            connect(window.data(), &QML::MainWindow::sceneCompleted, &context, [&]() { completedLater = true; });
+            end(ending);
+        });
+        QPointer<QML::LoginWindow> login = app()->loginWindow();
+        emit app()->loginWindow()->signin(QStringLiteral("demo@halvor.example"), QStringLiteral("parlance"), QString());
         QVERIFY(Harness::waitForSignals(closed));
+        QVERIFY(!completedEarly);
+        QVERIFY(!hadRoot);
+        QVERIFY(!visibleEarly);
+        // The login window that waited, hidden, for the main window went with the session.
+        QVERIFY(!login);
         QTRY_VERIFY(window.isNull());
-        QCOMPARE(completed.count(), 0);
+        QVERIFY(!completedLater);
         verifySignedOut();
         QTRY_VERIFY(app()->loginWindow()->isVisible());
         // What was left of the scene's making does not come back later, and the next sign-in makes a whole window.
         QTest::qWait(50);
         QVERIFY(signIn());
+        QVERIFY(app()->getMainWindow()->isSceneCompleted());
+        QVERIFY(app()->getMainWindow()->isVisible());
+    }
+
+    // The session's opening runs in steps, each an event of its own from the event loop, in the order they depend on
+    // each other. The login window leaves the screen at once but is deleted only once the main window shows.
+    void theOpeningRunsInSteps()
+    {
+        QStringList log;
+        QStringList pendingAtStart;
+        QObject context;
+        QPointer<QML::LoginWindow> login = app()->loginWindow();
+        QVERIFY(login);
+        bool loginHiddenAtStart = false;
+        bool mainWindowShownWhenTheLoginWindowWent = false;
+        connect(login.data(), &QObject::destroyed, &context, [&]() {
+            mainWindowShownWhenTheLoginWindowWent = app()->getMainWindow() && app()->getMainWindow()->isVisible();
+        });
+        // What the steps leave for the ones after them.
+        QStringList made;
+        const auto inventory = []() {
+            return QStringLiteral("%1%2%3%4")
+                .arg(app()->communicationsWindowManager() ? "c" : "-", app()->factory() ? "f" : "-",
+                     app()->getDefaultCallActionProvider() ? "a" : "-", app()->getMainWindow() ? "w" : "-");
+        };
+        connect(app()->client(), &Orbic::Client::sessionOpened, &context, [&]() {
+            loginHiddenAtStart = login && !login->isVisible() && !app()->loginWindow();
+            if (Utils::StepQueue* opening = app()->sessionOpening())
+                pendingAtStart = opening->pendingSteps();
+            made << inventory();
+        });
+        watchOpeningSteps(&context, [&](const QString& step) {
+            log << step;
+            made << inventory();
+            // Posted after the step: it runs before the next step does when each step is an event of its own.
+            QMetaObject::invokeMethod(&context, [&log, step]() { log << QStringLiteral("after ") + step; },
+                                      Qt::QueuedConnection);
+        });
+        QVERIFY(signIn());
+        const QStringList steps{"preferences", "communications", "factory", "actions", "main window", "services"};
+        QCOMPARE(pendingAtStart, steps);
+        QStringList expected;
+        for (const QString& step : steps)
+            expected << step << QStringLiteral("after ") + step;
+        QTRY_COMPARE(log, expected);
+        QCOMPARE(made, (QStringList{"----", "----", "c---", "cf--", "cfa-", "cfaw", "cfaw"}));
+        QVERIFY(loginHiddenAtStart);
+        QVERIFY(!app()->sessionOpening());
+        QVERIFY(app()->getMainWindow()->isVisible());
+        QTRY_VERIFY(!login);
+        QVERIFY(mainWindowShownWhenTheLoginWindowWent);
+    }
+
+    // A sign-out, or the core closing the session, between two steps of the opening drops the steps left: nothing is
+    // made for the closed session, no main window shows, and the next sign-in makes everything whole.
+    void signOutBetweenTheOpeningSteps_data()
+    {
+        QTest::addColumn<QString>("step");
+        QTest::addColumn<QString>("ending");
+        for (const char* step : {"preferences", "communications", "factory", "actions"}) {
+            QTest::addRow("sign out after %s", step) << step << "signout";
+            QTest::addRow("closed by the core after %s", step) << step << "core";
+        }
+    }
+
+    void signOutBetweenTheOpeningSteps()
+    {
+        QFETCH(QString, step);
+        QFETCH(QString, ending);
+        QStringList ran;
+        QObject context;
+        watchOpeningSteps(&context, [&](const QString& name) {
+            ran << name;
+            if (name == step)
+                end(ending);
+        });
+        bool mainWindowMade = false;
+        auto opened = std::make_shared<QMetaObject::Connection>();
+        *opened = connect(app()->client(), &Orbic::Client::sessionOpened, &context, [&, opened]() {
+            disconnect(*opened);
+            if (Utils::StepQueue* opening = app()->sessionOpening())
+                connect(opening, &Utils::StepQueue::cancelled, &context, [&]() { ran << QStringLiteral("cancelled"); });
+        });
+        connect(app()->client(), &Orbic::Client::sessionClosed, &context, [&]() { ran << QStringLiteral("closed"); });
+        QPointer<QML::LoginWindow> login = app()->loginWindow();
+        QSignalSpy closed(app()->client(), SIGNAL(sessionClosed(Orbic::Sessions::SessionManagerBase&)));
+        emit app()->loginWindow()->signin(QStringLiteral("demo@halvor.example"), QStringLiteral("parlance"), QString());
+        QVERIFY(Harness::waitForSignals(closed));
+        // The steps left would have come by now.
+        QTest::qWait(100);
+        for (QWindow* window : QGuiApplication::allWindows())
+            mainWindowMade = mainWindowMade || qobject_cast<QML::MainWindow*>(window);
+        QVERIFY(!mainWindowMade);
+        // The closing drops what is left; a sign-out does so before the next step (the core's closing arrives when
+        // it arrives).
+        QVERIFY2(ran.contains(step), qPrintable(ran.join(QLatin1Char(','))));
+        QCOMPARE(ran.mid(ran.size() - 2), (QStringList{"cancelled", "closed"}));
+        if (ending == QLatin1String("signout"))
+            QCOMPARE(ran.value(ran.size() - 3), step);
+        verifySignedOut();
+        QVERIFY(!app()->sessionOpening());
+        // The login window that waited, hidden, went; a new one stands signed out.
+        QVERIFY(!login);
+        QTRY_VERIFY(app()->loginWindow()->isVisible());
+        QTRY_COMPARE(app()->loginWindow()->loginState(), int(QML::LoginWindow::SignedOut));
+        QVERIFY(signIn());
+        QVERIFY(app()->factory());
         QVERIFY(app()->getMainWindow()->isSceneCompleted());
         QVERIFY(app()->getMainWindow()->isVisible());
     }

@@ -1,4 +1,5 @@
 #include "main_window.h"
+#include "Utils/step_queue.h"
 
 #include "libqml/components/contact_mouse_over.h"
 #include "libqml/components/blf_window.h"
@@ -108,7 +109,8 @@ const int KMaximumWidth = 400;
 MainWindow::MainWindow(Orbic::Client* client, Providers::Factory* factory,
                        Providers::MenuActionProvider* menuActionProvider, QObject* historyTimelineSource,
                        Utils::CommunicationsWindowManager* commsWindowManager,
-                       Utils::Settings::SettingsModel* settingsModel, bool alwaysOnTop, QWindow* parent)
+                       Utils::Settings::SettingsModel* settingsModel, bool alwaysOnTop, QWindow* parent,
+                       Making making)
     // Quit, sign out and help are keys of the window's menu bar.
     : Window(alwaysOnTop, false, parent)
     , m_client(client)
@@ -228,7 +230,6 @@ MainWindow::MainWindow(Orbic::Client* client, Providers::Factory* factory,
     m_menuHandler->setActionChecked(Providers::AlwaysOnTop, this->alwaysOnTop());
     setTextFieldActionsHandler(m_menuHandler->getTextFieldActionsHandler());
     connectMenuHandler();
-    createMenuBar();
 
     if (configFlag(471)) {
         APP_LOG(2) << "Creating executives model";
@@ -238,6 +239,27 @@ MainWindow::MainWindow(Orbic::Client* client, Providers::Factory* factory,
 
     if (m_session && m_session->commsSessionController())
         CONNECT3(this, m_session->commsSessionController(), SIGNAL(droppedOnCommunication()), SLOT(clearSearchField()));
+    // With many contacts the menu bar and the search (its local-search model over every contact) each take as long
+    // as the rest of the window: made in steps, they are events of their own.
+    if (making == Making::Whole) {
+        createMenuBarPart();
+        createSearchPart();
+    }
+}
+
+void MainWindow::createMenuBarPart()
+{
+    if (m_menuBarMade)
+        return;
+    m_menuBarMade = true;
+    createMenuBar();
+}
+
+void MainWindow::createSearchPart()
+{
+    if (m_searchMade)
+        return;
+    m_searchMade = true;
     createContactMouseOver();
     createSearch();
 }
@@ -245,6 +267,7 @@ MainWindow::MainWindow(Orbic::Client* client, Providers::Factory* factory,
 MainWindow::~MainWindow()
 {
     // A scene still being made goes first, while the context it is made in still exists.
+    delete m_activationSteps.data();
     delete m_sceneIncubator.data();
     delete m_contactMouseOver.data();
     if (m_searchManager)
@@ -396,6 +419,8 @@ void MainWindow::createMenuBar()
 
 void MainWindow::activate()
 {
+    createMenuBarPart();
+    createSearchPart();
     publishContext();
     APP_CHECK(loadQML(QString::fromLatin1(KScene), true));
     sceneLoaded();
@@ -405,10 +430,24 @@ void MainWindow::activate()
 
 void MainWindow::activateInSteps()
 {
-    if (m_sceneIncubator || m_sceneCompleted)
+    if (m_sceneIncubator || m_sceneCompleted || m_activationSteps)
         return;
-    // The steps of activate(), in its order, each its own event: the context, the scene made in slices, the
-    // geometry. The window is usable (and shown by the caller) once sceneCompleted() has come.
+    // The steps of activate(), in its order, each its own event: the menu bar and the search when the constructor
+    // left them, the context, the scene made in slices, the geometry. The window is usable (and shown by the
+    // caller) once sceneCompleted() has come.
+    auto* steps = new Utils::StepQueue(nullptr, this);
+    m_activationSteps = steps;
+    connect(steps, &Utils::StepQueue::finished, steps, &QObject::deleteLater);
+    if (!m_menuBarMade)
+        steps->add(QStringLiteral("menu bar"), [this]() { createMenuBarPart(); });
+    if (!m_searchMade)
+        steps->add(QStringLiteral("search"), [this]() { createSearchPart(); });
+    steps->add(QStringLiteral("scene"), [this]() { startScene(); });
+    steps->start();
+}
+
+void MainWindow::startScene()
+{
     publishContext();
     // The engine's incubation controller drives the making of the scene's objects between the other events; this
     // window's own serves when the engine has none.

@@ -68,6 +68,7 @@ class WindowManagerChatHelper;
 class CommunicationsWindowManager;
 class ContactSelectionHandler;
 class MenuBarHandler;
+class StepQueue;
 class MenuHandler;
 class TimelineSelectionHandler;
 class TimelineUiHelper;
@@ -134,9 +135,14 @@ public:
     static const char* const KHistoryView;   // "historyView"
 
     // `historyTimelineSource` is the session's object that holds its history (property `model`).
+    // How much of the window its constructor makes: all of it, or (for activateInSteps()) all but the menu bar and
+    // the search, which then come in steps of their own before the scene.
+    enum class Making { Whole, InSteps };
+
     MainWindow(Orbic::Client* client, Providers::Factory* factory, Providers::MenuActionProvider* menuActionProvider,
                QObject* historyTimelineSource, Utils::CommunicationsWindowManager* commsWindowManager,
-               Utils::Settings::SettingsModel* settingsModel, bool alwaysOnTop, QWindow* parent);
+               Utils::Settings::SettingsModel* settingsModel, bool alwaysOnTop, QWindow* parent,
+               Making making = Making::Whole);
     ~MainWindow() override;
 
     // Publishes the window's objects on its QML context, loads the scene and restores the saved geometry; the
@@ -494,6 +500,14 @@ private:
     // The scene while activateInSteps() makes it.
     QPointer<SceneIncubator> m_sceneIncubator;
     bool m_sceneCompleted = false;
+    // The menu bar and the search, made by the constructor or (Making::InSteps) by steps of activateInSteps().
+    void createMenuBarPart();
+    // The last step of activateInSteps(): the context published and the scene's making started.
+    void startScene();
+    void createSearchPart();
+    bool m_menuBarMade = false;
+    bool m_searchMade = false;
+    QPointer<Utils::StepQueue> m_activationSteps;
 };
 
 } // namespace QML
