@@ -151,75 +151,6 @@ bool isLoadableElement(const QString& element)
     return KFixedOrBounded.contains(type);
 }
 
-} // namespace
-
-namespace SettingsFile {
-
-QByteArray withoutUnloadableValues(const QByteArray& content, bool* removed)
-{
-    if (removed)
-        *removed = false;
-    // A backslash before a line break continues the value on the next line.
-    QList<QByteArray> lines;
-    QByteArray logical;
-    int start = 0;
-    while (start < content.size()) {
-        int end = start;
-        while (end < content.size() && content.at(end) != '\n' && content.at(end) != '\r')
-            ++end;
-        int next = end;
-        if (next < content.size()) {
-            const char first = content.at(next++);
-            if (next < content.size() && (content.at(next) == '\n' || content.at(next) == '\r') && content.at(next) != first)
-                ++next;
-        }
-        logical += content.mid(start, next - start);
-        int backslashes = 0;
-        for (int i = end - 1; i >= start && content.at(i) == '\\'; --i)
-            ++backslashes;
-        if (backslashes % 2 == 0 || next >= content.size()) {
-            lines << logical;
-            logical.clear();
-        }
-        start = next;
-    }
-    if (!logical.isEmpty())
-        lines << logical;
-
-    QByteArray kept;
-    for (const QByteArray& line : qAsConst(lines)) {
-        const int equals = line.indexOf('=');
-        bool loadable = true;
-        if (equals >= 0) {
-            // Qt decodes the text as Latin-1 or as UTF-8: each reading must be loadable.
-            QByteArray value = line.mid(equals + 1);
-            while (value.endsWith('\n') || value.endsWith('\r'))
-                value.chop(1);
-            // A ';' may start a comment that ends the value: each text up to one is a value Qt may see too.
-            QList<QByteArray> candidates{value};
-            for (int semicolon = value.indexOf(';'); semicolon >= 0; semicolon = value.indexOf(';', semicolon + 1))
-                candidates << value.left(semicolon);
-            // (With the sizes given: a NUL does not end the text for Qt's reader.)
-            for (const QByteArray& candidate : qAsConst(candidates)) {
-                for (const QString& decoded : {QString::fromLatin1(candidate.constData(), candidate.size()),
-                                               QString::fromUtf8(candidate.constData(), candidate.size())}) {
-                    for (const QString& element : unescapedElements(decoded))
-                        loadable = loadable && isLoadableElement(element);
-                }
-            }
-        }
-        if (loadable)
-            kept += line;
-        else if (removed)
-            *removed = true;
-    }
-    return kept;
-}
-
-} // namespace SettingsFile
-
-namespace {
-
 // Whether Qt reads the file without dropping anything: no broken line, no binary content, no value Qt cannot load
 // safely.
 bool readsWhole(const QString& file)
@@ -333,6 +264,67 @@ QString prepare(const QString& dataPath, const QString& defaultCopy)
         APP_LOG(1) << "File: " << settingsFile << " did not exist.";
     }
     return backup;
+}
+
+QByteArray withoutUnloadableValues(const QByteArray& content, bool* removed)
+{
+    if (removed)
+        *removed = false;
+    // A backslash before a line break continues the value on the next line.
+    QList<QByteArray> lines;
+    QByteArray logical;
+    int start = 0;
+    while (start < content.size()) {
+        int end = start;
+        while (end < content.size() && content.at(end) != '\n' && content.at(end) != '\r')
+            ++end;
+        int next = end;
+        if (next < content.size()) {
+            const char first = content.at(next++);
+            if (next < content.size() && (content.at(next) == '\n' || content.at(next) == '\r') && content.at(next) != first)
+                ++next;
+        }
+        logical += content.mid(start, next - start);
+        int backslashes = 0;
+        for (int i = end - 1; i >= start && content.at(i) == '\\'; --i)
+            ++backslashes;
+        if (backslashes % 2 == 0 || next >= content.size()) {
+            lines << logical;
+            logical.clear();
+        }
+        start = next;
+    }
+    if (!logical.isEmpty())
+        lines << logical;
+
+    QByteArray kept;
+    for (const QByteArray& line : qAsConst(lines)) {
+        const int equals = line.indexOf('=');
+        bool loadable = true;
+        if (equals >= 0) {
+            // Qt decodes the text as Latin-1 or as UTF-8: each reading must be loadable.
+            QByteArray value = line.mid(equals + 1);
+            while (value.endsWith('\n') || value.endsWith('\r'))
+                value.chop(1);
+            // A ';' may start a comment that ends the value: each text up to one is a value Qt may see too.
+            QList<QByteArray> candidates{value};
+            for (int semicolon = value.indexOf(';'); semicolon >= 0; semicolon = value.indexOf(';', semicolon + 1))
+                candidates << value.left(semicolon);
+            // (With the sizes given: a NUL does not end the text for Qt's reader.)
+            for (const QByteArray& candidate : qAsConst(candidates)) {
+                for (const QString& decoded : {QString::fromLatin1(candidate.constData(), candidate.size()),
+                                               QString::fromUtf8(candidate.constData(), candidate.size())}) {
+                    for (const QString& element : unescapedElements(decoded))
+                        loadable = loadable && isLoadableElement(element);
+                }
+            }
+        }
+        if (loadable)
+            kept += line;
+        else if (removed)
+            *removed = true;
+    }
+    return kept;
 }
 
 } // namespace SettingsFile

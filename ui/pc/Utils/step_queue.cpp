@@ -70,19 +70,24 @@ void StepQueue::schedule()
         Qt::QueuedConnection);
 }
 
-void StepQueue::runNext()
+bool StepQueue::endIfOver()
 {
-    if (m_done)
-        return;
     if (m_guarded && !m_guard) {
         cancel();
-        return;
+        return true;
     }
     if (m_steps.isEmpty()) {
         m_done = true;
         emit finished();
-        return;
+        return true;
     }
+    return false;
+}
+
+void StepQueue::runNext()
+{
+    if (m_done || endIfOver())
+        return;
 
     const Step step = m_steps.takeFirst();
     m_current = step.name;
@@ -94,17 +99,8 @@ void StepQueue::runNext()
         return;
     m_current.clear();
     emit stepFinished(step.name);
-    if (!self || m_done)
+    if (!self || m_done || endIfOver())
         return;
-    if (m_guarded && !m_guard) {
-        cancel();
-        return;
-    }
-    if (m_steps.isEmpty()) {
-        m_done = true;
-        emit finished();
-        return;
-    }
     schedule();
 }
 

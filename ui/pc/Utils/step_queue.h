@@ -50,6 +50,8 @@ signals:
 private:
     void schedule();
     void runNext();
+    // Ends the queue when its guard went or no step is left; whether it ended.
+    bool endIfOver();
 
     struct Step
     {

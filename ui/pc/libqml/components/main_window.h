@@ -390,6 +390,11 @@ private:
     void sceneLoaded();
     void restoreSavedGeometry();
     void completeActivation();
+    // The menu bar and the search, made by the constructor or (Making::InSteps) by steps of activateInSteps().
+    void createMenuBarPart();
+    void createSearchPart();
+    // The last step of activateInSteps(): the context published and the scene's making started.
+    void startScene();
     // Addresses with the language placeholder follow the program's language.
     void passLanguageToWebButton();
     void connectMenuActions();
@@ -500,11 +505,7 @@ private:
     // The scene while activateInSteps() makes it.
     QPointer<SceneIncubator> m_sceneIncubator;
     bool m_sceneCompleted = false;
-    // The menu bar and the search, made by the constructor or (Making::InSteps) by steps of activateInSteps().
-    void createMenuBarPart();
-    // The last step of activateInSteps(): the context published and the scene's making started.
-    void startScene();
-    void createSearchPart();
+    // Made by the constructor or (Making::InSteps) by steps of activateInSteps().
     bool m_menuBarMade = false;
     bool m_searchMade = false;
     QPointer<Utils::StepQueue> m_activationSteps;
