@@ -10,6 +10,9 @@
 #   FUZZ_SECONDS=3600 FUZZ_JOBS=4 ./fuzz/run.sh
 #   FUZZ_RUNS=10000000 FUZZ_JOBS=4 ./fuzz/run.sh
 #   FUZZ_RUNS=10000000 FUZZ_FORK=3 FUZZ_TARGETS=fuzz_provider_data ./fuzz/run.sh
+# FUZZ_WORKERS runs that many processes of each target on its one corpus (libFuzzer picks up what the others find);
+# FUZZ_RUNS is then shared among them, and the figures of worker k are in <target>.<k>.log (worker 1 in <target>.log).
+#   FUZZ_RUNS=10000000 FUZZ_WORKERS=3 FUZZ_TARGETS=fuzz_chat_html ./fuzz/run.sh
 # Needs clang (apt-get install clang) and the normal build's libraries (./scripts/build.sh makes them).
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -18,6 +21,7 @@ out="${FUZZ_BUILD_DIR:-$PWD/build-fuzz-focused}"
 runs="${FUZZ_RUNS:-}"
 if [ -n "$runs" ]; then seconds="${FUZZ_SECONDS:-0}"; else seconds="${FUZZ_SECONDS:-60}"; fi
 jobs="${FUZZ_JOBS:-1}"
+workers="${FUZZ_WORKERS:-1}"
 if [ ! -e "$normal/lib/libparlance.so" ]; then
   cmake -S . -B "$normal" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
   cmake --build "$normal" -j "${JOBS:-3}" --target parlance
@@ -36,7 +40,7 @@ run_one() {
   mkdir -p "$corpus"
   local dict="fuzz/dict/${target#fuzz_}.dict"
   local args=(-max_total_time="$seconds" -print_final_stats=1 -artifact_prefix="$out/crashes/$target-")
-  [ -n "$runs" ] && args+=(-runs="$runs")
+  [ -n "$runs" ] && args+=(-runs="$(( (runs + workers - 1) / workers ))")
   [ -e "$dict" ] && args+=(-dict="$dict")
   # Options of a target's own (fuzz/focused/<target>.options: one libFuzzer flag a line, # starts a comment; a line
   # "asan:<option>" goes to AddressSanitizer instead).
@@ -52,17 +56,31 @@ run_one() {
   fi
   # FUZZ_FORK spreads each target over that many processes (libFuzzer's -fork; the executions are counted together).
   [ -n "${FUZZ_FORK:-}" ] && args+=(-fork="$FUZZ_FORK")
-  local status=0
-  ASAN_OPTIONS="$asan" "$out/bin/$target" "${args[@]}" "$corpus" "fuzz/corpus/$target" \
-    >"$out/$target.log" 2>&1 || status=$?
-  {
+  local status=0 worker logs=() pids=()
+  for ((worker = 1; worker <= workers; worker++)); do
+    local log="$out/$target.log"
+    [ "$worker" -gt 1 ] && log="$out/$target.$worker.log"
+    logs+=("$log")
+    ASAN_OPTIONS="$asan" "$out/bin/$target" "${args[@]}" "$corpus" "fuzz/corpus/$target" >"$log" 2>&1 &
+    pids+=($!)
+  done
+  for pid in "${pids[@]}"; do wait "$pid" || status=$?; done
+  # The figures go out in one piece, so that those of targets ending together do not interleave.
+  local figures
+  figures="$(
     if [ -n "$runs" ]; then echo "== $target ($runs executions)"; else echo "== $target ($seconds s)"; fi
-    [ "$status" -eq 0 ] || echo "$target stopped: see $out/$target.log"
-    grep -E '^(#[0-9]+ +DONE|stat::number_of_executed_units|stat::average_exec_per_sec|stat::peak_rss_mb)' \
-      "$out/$target.log" || true
+    [ "$status" -eq 0 ] || echo "$target stopped: see ${logs[*]}"
+    for log in "${logs[@]}"; do
+      [ "$workers" -gt 1 ] && echo "-- ${log##*/}"
+      grep -E '^(#[0-9]+ +DONE|stat::number_of_executed_units|stat::average_exec_per_sec|stat::peak_rss_mb)' \
+        "$log" || true
+    done
+    [ "$workers" -gt 1 ] && awk '/^stat::number_of_executed_units/ { sum += $2 } END { print "executions of all workers:", sum }' \
+      "${logs[@]}"
     # In fork mode the last line of figures holds the executions of all its processes.
     [ -n "${FUZZ_FORK:-}" ] && { grep -E '^#[0-9]+: cov:' "$out/$target.log" | tail -1; tail -2 "$out/$target.log"; } || true
-  }
+  )"
+  echo "$figures"
 }
 
 running=0

@@ -1096,7 +1096,9 @@ int Contacts::loadGenerated(int count, int groupCount, bool firstStepAtOnce)
 
 void Contacts::loadGeneratedInSteps(int from, int count, int groupCount, int firstGroupId, int firstContactId)
 {
-    constexpr int KStep = 250;
+    // Generated lists are the long ones (thousands of people): smaller steps than a data file's, so that the step
+    // and the contact list's answer to it stay well within a frame's budget of a few tens of milliseconds.
+    constexpr int KStep = 100;
     const int end = qMin(count, from + KStep);
     m_batching = true;
     int added = 0;

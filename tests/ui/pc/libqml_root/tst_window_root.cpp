@@ -103,7 +103,10 @@ private slots:
         QCOMPARE(bar.at(1)->property("title").toString(), QStringLiteral("Help"));
         QVERIFY(bar.at(0)->property("visible").toBool());
         QVERIFY(!bar.at(2)->property("visible").toBool()); // empty slots stay hidden
+        // The titles come at once, the entries a menu at a time.
+        QTRY_VERIFY(window.rootObject()->property("menusFilled").toBool());
         QCOMPARE(entries(bar.at(0)), (QStringList{"Preferences", "-", "Exit"}));
+        QCOMPARE(entries(bar.at(1)), QStringList{"About"});
 
         // Inserted at row 2, shown at index 2.
         fileMenu->addMenuItem(fileMenu->createMenuItem(QStringLiteral("Sign Out")), 2);
@@ -136,6 +139,72 @@ private slots:
         const QString shots = qEnvironmentVariable("PARLANCE_SCREENSHOT_DIR");
         if (!shots.isEmpty())
             QVERIFY(window.grabWindow().save(shots + QStringLiteral("/window_root_menu_bar.png")));
+        QVERIFY2(m_qmlProblems.isEmpty(), qPrintable(m_qmlProblems.join(QLatin1Char('\n'))));
+    }
+
+    // Rows that change before a menu's turn to make its entries, a new model before the turns are over, and a
+    // window closed before them: each entry once, from the model in effect, and no QML errors.
+    void entriesMadeLaterFollowTheModel()
+    {
+        m_qmlProblems.clear();
+        Utils::Menu::MenuModel model(nullptr);
+        Utils::Menu::MenuModel* help = model.addMenuItem(model.createMenuItem(QStringLiteral("Help")))
+                                           ->getCreateMenuModel();
+        help->addMenuItem(help->createMenuItem(QStringLiteral("About")));
+        Utils::Menu::MenuModel other(nullptr);
+        Utils::Menu::MenuModel* view = other.addMenuItem(other.createMenuItem(QStringLiteral("View")))
+                                           ->getCreateMenuModel();
+        view->addMenuItem(view->createMenuItem(QStringLiteral("Zoom")));
+
+        {
+            QML::Window window(false, false, nullptr);
+            window.setContextProperty(QStringLiteral("testModel"), &model);
+            QVERIFY(window.loadQML(QStringLiteral("qrc:/test/MenuBarScene.qml"), true));
+            QVERIFY(!window.rootObject()->property("menusFilled").toBool());
+            help->addMenuItem(help->createMenuItem(QStringLiteral("Updates")));
+            help->removeMenuItem(0);
+            QTRY_VERIFY(window.rootObject()->property("menusFilled").toBool());
+            QCOMPARE(entries(menus(window).at(0)), QStringList{"Updates"});
+
+            // Another model while the first one's entries are still to come.
+            help->addMenuItem(help->createMenuItem(QStringLiteral("Manual")));
+            window.rootObject()->setProperty("menuModel", QVariant::fromValue<QObject*>(&model));
+            window.rootObject()->setProperty("menuModel", QVariant::fromValue<QObject*>(&other));
+            QTRY_VERIFY(window.rootObject()->property("menusFilled").toBool());
+            const QList<QObject*> bar = menus(window);
+            QCOMPARE(bar.at(0)->property("title").toString(), QStringLiteral("View"));
+            QCOMPARE(entries(bar.at(0)), QStringList{"Zoom"});
+        }
+        {
+            // A long menu is made over several turns; rows that change half-way start it again.
+            Utils::Menu::MenuModel longModel(nullptr);
+            Utils::Menu::MenuModel* list = longModel.addMenuItem(longModel.createMenuItem(QStringLiteral("List")))
+                                               ->getCreateMenuModel();
+            QStringList expected;
+            for (int i = 0; i < 400; ++i) {
+                expected.append(QStringLiteral("Entry %1").arg(i));
+                list->addMenuItem(list->createMenuItem(expected.last()));
+            }
+            QML::Window window(false, false, nullptr);
+            window.setContextProperty(QStringLiteral("testModel"), &longModel);
+            QVERIFY(window.loadQML(QStringLiteral("qrc:/test/MenuBarScene.qml"), true));
+            QObject* menu = menus(window).at(0);
+            QTRY_VERIFY(!entries(menu).isEmpty());
+            QVERIFY(!window.rootObject()->property("menusFilled").toBool());
+            list->addMenuItem(list->createMenuItem(QStringLiteral("First")), 0);
+            list->removeMenuItem(list->getItemAt(100));
+            expected.prepend(QStringLiteral("First"));
+            expected.removeAt(100);
+            QTRY_VERIFY(window.rootObject()->property("menusFilled").toBool());
+            QCOMPARE(entries(menu), expected);
+        }
+        {
+            QML::Window window(false, false, nullptr);
+            window.setContextProperty(QStringLiteral("testModel"), &model);
+            QVERIFY(window.loadQML(QStringLiteral("qrc:/test/MenuBarScene.qml"), true));
+            QVERIFY(!window.rootObject()->property("menusFilled").toBool());
+        }
+        QTest::qWait(50);
         QVERIFY2(m_qmlProblems.isEmpty(), qPrintable(m_qmlProblems.join(QLatin1Char('\n'))));
     }
 

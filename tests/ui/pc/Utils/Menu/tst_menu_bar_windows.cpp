@@ -111,8 +111,15 @@ private:
         m_window = new QML::MainWindow(m_objects.fixture->client.get(), m_objects.factory.get(), m_actions.get(),
                                        m_objects.session->historyTimelineSource(), m_objects.windowManager.get(),
                                        m_settingsModel.get(), false, nullptr);
-        if (activate)
+        if (activate) {
             m_window->activate();
+            // The menus make their entries (and so their shortcuts) a menu at a time once the scene is up.
+            const auto filled = [this]() {
+                return m_window->rootObject() && m_window->rootObject()->property("menusFilled").toBool();
+            };
+            if (!QTest::qWaitFor(filled, 5000))
+                return false;
+        }
         return m_window->menuBarHandler() != nullptr;
     }
 

@@ -13,6 +13,17 @@ Controls.Menu {
     property QtObject item: null
     property QtObject window: null
     property QtObject parentMenu: null
+    // Whether all entries were made, and the row of the next one to make until then. A change of the rows before
+    // then starts the making again from the first row, with the rows as they are.
+    property bool __filled: false
+    property int __fillRow: 0
+
+    function rowsChangedBeforeFilled() {
+        if (__fillRow === 0)
+            return
+        reset()
+        __fillRow = 0
+    }
 
     title: item ? item.text : ""
     enabled: item ? item.enabled : false
@@ -48,10 +59,29 @@ Controls.Menu {
     Connections {
         target: menu.__model
         ignoreUnknownSignals: true
-        function onRowsInserted(parent, start, end) { menu.window.addItems(menu, menu.__model, start, end) }
-        function onRowsRemoved(parent, start, end) { menu.window.removeItems(menu, menu.__model, start, end) }
-        function onRowsMoved(parent, start, end, destination, row) { menu.window.moveItems(menu, start, end, row) }
+        function onRowsInserted(parent, start, end) {
+            if (menu.__filled)
+                menu.window.addItems(menu, menu.__model, start, end)
+            else
+                menu.rowsChangedBeforeFilled()
+        }
+        function onRowsRemoved(parent, start, end) {
+            if (menu.__filled)
+                menu.window.removeItems(menu, menu.__model, start, end)
+            else
+                menu.rowsChangedBeforeFilled()
+        }
+        function onRowsMoved(parent, start, end, destination, row) {
+            if (menu.__filled)
+                menu.window.moveItems(menu, start, end, row)
+            else
+                menu.rowsChangedBeforeFilled()
+        }
         function onModelReset() {
+            if (!menu.__filled) {
+                menu.rowsChangedBeforeFilled()
+                return
+            }
             menu.reset()
             menu.window.addItems(menu, menu.__model)
         }

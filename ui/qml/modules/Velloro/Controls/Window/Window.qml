@@ -49,25 +49,75 @@ Rectangle {
         }
     }
 
+    // Whether every menu holds its entries (they are made in short turns after the menu model is set).
+    readonly property bool menusFilled: __menusToFill.length === 0
+    // The menus (submenus too) whose entries are still to be made, in order.
+    property var __menusToFill: []
+    // How long one turn of making entries may take (ms).
+    readonly property int __fillTurnMs: 4
+
+    // Empties every menu and gives each its item of the menu model (its title) at once, then makes their entries in
+    // turns of the event loop of a few milliseconds each: a full menu bar holds hundreds of entries, and making them
+    // all at once held the event loop for tens of milliseconds when a window opened. A menu takes its model's rows as
+    // they are when its entries are made and follows them from then on.
     function fillMenus(menus) {
         for (var i = 0; i < menus.length; ++i) {
             var slot = menus[i]
             slot.reset()
             slot.item = null
         }
-        if (!menuModel)
-            return
-        var count = Math.min(menus.length, menuModel.count)
-        for (var j = 0; j < count; ++j)
-            populateMenu(menuModel.getItemAt(j), menus[j])
+        var pending = []
+        var count = menuModel ? Math.min(menus.length, menuModel.count) : 0
+        for (var j = 0; j < count; ++j) {
+            populateMenu(menuModel.getItemAt(j), menus[j], true)
+            pending.push(menus[j])
+        }
+        __menusToFill = pending
+        if (pending.length > 0)
+            Qt.callLater(root.fillNextEntries)
     }
 
-    function populateMenu(item, menu) {
+    function fillNextEntries() {
+        var pending = __menusToFill.slice()
+        var started = Date.now()
+        while (pending.length > 0 && Date.now() - started < __fillTurnMs) {
+            var menu = pending[0]
+            var model = menu.item ? menu.item.menuModel : null
+            if (menu.__filled || !model || menu.__fillRow >= model.count) {
+                menu.__filled = true
+                pending.shift()
+                continue
+            }
+            var row = menu.__fillRow++
+            var entry = addItem(model.getItemAt(row), menu, row, true)
+            if (entry && entry.__filled === false)
+                pending.push(entry)
+        }
+        __menusToFill = pending
+        if (pending.length > 0)
+            Qt.callLater(root.fillNextEntries)
+    }
+
+    // A menu whose entries go before they were all made is no longer waited for.
+    function forgetMenuToFill(menu) {
+        var index = __menusToFill.indexOf(menu)
+        if (index < 0)
+            return
+        var pending = __menusToFill.slice()
+        pending.splice(index, 1)
+        __menusToFill = pending
+    }
+
+    // Gives the menu its item; its entries are made now, or in the turns of fillNextEntries when later is true
+    // (the caller then queues the menu).
+    function populateMenu(item, menu, later) {
         if (menu.window !== root)
             menu.window = root
         if (menu.item !== item)
             menu.item = item
-        if (item)
+        menu.__fillRow = 0
+        menu.__filled = !later
+        if (!later && item)
             addItems(menu, item.menuModel)
     }
 
@@ -88,7 +138,7 @@ Rectangle {
         }
     }
 
-    function addItem(item, menu, index) {
+    function addItem(item, menu, index, later) {
         var entry
         if (item.itemType === ItemType.ESeparator) {
             entry = separatorComponent.createObject(menu, { "item": item, "menu": menu })
@@ -101,7 +151,7 @@ Rectangle {
             index = menu.items.length
         menu.insertItem(index, entry)
         if (item.itemType === ItemType.EMenu)
-            populateMenu(item, entry)
+            populateMenu(item, entry, later === true)
         return entry
     }
 
@@ -117,6 +167,7 @@ Rectangle {
     function removeItem(menu, entry) {
         if (!entry)
             return
+        forgetMenuToFill(entry)
         menu.removeItem(entry)
         entry.destroy()
     }
