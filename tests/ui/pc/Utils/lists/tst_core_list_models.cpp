@@ -181,7 +181,10 @@ void TstCoreListModels::presenceChangeTouchesOnlyItsRows()
     // With a long list a presence change must not rebuild or signal the whole list: only the contact's own rows
     // (here in Team and My Contacts) report a change, nothing is reset, moved, inserted or removed.
     CoreFixture::Session core;
-    QCOMPARE(Orbic::Testing::Driver::loadGeneratedContacts(core.store(), 200, 4), 200);
+    // The first step comes at once, the rest through the event loop.
+    const int before = core.store()->contacts().size();
+    QVERIFY(Orbic::Testing::Driver::loadGeneratedContacts(core.store(), 200, 4) > 0);
+    QTRY_COMPARE(core.store()->contacts().size(), before + 200);
     QAbstractItemModel* model = core.store()->getGroupsModel();
     QAbstractItemModelTester tester(model, QAbstractItemModelTester::FailureReportingMode::QtTest);
     QSignalSpy changed(model, &QAbstractItemModel::dataChanged);
