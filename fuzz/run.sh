@@ -75,8 +75,8 @@ run_one() {
       grep -E '^(#[0-9]+ +DONE|stat::number_of_executed_units|stat::average_exec_per_sec|stat::peak_rss_mb)' \
         "$log" || true
     done
-    [ "$workers" -gt 1 ] && awk '/^stat::number_of_executed_units/ { sum += $2 } END { print "executions of all workers:", sum }' \
-      "${logs[@]}"
+    [ "$workers" -gt 1 ] && awk '/^stat::number_of_executed_units/ { sum += $2 }
+                                 END { print "executions of all workers:", sum }' "${logs[@]}"
     # In fork mode the last line of figures holds the executions of all its processes.
     [ -n "${FUZZ_FORK:-}" ] && { grep -E '^#[0-9]+: cov:' "$out/$target.log" | tail -1; tail -2 "$out/$target.log"; } || true
   )"

@@ -103,7 +103,7 @@ private slots:
         QCOMPARE(bar.at(1)->property("title").toString(), QStringLiteral("Help"));
         QVERIFY(bar.at(0)->property("visible").toBool());
         QVERIFY(!bar.at(2)->property("visible").toBool()); // empty slots stay hidden
-        // The titles come at once, the entries a menu at a time.
+        // The titles come at once, the entries in short turns.
         QTRY_VERIFY(window.rootObject()->property("menusFilled").toBool());
         QCOMPARE(entries(bar.at(0)), (QStringList{"Preferences", "-", "Exit"}));
         QCOMPARE(entries(bar.at(1)), QStringList{"About"});

@@ -113,7 +113,7 @@ private:
                                        m_settingsModel.get(), false, nullptr);
         if (activate) {
             m_window->activate();
-            // The menus make their entries (and so their shortcuts) a menu at a time once the scene is up.
+            // The menus make their entries (and so their shortcuts) in short turns once the scene is up.
             const auto filled = [this]() {
                 return m_window->rootObject() && m_window->rootObject()->property("menusFilled").toBool();
             };
