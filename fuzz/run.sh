@@ -45,7 +45,10 @@ run_one() {
   # Options of a target's own (fuzz/focused/<target>.options: one libFuzzer flag a line, # starts a comment; a line
   # "asan:<option>" goes to AddressSanitizer instead).
   local options="fuzz/focused/$target.options"
-  local asan="${ASAN_OPTIONS:-}:leak_check_at_exit=0"
+  # Crashes found are replayed through the sanitizer build (fuzz_<name>_replay) for whole stacks, so a run records
+  # no allocation stacks of its own and keeps freed memory out of use only briefly: the sanitizer's quarantine of
+  # 256 MB, filled input after input, has every allocation touch fresh pages. Together twice the speed or more.
+  local asan="malloc_context_size=0:quarantine_size_mb=16:${ASAN_OPTIONS:-}:leak_check_at_exit=0"
   if [ -e "$options" ]; then
     while read -r option; do
       case "$option" in

@@ -174,8 +174,13 @@ private slots:
     {
         TestSupport::QtWarningCapture warnings;
         QVERIFY(signIn());
-        makeWindow()->show();
+        makeWindow();
+        // The current view is drawn from the window's second frame on: the first has the scene graph's one-time work.
+        QVERIFY(activeView());
+        QCOMPARE(activeView()->opacity(), 0.0);
+        m_window->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_window));
+        QTRY_COMPARE(activeView()->opacity(), 1.0);
         QCOMPARE(m_window->title(), QStringLiteral("Halvor Parlance"));
 
         QCOMPARE(WindowTest::item(m_window, QStringLiteral("ownName"))->property("text").toString(),
