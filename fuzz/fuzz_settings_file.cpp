@@ -56,6 +56,20 @@ void write(const QString& path, const QByteArray& bytes)
         fail("cannot write", path);
 }
 
+// The key as Qt looks it up: a file can spell one key several ways ("[security\\]" with "api_provider_enabled" is
+// "security//api_provider_enabled", which Qt reads as "security/api_provider_enabled"); such a spelling of an old
+// key goes with the old key's migration.
+QString qtKey(QString key)
+{
+    while (key.contains(QLatin1String("//")))
+        key.replace(QLatin1String("//"), QLatin1String("/"));
+    while (key.startsWith(QLatin1Char('/')))
+        key.remove(0, 1);
+    while (key.endsWith(QLatin1Char('/')))
+        key.chop(1);
+    return key;
+}
+
 // Only text values are compared: a value Qt stored as a serialised variant need not compare equal to itself.
 bool comparable(const QVariant& value)
 {
@@ -90,7 +104,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         QSettings reader(copy, QSettings::IniFormat);
         for (const QString& key : reader.allKeys()) {
             before.insert(key, reader.value(key));
-            hasOldKeys = hasOldKeys || key == KMigrated.at(0) || key == KMigrated.at(2) || key == KMigrated.at(4);
+            const QString looked = qtKey(key);
+            hasOldKeys = hasOldKeys || looked == KMigrated.at(0) || looked == KMigrated.at(2) || looked == KMigrated.at(4);
         }
     }
 
@@ -104,7 +119,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 
     QSettings after(file, QSettings::IniFormat);
     for (auto it = before.cbegin(); it != before.cend(); ++it) {
-        if (KMigrated.contains(it.key()) || !comparable(it.value()))
+        if (KMigrated.contains(qtKey(it.key())) || !comparable(it.value()))
             continue;
         const QVariant now = after.value(it.key());
         if (!comparable(now) || now.toStringList() != it.value().toStringList())
