@@ -125,6 +125,8 @@ MainWindow::MainWindow(Orbic::Client* client, Providers::Factory* factory,
         m_contacts = m_session->contactsManager();
     if (m_settingsModel)
         CONNECT4(m_settingsModel.data(), SIGNAL(destroyed()), this, SIGNAL(settingsModelChanged()));
+    // A threaded render loop swaps on its own thread: the flag changes on the window's.
+    connect(this, &QQuickWindow::frameSwapped, this, &MainWindow::markFirstFrameDrawn, Qt::QueuedConnection);
 
     // The XMPP connection decides whether chat and presence work.
     const bool xmppFeatures = configFlag(404);
@@ -245,6 +247,15 @@ MainWindow::MainWindow(Orbic::Client* client, Providers::Factory* factory,
         createMenuBarPart();
         createSearchPart();
     }
+}
+
+void MainWindow::markFirstFrameDrawn()
+{
+    if (m_firstFrameDrawn)
+        return;
+    m_firstFrameDrawn = true;
+    disconnect(this, &QQuickWindow::frameSwapped, this, &MainWindow::markFirstFrameDrawn);
+    emit firstFrameDrawnChanged();
 }
 
 void MainWindow::createMenuBarPart()

@@ -123,6 +123,8 @@ class MainWindow : public Window
                    formCommunicationTitleChangePropertyChanged)
     // The contact list shows search results (the search or the directory proxy is its source).
     Q_PROPERTY(bool isSearchView READ isSearchView NOTIFY isSearchViewChanged)
+    // Whether the window has drawn a frame yet: the scene keeps its current view out of the first one.
+    Q_PROPERTY(bool firstFrameDrawn READ firstFrameDrawn NOTIFY firstFrameDrawnChanged)
     Q_PROPERTY(bool enterpriseSearching READ enterpriseSearching NOTIFY enterpriseSearchingChanged)
     // Vu Devo invitations and calls on behalf of an executive: the executive the next call is placed for.
     Q_PROPERTY(QObject* executiveCallContact READ executiveCallContact WRITE setExecutiveCallContact NOTIFY
@@ -205,6 +207,7 @@ public:
 
     // ---- the search ---------------------------------------------------------------------------------------------
     bool isSearchView() const;
+    bool firstFrameDrawn() const { return m_firstFrameDrawn; }
     bool enterpriseSearching() const;
     QString searchText() const { return m_searchText; }
     Utils::Search::SearchManager* searchManager() const { return m_searchManager; }
@@ -269,6 +272,7 @@ public:
     void setExecutiveCallContact(QObject* contact);
 
 signals:
+    void firstFrameDrawnChanged();
     void openSettingsPage(Utils::Settings::SettingsPageType::Value page,
                           Utils::Settings::SettingsSectionType::Value section = Utils::Settings::SettingsSectionType::Invalid,
                           Utils::Settings::SettingsItemTextId::Value item = Utils::Settings::SettingsItemTextId::Invalid);
@@ -359,6 +363,7 @@ public slots:
     void callAsExecutiveMenuTriggered(Utils::Menu::MenuItem* item);
 
 private slots:
+    void markFirstFrameDrawn();
     void deleteVoicemailsConfirmed();
     void deleteVoicemailsFailed();
     void settingVoicemailsReadStatusFailed();
@@ -505,6 +510,7 @@ private:
     // The scene while activateInSteps() makes it.
     QPointer<SceneIncubator> m_sceneIncubator;
     bool m_sceneCompleted = false;
+    bool m_firstFrameDrawn = false;
     // Made by the constructor or (Making::InSteps) by steps of activateInSteps().
     bool m_menuBarMade = false;
     bool m_searchMade = false;

@@ -130,16 +130,10 @@ Velloro.Window {
     // buffers); with the current view drawn in it too, it was the longest hold of the event loop in the whole
     // sign-in. The view joins with the next frame. Transparent rather than hidden, so that it is laid out, keeps the
     // focus it takes and answers as usual in the meantime.
-    property bool __viewDrawn: false
-    Connections {
-        target: root.__viewDrawn ? null : rootWindow
-        function onFrameSwapped() { root.__viewDrawn = true }
-    }
-
     Item {
         id: activeView
         objectName: "activeView"
-        opacity: root.__viewDrawn ? 1 : 0
+        opacity: rootWindow.firstFrameDrawn ? 1 : 0
         anchors.top: searchBar.bottom
         anchors.bottom: viewButtons.top
         anchors.left: parent.left
