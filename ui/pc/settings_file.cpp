@@ -32,7 +32,16 @@ void migrate(QSettings& settings, const QString& oldKey, bool oldDefault, const 
     APP_LOG(1) << "Removing " << oldKey << " = " << oldValue;
     if (!isPresent(settings, newKey))
         settings.setValue(newKey, newValue(oldValue));
+    // QSettings removes a key together with every setting below it ("security/api_provider_enabled/x" in a
+    // hand-edited file); those are not the old key's to take along.
+    QVariantMap below;
+    settings.beginGroup(oldKey);
+    for (const QString& key : settings.allKeys())
+        below.insert(oldKey + QLatin1Char('/') + key, settings.value(key));
+    settings.endGroup();
     settings.remove(oldKey);
+    for (auto it = below.cbegin(); it != below.cend(); ++it)
+        settings.setValue(it.key(), it.value());
 }
 
 // The elements of an INI value as Qt unescapes them: quotes, backslash escapes (named, \x hex and octal of any

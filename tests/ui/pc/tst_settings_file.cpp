@@ -147,6 +147,9 @@ private slots:
         QFETCH(QVariant, newAfter);
 
         QVariantMap current{{QStringLiteral("login/savepassword"), true}};
+        // A setting below the old key is a setting of its own and stays.
+        const QString below = oldKey + QStringLiteral("/note");
+        current.insert(below, QStringLiteral("kept"));
         if (oldValue.isValid())
             current.insert(oldKey, oldValue);
         if (newBefore.isValid())
@@ -160,6 +163,7 @@ private slots:
         if (newAfter.isValid())
             QCOMPARE(read(newKey).toString(), newAfter.toString());
         QCOMPARE(read(QStringLiteral("login/savepassword")).toBool(), true);
+        QCOMPARE(read(below).toString(), QStringLiteral("kept"));
         if (oldValue.isValid())
             QVERIFY(log().contains(QStringLiteral("Removing ") + oldKey + QStringLiteral(" = "), 1));
     }
